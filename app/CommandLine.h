@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct CommandLine {
+    bool help = false;
+    bool fast = false;
+    double seconds = 10.0;
+    std::string dataDirectory;
+    std::string assetsDirectory;
+};
+
+/// Parses the arguments; answers the error text when they are not understood.
+std::optional<std::string> ParseCommandLine(const std::vector<std::string>& arguments,
+                                            CommandLine& out);
+
+const char* UsageText();
+
+} // namespace app

@@ -1,0 +1,62 @@
+#include "app/CommandLine.h"
+#include "engine/Engine.h"
+#include "engine/log/EngineLog.h"
+#include "engine/scene/SceneManager.h"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+namespace {
+
+constexpr const char* kEmptyScene = "Empty";
+
+void RunOnRealClock(engine::Engine& engine, double seconds) {
+    using clock = std::chrono::steady_clock;
+    const auto start = clock::now();
+    auto last = start;
+    while (!engine.HasQuit() &&
+           std::chrono::duration<double>(clock::now() - start).count() < seconds) {
+        int rate = engine::Application::TargetFrameRate() > 0
+                       ? engine::Application::TargetFrameRate()
+                       : 60;
+        auto frame = std::chrono::duration<double>(1.0 / rate);
+        std::this_thread::sleep_until(last + std::chrono::duration_cast<clock::duration>(frame));
+        auto now = clock::now();
+        engine.Step(static_cast<float>(std::chrono::duration<double>(now - last).count()));
+        last = now;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    app::CommandLine options;
+    if (auto error = app::ParseCommandLine({argv + 1, argv + argc}, options)) {
+        std::fprintf(stderr, "quimbly: %s\n%s", error->c_str(), app::UsageText());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(app::UsageText(), stdout);
+        return 0;
+    }
+
+    engine::EngineSettings settings;
+    settings.clock = options.fast ? engine::ClockMode::Simulated : engine::ClockMode::Real;
+    settings.dataDirectory = options.dataDirectory;
+    settings.assetsDirectory =
+        options.assetsDirectory.empty() ? QUIMBLY_DEFAULT_ASSETS : options.assetsDirectory;
+    engine::Engine engine(settings);
+    engine::SceneManager::Register(kEmptyScene, 0, [](engine::Scene&) {});
+    engine.Boot(kEmptyScene);
+
+    if (options.fast) {
+        engine.RunFor(static_cast<float>(options.seconds));
+    } else {
+        RunOnRealClock(engine, options.seconds);
+    }
+    std::printf("quimbly: %llu frames, %.2f s of game time\n",
+                static_cast<unsigned long long>(engine::Time::FrameCount()),
+                engine::Time::Elapsed());
+    return 0;
+}

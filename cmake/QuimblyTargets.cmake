@@ -1,0 +1,22 @@
+# Helpers shared by the layer libraries, the tests and the benchmarks.
+
+# quimbly_layer_library(<target> <folder> [DEPENDS <targets>...])
+# Builds every source file under <folder> into one static library: one library per layer.
+function(quimbly_layer_library target folder)
+    cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
+    target_link_libraries(${target} PUBLIC ${ARG_DEPENDS})
+endfunction()
+
+# quimbly_unit_test(<target> <folder> [DEPENDS <targets>...])
+# One GoogleTest executable per layer, made of every test source under <folder>.
+function(quimbly_unit_test target folder)
+    cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
+    add_executable(${target} ${sources})
+    target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} quimbly_test_support GTest::gmock GTest::gtest GTest::gtest_main)
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT "QUIMBLY_ASSETS=${PROJECT_SOURCE_DIR}/assets")
+endfunction()

@@ -1,0 +1,125 @@
+#include "engine/assets/FieldCodec.h"
+
+#include "engine/object/SceneObject.h"
+
+namespace engine {
+
+void BindContext::Fail(std::string_view problem) {
+    std::string message =
+        "Asset '" + asset_ + "', object '" + (objectPath_.empty() ? "(root)" : objectPath_) + "'";
+    if (!component_.empty())
+        message += ", component " + component_;
+    if (!field_.empty())
+        message += ", field '" + field_ + "'";
+    message += ": ";
+    message += problem;
+    message += ".";
+    errors_.push_back(std::move(message));
+}
+
+namespace detail {
+
+bool ReadNumber(const nlohmann::json& json, double& out, BindContext& context) {
+    if (!json.is_number()) {
+        context.Fail("expects a number");
+        return false;
+    }
+    out = json.get<double>();
+    return true;
+}
+
+bool ReadFloats(const nlohmann::json& json, float* out, int count, BindContext& context) {
+    if (!json.is_array() || static_cast<int>(json.size()) != count) {
+        context.Fail("expects a list of " + std::to_string(count) + " numbers");
+        return false;
+    }
+    for (int i = 0; i < count; ++i) {
+        if (!json[static_cast<std::size_t>(i)].is_number()) {
+            context.Fail("expects a list of " + std::to_string(count) + " numbers");
+            return false;
+        }
+        out[i] = json[static_cast<std::size_t>(i)].get<float>();
+    }
+    return true;
+}
+
+std::shared_ptr<SceneObject> ReadObjectReference(const nlohmann::json& json, BindContext& context,
+                                                 bool& isNull, int& index) {
+    isNull = json.is_null();
+    if (isNull)
+        return nullptr;
+    if (!json.is_object() || !json.contains("ref") || !json["ref"].is_string()) {
+        context.Fail("expects a reference such as {\"ref\": \"path/to/object\"} or null");
+        return nullptr;
+    }
+    index = 0;
+    if (json.contains("index")) {
+        if (!json["index"].is_number_integer() || json["index"].get<int>() < 0) {
+            context.Fail("has a reference index that is not a whole number of at least 0");
+            return nullptr;
+        }
+        index = json["index"].get<int>();
+    }
+    auto path = json["ref"].get<std::string>();
+    auto object = context.Resolve(path);
+    if (!object)
+        context.Fail("refers to '" + path + "', which is not in the asset");
+    return object;
+}
+
+std::vector<std::shared_ptr<Component>> ComponentsOf(const std::shared_ptr<SceneObject>& object) {
+    return object->CollectComponents([](const Component*) { return true; });
+}
+
+} // namespace detail
+
+bool FieldCodec<bool>::Read(const nlohmann::json& json, bool& out, BindContext& context) {
+    if (!json.is_boolean()) {
+        context.Fail("expects true or false");
+        return false;
+    }
+    out = json.get<bool>();
+    return true;
+}
+
+bool FieldCodec<std::string>::Read(const nlohmann::json& json, std::string& out,
+                                   BindContext& context) {
+    if (!json.is_string()) {
+        context.Fail("expects a text");
+        return false;
+    }
+    out = json.get<std::string>();
+    return true;
+}
+
+bool FieldCodec<Vector3>::Read(const nlohmann::json& json, Vector3& out, BindContext& context) {
+    if (json.is_array() && json.size() == 2) {
+        float values[2];
+        if (!detail::ReadFloats(json, values, 2, context))
+            return false;
+        out = {values[0], values[1], 0.f};
+        return true;
+    }
+    float values[3];
+    if (!detail::ReadFloats(json, values, 3, context))
+        return false;
+    out = {values[0], values[1], values[2]};
+    return true;
+}
+
+bool FieldCodec<Color>::Read(const nlohmann::json& json, Color& out, BindContext& context) {
+    if (json.is_array() && json.size() == 3) {
+        float values[3];
+        if (!detail::ReadFloats(json, values, 3, context))
+            return false;
+        out = {values[0], values[1], values[2], 1.f};
+        return true;
+    }
+    float values[4];
+    if (!detail::ReadFloats(json, values, 4, context))
+        return false;
+    out = {values[0], values[1], values[2], values[3]};
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,278 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/object/Ref.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Object;
+class SceneObject;
+class Component;
+
+/// What a field binder needs: where it is (for error messages) and how references resolve.
+class BindContext {
+public:
+    /// Resolves a path relative to the asset's root ("" is the root) to one of its objects.
+    using ObjectResolver = std::function<std::shared_ptr<SceneObject>(std::string_view path)>;
+
+    BindContext(std::string asset, ObjectResolver resolver)
+        : asset_(std::move(asset)), resolver_(std::move(resolver)) {}
+
+    void Enter(std::string objectPath, std::string component, std::string field) {
+        objectPath_ = std::move(objectPath);
+        component_ = std::move(component);
+        field_ = std::move(field);
+    }
+    /// Records an error naming the asset, the object path, the component and the field.
+    void Fail(std::string_view problem);
+    const std::vector<std::string>& Errors() const { return errors_; }
+    std::shared_ptr<SceneObject> Resolve(std::string_view path) const { return resolver_(path); }
+
+private:
+    std::string asset_;
+    ObjectResolver resolver_;
+    std::string objectPath_;
+    std::string component_;
+    std::string field_;
+    std::vector<std::string> errors_;
+};
+
+/// Maps the objects and components of an original subtree to those of its clone.
+class CloneContext {
+public:
+    void Map(const Object* original, std::shared_ptr<Object> clone) {
+        clones_[original] = std::move(clone);
+    }
+    /// The clone of `original`, or null when it lies outside the cloned subtree.
+    std::shared_ptr<Object> Find(const Object* original) const {
+        auto it = clones_.find(original);
+        return it == clones_.end() ? nullptr : it->second;
+    }
+
+private:
+    std::unordered_map<const Object*, std::shared_ptr<Object>> clones_;
+};
+
+template <class Owner> class FieldList;
+
+/// Reads a field's value from asset JSON and copies it into a clone. Specialised for the value
+/// kinds assets hold; records (types with a static `DescribeFields(FieldList<T>&)`) and lists
+/// of any of them work through the generic forms.
+template <class T, class Enable = void> struct FieldCodec;
+
+namespace detail {
+template <class T, class = void> struct IsRecord : std::false_type {};
+template <class T>
+struct IsRecord<T, std::void_t<decltype(T::DescribeFields(std::declval<FieldList<T>&>()))>>
+    : std::true_type {};
+
+bool ReadNumber(const nlohmann::json& json, double& out, BindContext& context);
+bool ReadFloats(const nlohmann::json& json, float* out, int count, BindContext& context);
+std::shared_ptr<SceneObject> ReadObjectReference(const nlohmann::json& json, BindContext& context,
+                                                 bool& isNull, int& index);
+std::vector<std::shared_ptr<Component>> ComponentsOf(const std::shared_ptr<SceneObject>& object);
+} // namespace detail
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
+    static bool Read(const nlohmann::json& json, T& out, BindContext& context) {
+        double value = 0;
+        if (!detail::ReadNumber(json, value, context))
+            return false;
+        if constexpr (std::is_integral_v<T>) {
+            if (value != static_cast<double>(static_cast<long long>(value))) {
+                context.Fail("expects a whole number");
+                return false;
+            }
+        }
+        out = static_cast<T>(value);
+        return true;
+    }
+    static void Copy(const T& from, T& to, const CloneContext&) { to = from; }
+};
+
+template <class T> struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
+    static bool Read(const nlohmann::json& json, T& out, BindContext& context) {
+        double value = 0;
+        if (!detail::ReadNumber(json, value, context))
+            return false;
+        out = static_cast<T>(static_cast<std::underlying_type_t<T>>(value));
+        return true;
+    }
+    static void Copy(const T& from, T& to, const CloneContext&) { to = from; }
+};
+
+template <> struct FieldCodec<bool> {
+    static bool Read(const nlohmann::json& json, bool& out, BindContext& context);
+    static void Copy(const bool& from, bool& to, const CloneContext&) { to = from; }
+};
+
+template <> struct FieldCodec<std::string> {
+    static bool Read(const nlohmann::json& json, std::string& out, BindContext& context);
+    static void Copy(const std::string& from, std::string& to, const CloneContext&) { to = from; }
+};
+
+template <> struct FieldCodec<Vector2> {
+    static bool Read(const nlohmann::json& json, Vector2& out, BindContext& context) {
+        return detail::ReadFloats(json, &out.x, 2, context);
+    }
+    static void Copy(const Vector2& from, Vector2& to, const CloneContext&) { to = from; }
+};
+
+template <> struct FieldCodec<Vector3> {
+    /// Two or three numbers; z defaults to 0.
+    static bool Read(const nlohmann::json& json, Vector3& out, BindContext& context);
+    static void Copy(const Vector3& from, Vector3& to, const CloneContext&) { to = from; }
+};
+
+template <> struct FieldCodec<Color> {
+    /// [r, g, b] or [r, g, b, a], each 0..1.
+    static bool Read(const nlohmann::json& json, Color& out, BindContext& context);
+    static void Copy(const Color& from, Color& to, const CloneContext&) { to = from; }
+};
+
+template <class T> struct FieldCodec<std::vector<T>> {
+    static bool Read(const nlohmann::json& json, std::vector<T>& out, BindContext& context) {
+        if (!json.is_array()) {
+            context.Fail("expects a list");
+            return false;
+        }
+        std::vector<T> values(json.size());
+        bool ok = true;
+        for (std::size_t i = 0; i < json.size(); ++i) {
+            ok = FieldCodec<T>::Read(json[i], values[i], context) && ok;
+        }
+        if (ok)
+            out = std::move(values);
+        return ok;
+    }
+    static void Copy(const std::vector<T>& from, std::vector<T>& to, const CloneContext& context) {
+        to.resize(from.size());
+        for (std::size_t i = 0; i < from.size(); ++i)
+            FieldCodec<T>::Copy(from[i], to[i], context);
+    }
+};
+
+/// A reference field: `{"ref": "path/to/object"}` (with `"index": n` to pick the n-th component
+/// of the field's type on that object), or null.
+template <class T> struct FieldCodec<Ref<T>> {
+    static bool Read(const nlohmann::json& json, Ref<T>& out, BindContext& context) {
+        bool isNull = false;
+        int index = 0;
+        auto object = detail::ReadObjectReference(json, context, isNull, index);
+        if (isNull) {
+            out = {};
+            return true;
+        }
+        if (!object)
+            return false;
+        if constexpr (std::is_same_v<T, SceneObject>) {
+            out = Ref<SceneObject>(object);
+            return true;
+        } else {
+            int seen = 0;
+            for (const auto& component : detail::ComponentsOf(object)) {
+                if (auto typed = std::dynamic_pointer_cast<T>(component)) {
+                    if (seen++ == index) {
+                        out = Ref<T>(typed);
+                        return true;
+                    }
+                }
+            }
+            context.Fail("refers to '" + json.value("ref", std::string()) +
+                         "', which has no matching component");
+            return false;
+        }
+    }
+    static void Copy(const Ref<T>& from, Ref<T>& to, const CloneContext& context) {
+        auto clone = context.Find(from.Get());
+        to = clone ? Ref<T>(std::dynamic_pointer_cast<T>(clone)) : from;
+    }
+};
+
+/// Fields of a component or record type, for binding from assets and cloning.
+template <class Owner> class FieldList {
+public:
+    struct Field {
+        std::string name;
+        std::function<bool(Owner&, const nlohmann::json&, BindContext&)> read;
+        std::function<void(const Owner&, Owner&, const CloneContext&)> copy;
+        std::function<void(Owner&)> reset;
+    };
+
+    /// Adds a field; members of base classes work too, so a subclass's list starts with its
+    /// base's `DescribeFields(list)`.
+    template <class Value, class Base> FieldList& Add(std::string name, Value Base::*member) {
+        static_assert(std::is_base_of_v<Base, Owner>);
+        fields_.push_back(
+            Field{std::move(name),
+                  [member](Owner& owner, const nlohmann::json& json, BindContext& context) {
+                      return FieldCodec<Value>::Read(json, owner.*member, context);
+                  },
+                  [member](const Owner& from, Owner& to, const CloneContext& context) {
+                      FieldCodec<Value>::Copy(from.*member, to.*member, context);
+                  },
+                  [member](Owner& owner) {
+                      if constexpr (std::is_default_constructible_v<Value> &&
+                                    std::is_move_assignable_v<Value>) {
+                          owner.*member = Value{};
+                      }
+                  }});
+        return *this;
+    }
+    const std::vector<Field>& Fields() const { return fields_; }
+
+private:
+    std::vector<Field> fields_;
+};
+
+/// Records: JSON objects whose members are the record's fields.
+template <class T> struct FieldCodec<T, std::enable_if_t<detail::IsRecord<T>::value>> {
+    static const FieldList<T>& List() {
+        static const FieldList<T> list = [] {
+            FieldList<T> fields;
+            T::DescribeFields(fields);
+            return fields;
+        }();
+        return list;
+    }
+    static bool Read(const nlohmann::json& json, T& out, BindContext& context) {
+        if (!json.is_object()) {
+            context.Fail("expects a record (a JSON object)");
+            return false;
+        }
+        bool ok = true;
+        for (const auto& [key, value] : json.items()) {
+            auto& fields = List().Fields();
+            auto it = std::find_if(fields.begin(), fields.end(),
+                                   [&](const auto& f) { return f.name == key; });
+            if (it == fields.end()) {
+                context.Fail("has the unknown record member '" + key + "'");
+                ok = false;
+                continue;
+            }
+            ok = it->read(out, value, context) && ok;
+        }
+        return ok;
+    }
+    static void Copy(const T& from, T& to, const CloneContext& context) {
+        for (const auto& field : List().Fields())
+            field.copy(from, to, context);
+    }
+};
+
+} // namespace engine

@@ -1,0 +1,106 @@
+#include "engine/assets/Resources.h"
+
+#include "engine/log/EngineLog.h"
+#include "engine/storage/DataPaths.h"
+
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+
+namespace engine {
+
+namespace {
+
+std::mutex g_cacheMutex;
+std::map<std::string, std::shared_ptr<const nlohmann::json>, std::less<>> g_cache;
+
+std::shared_ptr<const nlohmann::json> LoadFile(std::string_view path, std::string* error) {
+    if (!Resources::IsSafePath(path)) {
+        if (error)
+            *error = "Resource path '" + std::string(path) + "' is not a plain relative path.";
+        return nullptr;
+    }
+    {
+        std::lock_guard lock(g_cacheMutex);
+        if (auto it = g_cache.find(path); it != g_cache.end())
+            return it->second;
+    }
+    auto file = DataPaths::AssetsPath() / (std::string(path) + ".json");
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) {
+        if (error)
+            *error = "Resource '" + std::string(path) + "' was not found (" + file.string() + ").";
+        return nullptr;
+    }
+    std::stringstream text;
+    text << stream.rdbuf();
+    auto parsed = nlohmann::json::parse(text.str(), nullptr, false);
+    if (parsed.is_discarded()) {
+        if (error)
+            *error =
+                "Resource '" + std::string(path) + "' is not valid JSON (" + file.string() + ").";
+        return nullptr;
+    }
+    auto shared = std::make_shared<const nlohmann::json>(std::move(parsed));
+    std::lock_guard lock(g_cacheMutex);
+    g_cache.emplace(std::string(path), shared);
+    return shared;
+}
+
+} // namespace
+
+bool Resources::IsSafePath(std::string_view path) {
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos ||
+        path.find('\0') != std::string_view::npos) {
+        return false;
+    }
+    while (!path.empty()) {
+        auto slash = path.find('/');
+        auto segment = path.substr(0, slash);
+        if (segment.empty() || segment == "." || segment == "..")
+            return false;
+        if (slash == std::string_view::npos)
+            break;
+        path.remove_prefix(slash + 1);
+        if (path.empty())
+            return false;
+    }
+    return true;
+}
+
+std::shared_ptr<const nlohmann::json> Resources::Load(std::string_view path) {
+    std::string error;
+    auto result = LoadFile(path, &error);
+    if (!result)
+        EngineLog::Error(error);
+    return result;
+}
+
+std::shared_ptr<const nlohmann::json> Resources::TryLoad(std::string_view path) {
+    return LoadFile(path, nullptr);
+}
+
+bool Resources::Exists(std::string_view path) {
+    return IsSafePath(path) &&
+           std::filesystem::exists(DataPaths::AssetsPath() / (std::string(path) + ".json"));
+}
+
+InstantiateResult Resources::Instantiate(std::string_view path, const Ref<Transform>& parent) {
+    std::string error;
+    auto tree = LoadFile(path, &error);
+    if (!tree) {
+        EngineLog::Error(error);
+        InstantiateResult result;
+        result.errors.push_back(error);
+        return result;
+    }
+    return AssetInstantiator::Instantiate(*tree, std::string(path), parent);
+}
+
+void Resources::ClearCache() {
+    std::lock_guard lock(g_cacheMutex);
+    g_cache.clear();
+}
+
+} // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogSeverity { Ordinary, Warning, Error, Exception };
+
+struct LogEntry {
+    LogSeverity severity = LogSeverity::Ordinary;
+    std::string tag; ///< Empty for untagged lines.
+    std::string message;
+};
+
+/// The engine's log. Thread-safe: any thread may write. Entries are echoed to standard error
+/// (unless muted) and handed to every open LogCapture.
+class EngineLog {
+public:
+    static void Write(LogSeverity severity, std::string_view tag, std::string_view message);
+
+    static void Log(std::string_view message) { Write(LogSeverity::Ordinary, {}, message); }
+    static void Warning(std::string_view message) { Write(LogSeverity::Warning, {}, message); }
+    static void Error(std::string_view message) { Write(LogSeverity::Error, {}, message); }
+    static void Exception(std::string_view message) { Write(LogSeverity::Exception, {}, message); }
+
+    /// Standard-error echo; on by default.
+    static void SetEcho(bool enabled);
+    static bool Echo();
+
+    /// Formats one entry the way the echo prints it: "[Warning] tag: message".
+    static std::string Format(const LogEntry& entry);
+};
+
+/// Records every entry written while it is alive (tests, the app's report).
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    std::vector<LogEntry> Entries() const;
+    std::vector<LogEntry> Entries(LogSeverity severity) const;
+    /// Number of entries whose message contains the text.
+    int Count(std::string_view text) const;
+    int Count(LogSeverity severity) const;
+    void Clear();
+
+private:
+    friend class EngineLog;
+    void Add(const LogEntry& entry);
+    std::vector<LogEntry> entries_;
+};
+
+} // namespace engine

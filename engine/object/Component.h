@@ -1,0 +1,106 @@
+#pragma once
+
+#include "engine/object/Object.h"
+#include "engine/object/Ref.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class SceneObject;
+class Transform;
+class Routine;
+class RoutineHandle;
+struct RoutineAnchor;
+
+/// A piece of behaviour owned by a scene object.
+///
+/// Callback order, for each object in hierarchy order (parent before children, children in
+/// order) and each component in the order it was added:
+/// - `OnCreate` once, when the component first exists on an active object (at once when it is
+///   added to an active object, else when its object first becomes active in the hierarchy);
+/// - `OnEnable` right after `OnCreate`, and whenever the component and its object become live
+///   (enabled and active in the hierarchy);
+/// - `OnStart` once, before the component's first physics-step or per-frame call;
+/// - per frame: `OnPhysicsStep` for each physics step due, `OnFrame`, `OnAfterFrame`;
+/// - `OnDisable` whenever it stops being live, including just before it is destroyed;
+/// - `OnDestroy` once, at the end of the frame in which destroy was requested, only when
+///   `OnCreate` ran.
+/// Deactivating an object stops the routines of every component beneath it; so does destroy.
+/// An exception thrown by a callback is caught and logged as an exception entry.
+class Component : public Object {
+public:
+    ~Component() override;
+
+    /// The owning scene object; tests as null once the component is destroyed.
+    Ref<SceneObject> GetSceneObject() const;
+    Ref<Transform> GetTransform() const;
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    /// Enabled, created and on an object active in the hierarchy.
+    bool IsLive() const { return live_; }
+
+    std::string DisplayName() const override;
+
+    /// Component lookups on the owning object and its hierarchy; see SceneObject.
+    template <class T> Ref<T> GetComponent() const;
+
+    /// Starts a routine owned by this component: it runs at once to its first wait and is
+    /// stopped when the object is deactivated or destroyed. Starting on an inactive object
+    /// logs an error and starts nothing.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopAllRoutines();
+
+    /// This component as a shared reference of its own type.
+    template <class T> Ref<T> Self() {
+        return Ref<T>(std::static_pointer_cast<T>(shared_from_this()));
+    }
+
+protected:
+    Component() = default;
+
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void OnStart() {}
+    virtual void OnPhysicsStep() {}
+    virtual void OnFrame() {}
+    virtual void OnAfterFrame() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class ObjectWorld;
+    friend class SceneObject;
+    friend class Transform;
+
+    std::weak_ptr<SceneObject> owner_;
+    std::vector<std::shared_ptr<RoutineAnchor>> routines_;
+    int liveIndex_ = -1;
+    bool enabled_ = true;
+    bool created_ = false;
+    bool started_ = false;
+    bool live_ = false;
+};
+
+} // namespace engine
+
+#include "engine/object/SceneObject.h"
+
+namespace engine {
+
+template <class T> Ref<T> Component::GetComponent() const {
+    if (!CheckAlive("GetComponent"))
+        return {};
+    auto owner = owner_.lock();
+    if (!owner)
+        return {};
+    return owner->template GetComponent<T>();
+}
+
+} // namespace engine

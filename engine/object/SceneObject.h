@@ -1,0 +1,146 @@
+#pragma once
+
+#include "engine/object/Object.h"
+#include "engine/object/Ref.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class Transform;
+class Scene;
+
+/// An object of a scene: a name, a tag, a layer, an active flag and a transform, owning an
+/// ordered list of components (the transform first).
+///
+/// Lookups "in children" include the object itself and walk the hierarchy depth first in child
+/// order; lookups "in parent" include the object and walk up. Both skip inactive objects unless
+/// asked to include them.
+class SceneObject final : public Object {
+public:
+    using ComponentFilter = bool (*)(const Component*);
+
+    /// Creates an active object at the root of the active scene, or under `parent` at the
+    /// parent's origin.
+    static Ref<SceneObject> Create(std::string name, Ref<Transform> parent = {});
+
+    ~SceneObject() override;
+
+    std::string DisplayName() const override { return name_; }
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name);
+    const std::string& Tag() const { return tag_; }
+    void SetTag(std::string tag);
+    bool CompareTag(std::string_view tag) const;
+    int Layer() const { return layer_; }
+    void SetLayer(int layer);
+
+    bool ActiveSelf() const { return activeSelf_; }
+    /// Active itself and every parent active.
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active);
+
+    Ref<Transform> GetTransform() const;
+    /// The scene this object belongs to; null once destroyed.
+    std::shared_ptr<Scene> GetScene() const;
+
+    /// Adds a component built with the given arguments; creation and enable run at once when
+    /// the object is active in the hierarchy.
+    template <class T, class... Args> Ref<T> AddComponent(Args&&... args) {
+        auto component = std::make_shared<T>(std::forward<Args>(args)...);
+        Attach(component);
+        return Ref<T>(component);
+    }
+    /// Adds an already constructed component (the asset loader's path).
+    void Attach(const std::shared_ptr<Component>& component);
+
+    template <class T> Ref<T> GetComponent() const { return Cast<T>(FindComponent(&IsA<T>)); }
+    template <class T> std::vector<Ref<T>> GetComponents() const {
+        return CastAll<T>(CollectComponents(&IsA<T>));
+    }
+    template <class T> Ref<T> GetComponentInChildren(bool includeInactive = false) const {
+        return Cast<T>(FindInChildren(&IsA<T>, includeInactive));
+    }
+    template <class T>
+    std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const {
+        return CastAll<T>(CollectInChildren(&IsA<T>, includeInactive));
+    }
+    template <class T> Ref<T> GetComponentInParent(bool includeInactive = false) const {
+        return Cast<T>(FindInParent(&IsA<T>, includeInactive));
+    }
+    template <class T>
+    std::vector<Ref<T>> GetComponentsInParent(bool includeInactive = false) const {
+        return CastAll<T>(CollectInParent(&IsA<T>, includeInactive));
+    }
+    /// Every component, the transform first.
+    std::vector<Ref<Component>> AllComponents() const;
+
+    /// The first active object with this name across the loaded scenes; a name with '/' is a
+    /// path from a root object.
+    static Ref<SceneObject> Find(std::string_view nameOrPath);
+    template <class T> static Ref<T> FindObjectOfType(bool includeInactive = false) {
+        return Cast<T>(FindFirstInScenes(&IsA<T>, includeInactive));
+    }
+    template <class T> static std::vector<Ref<T>> FindObjectsOfType(bool includeInactive = false) {
+        return CastAll<T>(CollectInScenes(&IsA<T>, includeInactive));
+    }
+
+    std::shared_ptr<Component> FindComponent(ComponentFilter filter) const;
+    std::vector<std::shared_ptr<Component>> CollectComponents(ComponentFilter filter) const;
+    std::shared_ptr<Component> FindInChildren(ComponentFilter filter, bool includeInactive) const;
+    std::vector<std::shared_ptr<Component>> CollectInChildren(ComponentFilter filter,
+                                                              bool includeInactive) const;
+    std::shared_ptr<Component> FindInParent(ComponentFilter filter, bool includeInactive) const;
+    std::vector<std::shared_ptr<Component>> CollectInParent(ComponentFilter filter,
+                                                            bool includeInactive) const;
+    static std::shared_ptr<Component> FindFirstInScenes(ComponentFilter filter,
+                                                        bool includeInactive);
+    static std::vector<std::shared_ptr<Component>> CollectInScenes(ComponentFilter filter,
+                                                                   bool includeInactive);
+
+    template <class T> static bool IsA(const Component* component) {
+        return dynamic_cast<const T*>(component) != nullptr;
+    }
+
+    SceneObject(std::string name, std::weak_ptr<Scene> scene);
+    /// Sets the scene of this object and everything beneath it; root lists are the caller's.
+    void AssignSceneToSubtree(const std::weak_ptr<Scene>& scene);
+
+private:
+    friend class ObjectWorld;
+    friend class Transform;
+    friend class SceneManager;
+
+    template <class T> static Ref<T> Cast(const std::shared_ptr<Component>& component) {
+        return Ref<T>(std::dynamic_pointer_cast<T>(component));
+    }
+    template <class T>
+    static std::vector<Ref<T>> CastAll(const std::vector<std::shared_ptr<Component>>& list) {
+        std::vector<Ref<T>> result;
+        result.reserve(list.size());
+        for (const auto& component : list)
+            result.emplace_back(std::dynamic_pointer_cast<T>(component));
+        return result;
+    }
+
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    std::weak_ptr<Scene> scene_;
+    std::shared_ptr<Transform> transform_;
+    std::vector<std::shared_ptr<Component>> components_;
+};
+
+/// Requests the destroy of a scene object (with its children) or a component at the end of
+/// the frame; disable runs before destroy. Destroying the same object twice does nothing more.
+void Destroy(const Ref<Object>& object);
+
+/// Moves a root object to the scene that survives scene loads.
+void KeepAcrossSceneLoads(const Ref<SceneObject>& object);
+
+} // namespace engine

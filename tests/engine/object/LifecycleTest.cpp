@@ -1,0 +1,138 @@
+#include "engine/object/SceneObject.h"
+#include "engine/object/Transform.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/ProbeComponent.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using engine::Ref;
+using engine::SceneObject;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing_support::ProbeComponent;
+
+class Lifecycle : public testing_support::EngineTest {
+protected:
+    std::vector<std::string> journal;
+
+    Ref<ProbeComponent> AddProbe(const Ref<SceneObject>& object, const std::string& label) {
+        return object->AddComponent<ProbeComponent>(label, &journal);
+    }
+};
+
+TEST_F(Lifecycle, ActiveObjectRunsCreateAndEnableAtOnceAndStartBeforeFirstFrame) {
+    auto object = SceneObject::Create("a");
+    auto probe = AddProbe(object, "a");
+    EXPECT_THAT(journal, ElementsAre("a.create", "a.enable"));
+    Frame();
+    EXPECT_THAT(journal, ElementsAre("a.create", "a.enable", "a.start"));
+    EXPECT_EQ(probe->frames, 1);
+}
+
+TEST_F(Lifecycle, InactiveObjectWaitsForActivationInHierarchyOrder) {
+    auto parent = SceneObject::Create("p");
+    parent->SetActive(false);
+    auto child = SceneObject::Create("c", parent->GetTransform());
+    AddProbe(parent, "p");
+    AddProbe(child, "c");
+    EXPECT_THAT(journal, IsEmpty());
+    parent->SetActive(true);
+    EXPECT_THAT(journal, ElementsAre("p.create", "p.enable", "c.create", "c.enable"));
+    journal.clear();
+    parent->SetActive(false);
+    EXPECT_THAT(journal, ElementsAre("p.disable", "c.disable"));
+    journal.clear();
+    parent->SetActive(true);
+    EXPECT_THAT(journal, ElementsAre("p.enable", "c.enable"));
+}
+
+TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndDisablesFirst) {
+    auto object = SceneObject::Create("a");
+    auto probe = AddProbe(object, "a");
+    Frame();
+    journal.clear();
+    engine::Destroy(object);
+    EXPECT_TRUE(object);
+    Frame();
+    EXPECT_THAT(journal, ElementsAre("a.disable", "a.destroy"));
+    EXPECT_FALSE(object);
+    EXPECT_TRUE(object == nullptr);
+    EXPECT_FALSE(probe);
+}
+
+} // namespace
+
+namespace {
+
+using engine::Ref;
+using engine::SceneObject;
+using testing::ElementsAre;
+using testing_support::ProbeComponent;
+
+class LifecycleOrder : public testing_support::EngineTest {
+protected:
+    std::vector<std::string> journal;
+};
+
+TEST_F(LifecycleOrder, DestroyRequestedInsideACallbackWaitsForTheEndOfThatFrame) {
+    auto object = SceneObject::Create("a");
+    auto probe = object->AddComponent<ProbeComponent>("a", &journal);
+    bool stillThereAfterRequest = false;
+    probe->onFrame = [&] {
+        engine::Destroy(object);
+        stillThereAfterRequest = static_cast<bool>(object) && object->ActiveInHierarchy();
+    };
+    Frame();
+    EXPECT_TRUE(stillThereAfterRequest);
+    EXPECT_FALSE(object);
+    EXPECT_THAT(journal, ElementsAre("a.create", "a.enable", "a.start", "a.disable", "a.destroy"));
+}
+
+TEST_F(LifecycleOrder, DisabledComponentGetsNoFrameAndResumesOnEnable) {
+    auto object = SceneObject::Create("a");
+    auto probe = object->AddComponent<ProbeComponent>("a", &journal);
+    probe->SetEnabled(false);
+    Frame();
+    EXPECT_EQ(probe->frames, 0);
+    probe->SetEnabled(true);
+    Frame();
+    EXPECT_EQ(probe->frames, 1);
+    EXPECT_THAT(journal, ElementsAre("a.create", "a.enable", "a.disable", "a.enable", "a.start"));
+}
+
+TEST_F(LifecycleOrder, PhysicsStepsFollowScaledTime) {
+    auto probe = SceneObject::Create("a")->AddComponent<ProbeComponent>("a", nullptr);
+    Engine().RunFor(1.f);
+    EXPECT_EQ(probe->physicsSteps, 50);
+    engine::Time::SetScale(0.5f);
+    Engine().RunFor(1.f);
+    EXPECT_EQ(probe->physicsSteps, 75);
+    engine::Time::SetScale(0.f);
+    Engine().RunFor(1.f);
+    EXPECT_EQ(probe->physicsSteps, 75);
+}
+
+TEST_F(LifecycleOrder, StaleReferenceWritesOneErrorLinePerCallAndDoesNothing) {
+    auto object = SceneObject::Create("gone");
+    engine::Destroy(object);
+    Frame();
+    Log().Clear();
+    object->SetActive(true);
+    EXPECT_EQ(Log().Count(engine::LogSeverity::Error), 1);
+    EXPECT_EQ(Log().Count("'gone' has been destroyed"), 1);
+    EXPECT_FALSE(object->ActiveInHierarchy());
+}
+
+TEST_F(LifecycleOrder, NullReferenceInsideACallbackIsLoggedNotFatal) {
+    auto probe = SceneObject::Create("a")->AddComponent<ProbeComponent>("a", nullptr);
+    Ref<SceneObject> never;
+    probe->onFrame = [&] { never->SetActive(false); };
+    Frame();
+    Frame();
+    EXPECT_EQ(probe->frames, 2);
+    EXPECT_EQ(Log().Count(engine::LogSeverity::Exception), 2);
+}
+
+} // namespace

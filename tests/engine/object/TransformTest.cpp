@@ -1,0 +1,85 @@
+#include "engine/object/Transform.h"
+
+#include "engine/object/SceneObject.h"
+#include "tests/support/EngineFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using engine::SceneObject;
+using engine::Vector3;
+
+class TransformTest : public testing_support::EngineTest {};
+
+void ExpectNear(Vector3 actual, Vector3 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-3f);
+}
+
+TEST_F(TransformTest, WorldPlacementComposesThroughParents) {
+    auto parent = SceneObject::Create("parent");
+    parent->GetTransform()->SetPosition({100, 0, 0});
+    parent->GetTransform()->SetLocalEulerAngles({0, 0, 90});
+    parent->GetTransform()->SetLocalScale({2, 2, 1});
+    auto child = SceneObject::Create("child", parent->GetTransform());
+    child->GetTransform()->SetLocalPosition({10, 0, 0});
+    ExpectNear(child->GetTransform()->Position(), {100, 20, 0});
+    child->GetTransform()->SetPosition({0, 0, 0});
+    ExpectNear(child->GetTransform()->LocalPosition(), {0, 50, 0});
+    ExpectNear(child->GetTransform()->EulerAngles(), {0, 0, 90});
+}
+
+TEST_F(TransformTest, SetParentKeepsWorldPlacementOrLocalValues) {
+    auto a = SceneObject::Create("a");
+    a->GetTransform()->SetPosition({50, 50, 0});
+    auto b = SceneObject::Create("b");
+    b->GetTransform()->SetPosition({10, 0, 0});
+    b->GetTransform()->SetParent(a->GetTransform(), true);
+    ExpectNear(b->GetTransform()->Position(), {10, 0, 0});
+    ExpectNear(b->GetTransform()->LocalPosition(), {-40, -50, 0});
+    auto c = SceneObject::Create("c");
+    c->GetTransform()->SetPosition({10, 0, 0});
+    c->GetTransform()->SetParent(a->GetTransform(), false);
+    ExpectNear(c->GetTransform()->Position(), {60, 50, 0});
+}
+
+TEST_F(TransformTest, ChildrenAreOrderedAndFoundByNameOrPath) {
+    auto root = SceneObject::Create("Root");
+    auto mechanics = SceneObject::Create("Mechanics", root->GetTransform());
+    auto drag = SceneObject::Create("Drag_0", mechanics->GetTransform());
+    SceneObject::Create("Other", root->GetTransform());
+    EXPECT_EQ(root->GetTransform()->ChildCount(), 2);
+    EXPECT_EQ(root->GetTransform()->GetChild(0)->GetSceneObject(), mechanics);
+    EXPECT_EQ(root->GetTransform()->Find("Mechanics/Drag_0")->GetSceneObject(), drag);
+    EXPECT_FALSE(root->GetTransform()->Find("Mechanics/Missing"));
+    EXPECT_FALSE(root->GetTransform()->GetChild(5));
+    EXPECT_EQ(Log().Count("out of range"), 1);
+    EXPECT_EQ(SceneObject::Find("Root/Mechanics/Drag_0"), drag);
+    EXPECT_EQ(SceneObject::Find("Drag_0"), drag);
+    mechanics->SetActive(false);
+    EXPECT_FALSE(SceneObject::Find("Drag_0"));
+    root->GetTransform()->GetChild(1)->SetAsFirstSibling();
+    EXPECT_EQ(root->GetTransform()->GetChild(0)->GetSceneObject()->Name(), "Other");
+}
+
+TEST_F(TransformTest, ParentingUnderADescendantIsRefused) {
+    auto a = SceneObject::Create("a");
+    auto b = SceneObject::Create("b", a->GetTransform());
+    a->GetTransform()->SetParent(b->GetTransform());
+    EXPECT_EQ(b->GetTransform()->Parent(), a->GetTransform());
+    EXPECT_FALSE(a->GetTransform()->Parent());
+    EXPECT_EQ(Log().Count("descendant"), 1);
+}
+
+TEST_F(TransformTest, ReparentingUnderAnInactiveParentDeactivates) {
+    auto inactive = SceneObject::Create("inactive");
+    inactive->SetActive(false);
+    auto object = SceneObject::Create("object");
+    object->GetTransform()->SetParent(inactive->GetTransform());
+    EXPECT_TRUE(object->ActiveSelf());
+    EXPECT_FALSE(object->ActiveInHierarchy());
+}
+
+} // namespace
