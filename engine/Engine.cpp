@@ -49,6 +49,8 @@ Engine::~Engine() {
     scenes_->UnloadEverything();
     world_->ProcessDestroys();
     scheduler_->Clear();
+    stageHooks_.clear();
+    while (!systems_.empty()) systems_.pop_back();
     DestroySuspendedTaskFrames();
     MainThreadQueue::Clear();
     scenes_.reset();

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <typeindex>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -82,6 +83,26 @@ public:
     /// True once a quit was carried out.
     bool HasQuit() const { return hasQuit_; }
 
+    /// The engine's one instance of a system (physics world, tween runner...), made on first
+    /// use and destroyed with the engine, after every scene was unloaded. Its constructor may
+    /// add stage hooks.
+    template <class T>
+    T& GetSystem() {
+        for (const auto& [type, system] : systems_) {
+            if (type == typeid(T)) return *static_cast<T*>(system.get());
+        }
+        auto system = std::make_shared<T>();
+        systems_.emplace_back(typeid(T), system);
+        return *system;
+    }
+    template <class T>
+    T* FindSystem() {
+        for (const auto& [type, system] : systems_) {
+            if (type == typeid(T)) return static_cast<T*>(system.get());
+        }
+        return nullptr;
+    }
+
     ClockMode Clock() const { return settings_.clock; }
     ObjectWorld& World() { return *world_; }
     SceneManager& Scenes() { return *scenes_; }
@@ -98,6 +119,7 @@ private:
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<SceneManager> scenes_;
     std::vector<std::pair<FrameStage, std::function<void()>>> stageHooks_;
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> systems_;
     double realStart_ = 0.0;
     bool hasQuit_ = false;
 };

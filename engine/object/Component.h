@@ -11,6 +11,7 @@ namespace engine {
 
 class SceneObject;
 class Transform;
+class Collider;
 class Routine;
 class RoutineHandle;
 struct RoutineAnchor;
@@ -70,6 +71,14 @@ protected:
     virtual void OnAfterFrame() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    /// Trigger and collision callbacks reach the components of both objects after the physics
+    /// step in which the contact began, lasted or ended.
+    virtual void OnTriggerEnter(const Ref<Collider>& /*other*/) {}
+    virtual void OnTriggerStay(const Ref<Collider>& /*other*/) {}
+    virtual void OnTriggerExit(const Ref<Collider>& /*other*/) {}
+    virtual void OnCollisionEnter(const Ref<Collider>& /*other*/) {}
+    virtual void OnCollisionStay(const Ref<Collider>& /*other*/) {}
+    virtual void OnCollisionExit(const Ref<Collider>& /*other*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
@@ -78,6 +87,7 @@ private:
     friend class ObjectWorld;
     friend class SceneObject;
     friend class Transform;
+    friend class ContactDispatch;
 
     std::weak_ptr<SceneObject> owner_;
     std::vector<std::shared_ptr<RoutineAnchor>> routines_;

@@ -69,11 +69,11 @@ public:
 
 private:
     struct Entry {
-        std::weak_ptr<RoutineAnchor> anchor;
-        std::coroutine_handle<> handle;
-        std::function<void()> action;
-        std::shared_ptr<bool> cancelled;
-        std::function<bool()> predicate;
+        std::weak_ptr<RoutineAnchor> anchor{};
+        std::coroutine_handle<> handle{};
+        std::function<void()> action{};
+        std::shared_ptr<bool> cancelled{};
+        std::function<bool()> predicate{};
         double due = 0.0;
         std::uint64_t sequence = 0;
         std::uint64_t frame = 0;
