@@ -347,7 +347,10 @@ std::string Quoted(const std::string& key) {
            (static_cast<unsigned char>(key[length]) & 0xC0) == 0x80) {
         --length;
     }
-    return "'" + key.substr(0, length) + (length < key.size() ? "...'" : "'");
+    std::string quoted = "'";
+    quoted.append(key, 0, length);
+    quoted += length < key.size() ? "...'" : "'";
+    return quoted;
 }
 
 int BindText(sqlite3_stmt* statement, int index, const std::string& text) {
