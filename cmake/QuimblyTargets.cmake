@@ -2,12 +2,19 @@
 
 # quimbly_layer_library(<target> <folder> [DEPENDS <targets>...])
 # Builds every source file under <folder> into one static library: one library per layer.
+# A layer without sources yet is an interface library, so the layers above can name it.
 function(quimbly_layer_library target folder)
     cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
-    add_library(${target} STATIC ${sources})
-    target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
-    target_link_libraries(${target} PUBLIC ${ARG_DEPENDS})
+    if(sources)
+        add_library(${target} STATIC ${sources})
+        target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
+        target_link_libraries(${target} PUBLIC ${ARG_DEPENDS})
+    else()
+        add_library(${target} INTERFACE)
+        target_include_directories(${target} INTERFACE "${PROJECT_SOURCE_DIR}")
+        target_link_libraries(${target} INTERFACE ${ARG_DEPENDS})
+    endif()
 endfunction()
 
 # quimbly_unit_test(<target> <folder> [DEPENDS <targets>...])
@@ -15,8 +22,12 @@ endfunction()
 function(quimbly_unit_test target folder)
     cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
+    if(NOT sources)
+        return()
+    endif()
     add_executable(${target} ${sources})
-    target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} quimbly_test_support GTest::gmock GTest::gtest GTest::gtest_main)
+    target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} quimbly_test_support GTest::gmock GTest::gtest
+        GTest::gtest_main)
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
         PROPERTIES ENVIRONMENT "QUIMBLY_ASSETS=${PROJECT_SOURCE_DIR}/assets")
 endfunction()
