@@ -18,8 +18,7 @@ std::optional<std::string> ParseCommandLine(const std::vector<std::string>& argu
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         auto value = [&]() -> std::optional<std::string> {
-            if (i + 1 >= arguments.size())
-                return std::nullopt;
+            if (i + 1 >= arguments.size()) return std::nullopt;
             return arguments[++i];
         };
         if (argument == "--help" || argument == "-h") {
@@ -28,8 +27,7 @@ std::optional<std::string> ParseCommandLine(const std::vector<std::string>& argu
             out.fast = true;
         } else if (argument == "--seconds") {
             auto text = value();
-            if (!text)
-                return "--seconds needs a number";
+            if (!text) return "--seconds needs a number";
             double seconds = 0;
             auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), seconds);
             if (error != std::errc() || end != text->data() + text->size() || seconds < 0) {
@@ -38,13 +36,11 @@ std::optional<std::string> ParseCommandLine(const std::vector<std::string>& argu
             out.seconds = seconds;
         } else if (argument == "--data-dir") {
             auto text = value();
-            if (!text || text->empty())
-                return "--data-dir needs a folder";
+            if (!text || text->empty()) return "--data-dir needs a folder";
             out.dataDirectory = *text;
         } else if (argument == "--assets-dir") {
             auto text = value();
-            if (!text || text->empty())
-                return "--assets-dir needs a folder";
+            if (!text || text->empty()) return "--assets-dir needs a folder";
             out.assetsDirectory = *text;
         } else {
             return "unknown option '" + argument + "'";

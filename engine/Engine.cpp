@@ -72,8 +72,7 @@ bool Engine::Exists() {
 void Engine::Boot(std::string_view firstScene) {
     StartupHooks::Run(StartupPhase::Earliest);
     StartupHooks::Run(StartupPhase::BeforeFirstScene);
-    if (!firstScene.empty())
-        scenes_->LoadScene(firstScene);
+    if (!firstScene.empty()) scenes_->LoadScene(firstScene);
     StartupHooks::Run(StartupPhase::AfterFirstScene);
 }
 
@@ -83,8 +82,7 @@ void Engine::AddStageHook(FrameStage stage, std::function<void()> hook) {
 
 void Engine::RunStage(FrameStage stage) {
     for (std::size_t i = 0; i < stageHooks_.size(); ++i) {
-        if (stageHooks_[i].first != stage)
-            continue;
+        if (stageHooks_[i].first != stage) continue;
         auto hook = stageHooks_[i].second;
         ObjectWorld::Invoke(hook);
     }
@@ -100,8 +98,7 @@ void Engine::RunPhysicsStep() {
 }
 
 void Engine::Step(float seconds) {
-    if (hasQuit_)
-        return;
+    if (hasQuit_) return;
     seconds = std::max(0.f, seconds);
     ++time_.frameCount;
     time_.unscaledDelta = seconds;
@@ -128,8 +125,7 @@ void Engine::Step(float seconds) {
     world_->ProcessDestroys();
     scenes_->Update();
     Application::EndFrame();
-    if (Application::IsQuitRequested())
-        CarryOutQuit();
+    if (Application::IsQuitRequested()) CarryOutQuit();
 }
 
 void Engine::RunFor(float seconds, float frameSeconds) {
@@ -143,10 +139,8 @@ bool Engine::RunUntil(const std::function<bool()>& predicate, float limitSeconds
                       float frameSeconds) {
     double limit = time_.unscaledElapsed + limitSeconds;
     while (true) {
-        if (predicate())
-            return true;
-        if (time_.unscaledElapsed + 1e-9 >= limit || hasQuit_)
-            return false;
+        if (predicate()) return true;
+        if (time_.unscaledElapsed + 1e-9 >= limit || hasQuit_) return false;
         Step(frameSeconds);
     }
 }

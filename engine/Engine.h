@@ -5,9 +5,9 @@
 
 #include <filesystem>
 #include <functional>
-#include <typeindex>
 #include <memory>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 namespace engine {
@@ -86,8 +86,7 @@ public:
     /// The engine's one instance of a system (physics world, tween runner...), made on first
     /// use and destroyed with the engine, after every scene was unloaded. Its constructor may
     /// add stage hooks.
-    template <class T>
-    T& GetSystem() {
+    template <class T> T& GetSystem() {
         for (const auto& [type, system] : systems_) {
             if (type == typeid(T)) return *static_cast<T*>(system.get());
         }
@@ -95,8 +94,7 @@ public:
         systems_.emplace_back(typeid(T), system);
         return *system;
     }
-    template <class T>
-    T* FindSystem() {
+    template <class T> T* FindSystem() {
         for (const auto& [type, system] : systems_) {
             if (type == typeid(T)) return static_cast<T*>(system.get());
         }

@@ -26,14 +26,17 @@ QUIMBLY_REGISTER_COMPONENT(BenchPart);
 nlohmann::json TwoHundredObjects() {
     nlohmann::json root = {{"name", "Level"}, {"children", nlohmann::json::array()}};
     for (int group = 0; group < 20; ++group) {
-        nlohmann::json node = {{"name", "Group_" + std::to_string(group)}, {"children", nlohmann::json::array()}};
+        nlohmann::json node = {{"name", "Group_" + std::to_string(group)},
+                               {"children", nlohmann::json::array()}};
         for (int item = 0; item < 9; ++item) {
-            node["children"].push_back(
-                {{"name", "Item_" + std::to_string(item)},
-                 {"position", {item * 10, group * 10, 0}},
-                 {"components",
-                  {{{"type", "BenchPart"},
-                    {"fields", {{"weight", item}, {"label", "part"}, {"neighbour", {{"ref", "Group_0"}}}}}}}}});
+            node["children"].push_back({{"name", "Item_" + std::to_string(item)},
+                                        {"position", {item * 10, group * 10, 0}},
+                                        {"components",
+                                         {{{"type", "BenchPart"},
+                                           {"fields",
+                                            {{"weight", item},
+                                             {"label", "part"},
+                                             {"neighbour", {{"ref", "Group_0"}}}}}}}}});
         }
         root["children"].push_back(node);
     }

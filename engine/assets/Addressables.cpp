@@ -13,8 +13,7 @@ int g_held = 0;
 
 std::string Addressables::ResolveKey(std::string_view key) {
     auto catalog = Resources::TryLoad("addressables");
-    if (!catalog || !catalog->is_object())
-        return {};
+    if (!catalog || !catalog->is_object()) return {};
     if (auto keys = catalog->find("keys"); keys != catalog->end() && keys->is_object()) {
         if (auto it = keys->find(std::string(key)); it != keys->end() && it->is_string()) {
             auto path = it->get<std::string>();
@@ -23,11 +22,9 @@ std::string Addressables::ResolveKey(std::string_view key) {
     }
     if (auto folders = catalog->find("folders"); folders != catalog->end() && folders->is_array()) {
         for (const auto& folder : *folders) {
-            if (!folder.is_string())
-                continue;
+            if (!folder.is_string()) continue;
             auto path = folder.get<std::string>() + "/" + std::string(key);
-            if (Resources::Exists(path))
-                return path;
+            if (Resources::Exists(path)) return path;
         }
     }
     return {};
@@ -38,8 +35,7 @@ std::shared_ptr<AddressableLoad> Addressables::LoadAsync(std::string key, Comple
     load->key_ = std::move(key);
     ++g_held;
     Scheduler::Current().CallAfter(0.0, [load, onCompleted = std::move(onCompleted)] {
-        if (load->released_)
-            return;
+        if (load->released_) return;
         auto path = ResolveKey(load->key_);
         if (path.empty()) {
             load->status_ = AddressableLoad::Status::Failed;
@@ -52,10 +48,8 @@ std::shared_ptr<AddressableLoad> Addressables::LoadAsync(std::string key, Comple
             load->error_ =
                 "The addressable asset '" + load->key_ + "' (" + path + ") could not be read.";
         }
-        if (!load->Succeeded())
-            EngineLog::Error(load->error_);
-        if (onCompleted)
-            onCompleted(load);
+        if (!load->Succeeded()) EngineLog::Error(load->error_);
+        if (onCompleted) onCompleted(load);
     });
     return load;
 }
@@ -72,16 +66,14 @@ InstantiateResult Addressables::Instantiate(const AddressableLoad& load,
 }
 
 void Addressables::Release(const std::shared_ptr<AddressableLoad>& load) {
-    if (!load || load->released_)
-        return;
+    if (!load || load->released_) return;
     load->released_ = true;
     load->asset_.reset();
     --g_held;
 }
 
 void Addressables::ReleaseInstance(const Ref<SceneObject>& instance) {
-    if (instance)
-        Destroy(instance);
+    if (instance) Destroy(instance);
 }
 
 int Addressables::HeldCount() {

@@ -19,8 +19,7 @@ const char* const kComponentMembers[] = {"type", "enabled", "fields"};
 
 template <std::size_t N> bool IsKnown(const std::string& key, const char* const (&members)[N]) {
     for (const char* member : members) {
-        if (key == member)
-            return true;
+        if (key == member) return true;
     }
     return false;
 }
@@ -49,11 +48,9 @@ public:
                 context_.Fail("has the unknown member '" + key + "'");
         }
         std::string name = "Object";
-        if (json.contains("name"))
-            FieldCodec<std::string>::Read(json["name"], name, context_);
+        if (json.contains("name")) FieldCodec<std::string>::Read(json["name"], name, context_);
         bool active = true;
-        if (json.contains("active"))
-            FieldCodec<bool>::Read(json["active"], active, context_);
+        if (json.contains("active")) FieldCodec<bool>::Read(json["active"], active, context_);
 
         auto object = SceneObject::Create(name, parent).Shared();
         if (isRoot) {
@@ -70,8 +67,7 @@ public:
             if (!components.is_array()) {
                 context_.Fail("has 'components' that is not a list");
             } else {
-                for (const auto& entry : components)
-                    AddComponent(entry, *object, path);
+                for (const auto& entry : components) AddComponent(entry, *object, path);
             }
         }
         if (json.contains("children")) {
@@ -84,8 +80,10 @@ public:
                         child.is_object() && child.contains("name") && child["name"].is_string()
                             ? child["name"].get<std::string>()
                             : "Object";
-                    BuildObject(child, path.empty() ? childName : path + "/" + childName,
-                                object->GetTransform(), false);
+                    std::string childPath = path;
+                    if (!childPath.empty()) childPath += '/';
+                    childPath += childName;
+                    BuildObject(child, childPath, object->GetTransform(), false);
                 }
             }
         }
@@ -127,8 +125,7 @@ public:
 
 private:
     std::shared_ptr<SceneObject> Lookup(std::string_view path) const {
-        if (path == ".")
-            path = "";
+        if (path == ".") path = "";
         auto it = paths_.find(std::string(path));
         return it == paths_.end() ? nullptr : it->second;
     }
@@ -149,13 +146,11 @@ private:
         }
         if (json.contains("tag")) {
             std::string tag;
-            if (FieldCodec<std::string>::Read(json["tag"], tag, context_))
-                object.SetTag(tag);
+            if (FieldCodec<std::string>::Read(json["tag"], tag, context_)) object.SetTag(tag);
         }
         if (json.contains("layer")) {
             int layer = 0;
-            if (FieldCodec<int>::Read(json["layer"], layer, context_))
-                object.SetLayer(layer);
+            if (FieldCodec<int>::Read(json["layer"], layer, context_)) object.SetLayer(layer);
         }
     }
 
@@ -178,8 +173,7 @@ private:
         }
         auto component = type->Create();
         bool enabled = true;
-        if (entry.contains("enabled"))
-            FieldCodec<bool>::Read(entry["enabled"], enabled, context_);
+        if (entry.contains("enabled")) FieldCodec<bool>::Read(entry["enabled"], enabled, context_);
         object.Attach(component);
         component->SetEnabled(enabled);
         pending_.push_back(
@@ -204,20 +198,15 @@ InstantiateResult AssetInstantiator::Instantiate(const nlohmann::json& tree,
     InstantiateResult result;
     TreeBuilder builder(assetName);
     auto root = builder.BuildObject(tree, "", {}, true);
-    if (root)
-        builder.BindFields(result.unboundFields);
+    if (root) builder.BindFields(result.unboundFields);
     result.errors = builder.Errors();
     if (!result.errors.empty() || !root) {
-        if (root)
-            ObjectWorld::Current().DestroyNow(root);
-        for (const auto& error : result.errors)
-            EngineLog::Error(error);
-        if (result.errors.empty())
-            result.errors.push_back("Asset '" + assetName + "' is empty.");
+        if (root) ObjectWorld::Current().DestroyNow(root);
+        for (const auto& error : result.errors) EngineLog::Error(error);
+        if (result.errors.empty()) result.errors.push_back("Asset '" + assetName + "' is empty.");
         return result;
     }
-    if (parent)
-        root->GetTransform()->SetParent(parent, false);
+    if (parent) root->GetTransform()->SetParent(parent, false);
     root->SetActive(builder.RootActive());
     result.root = Ref<SceneObject>(root);
     return result;
@@ -240,8 +229,7 @@ void CloneTree(const SceneObject& original, const Ref<Transform>& parent, bool i
     context.Map(&original, copy);
     context.Map(from.Get(), to.Shared());
     for (const auto& component : original.AllComponents()) {
-        if (component.Get() == from.Get())
-            continue;
+        if (component.Get() == from.Get()) continue;
         const ComponentType* type = ComponentRegistry::Instance().Find(typeid(*component.Get()));
         if (!type) {
             EngineLog::Error("Cannot copy the component " +
@@ -255,8 +243,7 @@ void CloneTree(const SceneObject& original, const Ref<Transform>& parent, bool i
         context.Map(component.Get(), made);
         components.emplace_back(component.Get(), made);
     }
-    for (const auto& child : from->Children())
-        CloneTree(*child, to, false, context, components);
+    for (const auto& child : from->Children()) CloneTree(*child, to, false, context, components);
 }
 
 } // namespace
@@ -271,8 +258,7 @@ Ref<SceneObject> Clone(const Ref<SceneObject>& original, const Ref<Transform>& p
     CloneTree(*original, parent, true, context, components);
     for (const auto& [from, to] : components) {
         const ComponentType* type = ComponentRegistry::Instance().Find(typeid(*from));
-        for (const auto& field : type->Fields())
-            field.copy(*from, *to, context);
+        for (const auto& field : type->Fields()) field.copy(*from, *to, context);
     }
     auto root = std::static_pointer_cast<SceneObject>(context.Find(original.Get()));
     root->SetActive(original->ActiveSelf());

@@ -28,8 +28,7 @@ ComponentRegistry& ComponentRegistry::Instance() {
 
 bool ComponentRegistry::Add(ComponentType type) {
     if (const ComponentType* existing = Find(type.name_)) {
-        if (existing->type_ == type.type_)
-            return true;
+        if (existing->type_ == type.type_) return true;
         std::fprintf(stderr, "Component type name '%s' is registered twice.\n", type.name_.c_str());
         std::abort();
     }
@@ -39,8 +38,7 @@ bool ComponentRegistry::Add(ComponentType type) {
 
 const ComponentType* ComponentRegistry::Find(std::string_view name) const {
     for (const auto& type : types_) {
-        if (type->name_ == name)
-            return type.get();
+        if (type->name_ == name) return type.get();
     }
     return nullptr;
 }
@@ -48,16 +46,14 @@ const ComponentType* ComponentRegistry::Find(std::string_view name) const {
 const ComponentType* ComponentRegistry::Find(const std::type_info& type) const {
     std::type_index index(type);
     for (const auto& candidate : types_) {
-        if (candidate->type_ == index)
-            return candidate.get();
+        if (candidate->type_ == index) return candidate.get();
     }
     return nullptr;
 }
 
 std::vector<std::string> ComponentRegistry::Names() const {
     std::vector<std::string> names;
-    for (const auto& type : types_)
-        names.push_back(type->name_);
+    for (const auto& type : types_) names.push_back(type->name_);
     return names;
 }
 

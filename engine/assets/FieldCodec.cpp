@@ -7,10 +7,8 @@ namespace engine {
 void BindContext::Fail(std::string_view problem) {
     std::string message =
         "Asset '" + asset_ + "', object '" + (objectPath_.empty() ? "(root)" : objectPath_) + "'";
-    if (!component_.empty())
-        message += ", component " + component_;
-    if (!field_.empty())
-        message += ", field '" + field_ + "'";
+    if (!component_.empty()) message += ", component " + component_;
+    if (!field_.empty()) message += ", field '" + field_ + "'";
     message += ": ";
     message += problem;
     message += ".";
@@ -46,10 +44,9 @@ bool ReadFloats(const nlohmann::json& json, float* out, int count, BindContext& 
 std::shared_ptr<SceneObject> ReadObjectReference(const nlohmann::json& json, BindContext& context,
                                                  bool& isNull, int& index) {
     isNull = json.is_null();
-    if (isNull)
-        return nullptr;
+    if (isNull) return nullptr;
     if (!json.is_object() || !json.contains("ref") || !json["ref"].is_string()) {
-        context.Fail("expects a reference such as {\"ref\": \"path/to/object\"} or null");
+        context.Fail(R"(expects a reference such as {"ref": "path/to/object"} or null)");
         return nullptr;
     }
     index = 0;
@@ -62,8 +59,7 @@ std::shared_ptr<SceneObject> ReadObjectReference(const nlohmann::json& json, Bin
     }
     auto path = json["ref"].get<std::string>();
     auto object = context.Resolve(path);
-    if (!object)
-        context.Fail("refers to '" + path + "', which is not in the asset");
+    if (!object) context.Fail("refers to '" + path + "', which is not in the asset");
     return object;
 }
 
@@ -95,14 +91,12 @@ bool FieldCodec<std::string>::Read(const nlohmann::json& json, std::string& out,
 bool FieldCodec<Vector3>::Read(const nlohmann::json& json, Vector3& out, BindContext& context) {
     if (json.is_array() && json.size() == 2) {
         float values[2];
-        if (!detail::ReadFloats(json, values, 2, context))
-            return false;
+        if (!detail::ReadFloats(json, values, 2, context)) return false;
         out = {values[0], values[1], 0.f};
         return true;
     }
     float values[3];
-    if (!detail::ReadFloats(json, values, 3, context))
-        return false;
+    if (!detail::ReadFloats(json, values, 3, context)) return false;
     out = {values[0], values[1], values[2]};
     return true;
 }
@@ -110,14 +104,12 @@ bool FieldCodec<Vector3>::Read(const nlohmann::json& json, Vector3& out, BindCon
 bool FieldCodec<Color>::Read(const nlohmann::json& json, Color& out, BindContext& context) {
     if (json.is_array() && json.size() == 3) {
         float values[3];
-        if (!detail::ReadFloats(json, values, 3, context))
-            return false;
+        if (!detail::ReadFloats(json, values, 3, context)) return false;
         out = {values[0], values[1], values[2], 1.f};
         return true;
     }
     float values[4];
-    if (!detail::ReadFloats(json, values, 4, context))
-        return false;
+    if (!detail::ReadFloats(json, values, 4, context)) return false;
     out = {values[0], values[1], values[2], values[3]};
     return true;
 }

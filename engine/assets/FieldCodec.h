@@ -91,8 +91,7 @@ template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
     static bool Read(const nlohmann::json& json, T& out, BindContext& context) {
         double value = 0;
-        if (!detail::ReadNumber(json, value, context))
-            return false;
+        if (!detail::ReadNumber(json, value, context)) return false;
         if constexpr (std::is_integral_v<T>) {
             if (value != static_cast<double>(static_cast<long long>(value))) {
                 context.Fail("expects a whole number");
@@ -108,8 +107,7 @@ struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v
 template <class T> struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
     static bool Read(const nlohmann::json& json, T& out, BindContext& context) {
         double value = 0;
-        if (!detail::ReadNumber(json, value, context))
-            return false;
+        if (!detail::ReadNumber(json, value, context)) return false;
         out = static_cast<T>(static_cast<std::underlying_type_t<T>>(value));
         return true;
     }
@@ -156,14 +154,12 @@ template <class T> struct FieldCodec<std::vector<T>> {
         for (std::size_t i = 0; i < json.size(); ++i) {
             ok = FieldCodec<T>::Read(json[i], values[i], context) && ok;
         }
-        if (ok)
-            out = std::move(values);
+        if (ok) out = std::move(values);
         return ok;
     }
     static void Copy(const std::vector<T>& from, std::vector<T>& to, const CloneContext& context) {
         to.resize(from.size());
-        for (std::size_t i = 0; i < from.size(); ++i)
-            FieldCodec<T>::Copy(from[i], to[i], context);
+        for (std::size_t i = 0; i < from.size(); ++i) FieldCodec<T>::Copy(from[i], to[i], context);
     }
 };
 
@@ -178,8 +174,7 @@ template <class T> struct FieldCodec<Ref<T>> {
             out = {};
             return true;
         }
-        if (!object)
-            return false;
+        if (!object) return false;
         if constexpr (std::is_same_v<T, SceneObject>) {
             out = Ref<SceneObject>(object);
             return true;
@@ -270,8 +265,7 @@ template <class T> struct FieldCodec<T, std::enable_if_t<detail::IsRecord<T>::va
         return ok;
     }
     static void Copy(const T& from, T& to, const CloneContext& context) {
-        for (const auto& field : List().Fields())
-            field.copy(from, to, context);
+        for (const auto& field : List().Fields()) field.copy(from, to, context);
     }
 };
 

@@ -23,8 +23,7 @@ std::shared_ptr<const nlohmann::json> LoadFile(std::string_view path, std::strin
     }
     {
         std::lock_guard lock(g_cacheMutex);
-        if (auto it = g_cache.find(path); it != g_cache.end())
-            return it->second;
+        if (auto it = g_cache.find(path); it != g_cache.end()) return it->second;
     }
     auto file = DataPaths::AssetsPath() / (std::string(path) + ".json");
     std::ifstream stream(file, std::ios::binary);
@@ -58,13 +57,10 @@ bool Resources::IsSafePath(std::string_view path) {
     while (!path.empty()) {
         auto slash = path.find('/');
         auto segment = path.substr(0, slash);
-        if (segment.empty() || segment == "." || segment == "..")
-            return false;
-        if (slash == std::string_view::npos)
-            break;
+        if (segment.empty() || segment == "." || segment == "..") return false;
+        if (slash == std::string_view::npos) break;
         path.remove_prefix(slash + 1);
-        if (path.empty())
-            return false;
+        if (path.empty()) return false;
     }
     return true;
 }
@@ -72,8 +68,7 @@ bool Resources::IsSafePath(std::string_view path) {
 std::shared_ptr<const nlohmann::json> Resources::Load(std::string_view path) {
     std::string error;
     auto result = LoadFile(path, &error);
-    if (!result)
-        EngineLog::Error(error);
+    if (!result) EngineLog::Error(error);
     return result;
 }
 

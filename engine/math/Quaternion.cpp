@@ -17,11 +17,9 @@ Quaternion AxisAngle(Vector3 axis, float radians) {
 
 float NormalizeDegrees(float degrees) {
     float d = std::fmod(degrees, 360.f);
-    if (d < 0.f)
-        d += 360.f;
+    if (d < 0.f) d += 360.f;
     // Snap float noise so that an exact 360 reads back as 0.
-    if (d > 359.9999f)
-        d = 0.f;
+    if (d > 359.9999f) d = 0.f;
     return d;
 }
 } // namespace

@@ -11,14 +11,12 @@ namespace engine {
 Component::~Component() = default;
 
 Ref<SceneObject> Component::GetSceneObject() const {
-    if (!CheckAlive("GetSceneObject"))
-        return {};
+    if (!CheckAlive("GetSceneObject")) return {};
     return Ref<SceneObject>(owner_.lock());
 }
 
 Ref<Transform> Component::GetTransform() const {
-    if (!CheckAlive("GetTransform"))
-        return {};
+    if (!CheckAlive("GetTransform")) return {};
     auto owner = owner_.lock();
     return owner ? owner->GetTransform() : Ref<Transform>();
 }
@@ -29,15 +27,13 @@ std::string Component::DisplayName() const {
 }
 
 void Component::SetEnabled(bool enabled) {
-    if (!CheckAlive("SetEnabled") || enabled_ == enabled)
-        return;
+    if (!CheckAlive("SetEnabled") || enabled_ == enabled) return;
     enabled_ = enabled;
     ObjectWorld::Current().OnEnabledChanged(*this);
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-    if (!CheckAlive("StartRoutine"))
-        return {};
+    if (!CheckAlive("StartRoutine")) return {};
     auto owner = owner_.lock();
     if (!owner || !owner->ActiveInHierarchy()) {
         EngineLog::Error("Cannot start a routine on '" + DisplayName() +

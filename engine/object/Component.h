@@ -105,11 +105,9 @@ private:
 namespace engine {
 
 template <class T> Ref<T> Component::GetComponent() const {
-    if (!CheckAlive("GetComponent"))
-        return {};
+    if (!CheckAlive("GetComponent")) return {};
     auto owner = owner_.lock();
-    if (!owner)
-        return {};
+    if (!owner) return {};
     return owner->template GetComponent<T>();
 }
 

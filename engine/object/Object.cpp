@@ -10,8 +10,7 @@ std::string Object::TypeName() const {
 }
 
 bool Object::CheckAlive(std::string_view operation) const {
-    if (!destroyed_)
-        return true;
+    if (!destroyed_) return true;
     std::string message = "Missing object: the ";
     message += TypeName();
     message += " '";

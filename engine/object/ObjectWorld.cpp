@@ -21,16 +21,14 @@ void CollectActiveSelf(const std::shared_ptr<SceneObject>& root,
                        std::vector<std::shared_ptr<SceneObject>>& out) {
     out.push_back(root);
     for (const auto& child : root->GetTransform()->Children()) {
-        if (child->ActiveSelf())
-            CollectActiveSelf(child, out);
+        if (child->ActiveSelf()) CollectActiveSelf(child, out);
     }
 }
 
 void CollectAll(const std::shared_ptr<SceneObject>& root,
                 std::vector<std::shared_ptr<SceneObject>>& out) {
     out.push_back(root);
-    for (const auto& child : root->GetTransform()->Children())
-        CollectAll(child, out);
+    for (const auto& child : root->GetTransform()->Children()) CollectAll(child, out);
 }
 
 std::shared_ptr<SceneObject> SharedOf(SceneObject& object) {
@@ -45,8 +43,7 @@ ObjectWorld::ObjectWorld() {
 }
 
 ObjectWorld::~ObjectWorld() {
-    if (g_current == this)
-        g_current = nullptr;
+    if (g_current == this) g_current = nullptr;
 }
 
 ObjectWorld& ObjectWorld::Current() {
@@ -74,8 +71,7 @@ std::size_t ObjectWorld::LiveComponentCount() const {
 
 void ObjectWorld::OnAttached(const std::shared_ptr<Component>& component) {
     auto owner = component->owner_.lock();
-    if (!owner || !owner->ActiveInHierarchy())
-        return;
+    if (!owner || !owner->ActiveInHierarchy()) return;
     component->created_ = true;
     Invoke([&] { component->OnCreate(); });
     if (component->enabled_ && !component->IsDestroyed() && owner->ActiveInHierarchy() &&
@@ -101,12 +97,10 @@ void ObjectWorld::Activate(SceneObject& object) {
     std::vector<std::shared_ptr<SceneObject>> order;
     CollectActiveSelf(SharedOf(object), order);
     for (const auto& current : order) {
-        if (current->IsDestroyed() || !current->ActiveInHierarchy())
-            continue;
+        if (current->IsDestroyed() || !current->ActiveInHierarchy()) continue;
         auto components = current->components_;
         for (const auto& component : components) {
-            if (component->IsDestroyed() || component->owner_.lock() != current)
-                continue;
+            if (component->IsDestroyed() || component->owner_.lock() != current) continue;
             if (!component->created_) {
                 component->created_ = true;
                 Invoke([&] { component->OnCreate(); });
@@ -126,16 +120,14 @@ void ObjectWorld::Deactivate(SceneObject& object) {
         auto components = current->components_;
         for (const auto& component : components) {
             component->StopAllRoutines();
-            if (component->live_)
-                MakeDead(*component);
+            if (component->live_) MakeDead(*component);
         }
     }
 }
 
 void ObjectWorld::OnEnabledChanged(Component& component) {
     auto owner = component.owner_.lock();
-    if (!owner || !owner->ActiveInHierarchy() || !component.created_)
-        return;
+    if (!owner || !owner->ActiveInHierarchy() || !component.created_) return;
     if (component.enabled_ && !component.live_) {
         MakeLive(component);
     } else if (!component.enabled_ && component.live_) {
@@ -147,20 +139,17 @@ void ObjectWorld::MakeLive(Component& component) {
     component.live_ = true;
     auto owner = component.owner_.lock();
     bool isTransform = owner && owner->transform_.get() == &component;
-    if (isTransform)
-        return;
+    if (isTransform) return;
     component.liveIndex_ = static_cast<int>(live_.size());
     auto shared = std::static_pointer_cast<Component>(component.shared_from_this());
     live_.push_back(shared);
-    if (!component.started_)
-        pendingStarts_.push_back(shared);
+    if (!component.started_) pendingStarts_.push_back(shared);
     Invoke([&] { component.OnEnable(); });
 }
 
 void ObjectWorld::MakeDead(Component& component) {
     component.live_ = false;
-    if (component.liveIndex_ < 0)
-        return;
+    if (component.liveIndex_ < 0) return;
     live_[static_cast<std::size_t>(component.liveIndex_)].reset();
     component.liveIndex_ = -1;
     ++liveHoles_;
@@ -171,8 +160,7 @@ void ObjectWorld::RunPendingStarts() {
     // Starts may enable further components; those are started in this pass too.
     for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {
         auto component = pendingStarts_[i].lock();
-        if (!component || !component->live_ || component->started_)
-            continue;
+        if (!component || !component->live_ || component->started_) continue;
         component->started_ = true;
         Invoke([&] { component->OnStart(); });
     }
@@ -183,8 +171,7 @@ template <class Callback> void ObjectWorld::DispatchLive(Callback&& callback) {
     const std::size_t count = live_.size();
     for (std::size_t i = 0; i < count; ++i) {
         std::shared_ptr<Component> component = live_[i];
-        if (!component || !component->live_ || !component->started_)
-            continue;
+        if (!component || !component->live_ || !component->started_) continue;
         Invoke([&] { callback(*component); });
     }
 }
@@ -216,15 +203,13 @@ void ObjectWorld::BroadcastApplicationQuit() {
 }
 
 void ObjectWorld::RequestDestroy(const std::shared_ptr<SceneObject>& object) {
-    if (!object->CheckAlive("Destroy") || object->destroyPending_)
-        return;
+    if (!object->CheckAlive("Destroy") || object->destroyPending_) return;
     object->destroyPending_ = true;
     destroyObjects_.push_back(object);
 }
 
 void ObjectWorld::RequestDestroy(const std::shared_ptr<Component>& component) {
-    if (!component->CheckAlive("Destroy") || component->destroyPending_)
-        return;
+    if (!component->CheckAlive("Destroy") || component->destroyPending_) return;
     auto owner = component->owner_.lock();
     if (owner && owner->transform_ == component) {
         EngineLog::Error("A transform cannot be destroyed on its own; destroy its object '" +
@@ -240,29 +225,23 @@ void ObjectWorld::ProcessDestroys() {
     while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
         auto components = std::move(destroyComponents_);
         destroyComponents_.clear();
-        for (const auto& component : components)
-            DestroyComponentNow(component);
+        for (const auto& component : components) DestroyComponentNow(component);
         auto objects = std::move(destroyObjects_);
         destroyObjects_.clear();
-        for (const auto& object : objects)
-            DestroyNow(object);
+        for (const auto& object : objects) DestroyNow(object);
     }
     if (liveHoles_ > 64 && liveHoles_ * 2 > live_.size()) {
         live_.erase(std::remove(live_.begin(), live_.end(), nullptr), live_.end());
-        for (std::size_t i = 0; i < live_.size(); ++i)
-            live_[i]->liveIndex_ = static_cast<int>(i);
+        for (std::size_t i = 0; i < live_.size(); ++i) live_[i]->liveIndex_ = static_cast<int>(i);
         liveHoles_ = 0;
     }
 }
 
 void ObjectWorld::DestroyComponentNow(const std::shared_ptr<Component>& component) {
-    if (component->IsDestroyed())
-        return;
+    if (component->IsDestroyed()) return;
     component->StopAllRoutines();
-    if (component->live_)
-        MakeDead(*component);
-    if (component->created_)
-        Invoke([&] { component->OnDestroy(); });
+    if (component->live_) MakeDead(*component);
+    if (component->created_) Invoke([&] { component->OnDestroy(); });
     component->destroyed_ = true;
     if (auto owner = component->owner_.lock()) {
         auto& list = owner->components_;
@@ -272,18 +251,15 @@ void ObjectWorld::DestroyComponentNow(const std::shared_ptr<Component>& componen
 }
 
 void ObjectWorld::DestroyNow(const std::shared_ptr<SceneObject>& object) {
-    if (object->IsDestroyed())
-        return;
-    if (object->ActiveInHierarchy())
-        Deactivate(*object);
+    if (object->IsDestroyed()) return;
+    if (object->ActiveInHierarchy()) Deactivate(*object);
     std::vector<std::shared_ptr<SceneObject>> subtree;
     CollectAll(object, subtree);
     for (const auto& current : subtree) {
         auto components = current->components_;
         for (const auto& component : components) {
             component->StopAllRoutines();
-            if (component->live_)
-                MakeDead(*component);
+            if (component->live_) MakeDead(*component);
             if (component->created_ && !component->IsDestroyed()) {
                 Invoke([&] { component->OnDestroy(); });
             }

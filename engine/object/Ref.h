@@ -37,8 +37,7 @@ public:
     bool IsAlive() const { return static_cast<bool>(*this); }
 
     T* operator->() const {
-        if (!ptr_)
-            ThrowNullReference(typeid(T));
+        if (!ptr_) ThrowNullReference(typeid(T));
         return ptr_.get();
     }
     T& operator*() const { return *operator->(); }

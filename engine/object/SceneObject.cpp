@@ -18,10 +18,8 @@ std::vector<std::string_view> SplitPath(std::string_view path) {
     while (!path.empty()) {
         auto slash = path.find('/');
         auto part = path.substr(0, slash);
-        if (!part.empty())
-            parts.push_back(part);
-        if (slash == std::string_view::npos)
-            break;
+        if (!part.empty()) parts.push_back(part);
+        if (slash == std::string_view::npos) break;
         path.remove_prefix(slash + 1);
     }
     return parts;
@@ -29,28 +27,21 @@ std::vector<std::string_view> SplitPath(std::string_view path) {
 
 template <class Visit>
 bool WalkDown(const SceneObject& object, bool includeInactive, Visit&& visit) {
-    if (!includeInactive && !object.ActiveInHierarchy())
-        return false;
-    if (visit(object))
-        return true;
+    if (!includeInactive && !object.ActiveInHierarchy()) return false;
+    if (visit(object)) return true;
     for (const auto& child : object.GetTransform()->Children()) {
-        if (!includeInactive && !child->ActiveSelf())
-            continue;
-        if (WalkDown(*child, includeInactive, visit))
-            return true;
+        if (!includeInactive && !child->ActiveSelf()) continue;
+        if (WalkDown(*child, includeInactive, visit)) return true;
     }
     return false;
 }
 
 Ref<SceneObject> FindActiveByName(const std::shared_ptr<SceneObject>& object,
                                   std::string_view name) {
-    if (!object->ActiveInHierarchy())
-        return {};
-    if (object->Name() == name)
-        return Ref<SceneObject>(object);
+    if (!object->ActiveInHierarchy()) return {};
+    if (object->Name() == name) return Ref<SceneObject>(object);
     for (const auto& child : object->GetTransform()->Children()) {
-        if (auto found = FindActiveByName(child, name))
-            return found;
+        if (auto found = FindActiveByName(child, name)) return found;
     }
     return {};
 }
@@ -87,18 +78,15 @@ Ref<SceneObject> SceneObject::Create(std::string name, Ref<Transform> parent) {
 
 void SceneObject::AssignSceneToSubtree(const std::weak_ptr<Scene>& scene) {
     scene_ = scene;
-    for (const auto& child : transform_->children_)
-        child->AssignSceneToSubtree(scene);
+    for (const auto& child : transform_->children_) child->AssignSceneToSubtree(scene);
 }
 
 void SceneObject::SetName(std::string name) {
-    if (CheckAlive("SetName"))
-        name_ = std::move(name);
+    if (CheckAlive("SetName")) name_ = std::move(name);
 }
 
 void SceneObject::SetTag(std::string tag) {
-    if (CheckAlive("SetTag"))
-        tag_ = std::move(tag);
+    if (CheckAlive("SetTag")) tag_ = std::move(tag);
 }
 
 bool SceneObject::CompareTag(std::string_view tag) const {
@@ -106,20 +94,16 @@ bool SceneObject::CompareTag(std::string_view tag) const {
 }
 
 void SceneObject::SetLayer(int layer) {
-    if (CheckAlive("SetLayer"))
-        layer_ = layer;
+    if (CheckAlive("SetLayer")) layer_ = layer;
 }
 
 bool SceneObject::ActiveInHierarchy() const {
-    if (IsDestroyed())
-        return false;
+    if (IsDestroyed()) return false;
     const SceneObject* current = this;
     while (current) {
-        if (!current->activeSelf_)
-            return false;
+        if (!current->activeSelf_) return false;
         auto parent = current->transform_->parent_.lock();
-        if (!parent)
-            return true;
+        if (!parent) return true;
         auto owner = parent->owner_.lock();
         current = owner.get();
     }
@@ -127,28 +111,24 @@ bool SceneObject::ActiveInHierarchy() const {
 }
 
 void SceneObject::SetActive(bool active) {
-    if (!CheckAlive("SetActive") || activeSelf_ == active)
-        return;
+    if (!CheckAlive("SetActive") || activeSelf_ == active) return;
     bool was = ActiveInHierarchy();
     activeSelf_ = active;
     ObjectWorld::Current().OnActiveSelfChanged(*this, was);
 }
 
 Ref<Transform> SceneObject::GetTransform() const {
-    if (!CheckAlive("GetTransform"))
-        return Ref<Transform>(transform_);
+    if (!CheckAlive("GetTransform")) return Ref<Transform>(transform_);
     return Ref<Transform>(transform_);
 }
 
 std::shared_ptr<Scene> SceneObject::GetScene() const {
-    if (IsDestroyed())
-        return nullptr;
+    if (IsDestroyed()) return nullptr;
     return scene_.lock();
 }
 
 void SceneObject::Attach(const std::shared_ptr<Component>& component) {
-    if (!CheckAlive("AddComponent"))
-        return;
+    if (!CheckAlive("AddComponent")) return;
     component->owner_ = std::static_pointer_cast<SceneObject>(shared_from_this());
     components_.push_back(component);
     ObjectWorld::Current().OnAttached(component);
@@ -156,19 +136,15 @@ void SceneObject::Attach(const std::shared_ptr<Component>& component) {
 
 std::vector<Ref<Component>> SceneObject::AllComponents() const {
     std::vector<Ref<Component>> result;
-    if (!CheckAlive("AllComponents"))
-        return result;
-    for (const auto& component : components_)
-        result.emplace_back(component);
+    if (!CheckAlive("AllComponents")) return result;
+    for (const auto& component : components_) result.emplace_back(component);
     return result;
 }
 
 std::shared_ptr<Component> SceneObject::FindComponent(ComponentFilter filter) const {
-    if (!CheckAlive("GetComponent"))
-        return nullptr;
+    if (!CheckAlive("GetComponent")) return nullptr;
     for (const auto& component : components_) {
-        if (!component->IsDestroyed() && filter(component.get()))
-            return component;
+        if (!component->IsDestroyed() && filter(component.get())) return component;
     }
     return nullptr;
 }
@@ -176,19 +152,16 @@ std::shared_ptr<Component> SceneObject::FindComponent(ComponentFilter filter) co
 std::vector<std::shared_ptr<Component>>
 SceneObject::CollectComponents(ComponentFilter filter) const {
     std::vector<std::shared_ptr<Component>> result;
-    if (!CheckAlive("GetComponents"))
-        return result;
+    if (!CheckAlive("GetComponents")) return result;
     for (const auto& component : components_) {
-        if (!component->IsDestroyed() && filter(component.get()))
-            result.push_back(component);
+        if (!component->IsDestroyed() && filter(component.get())) result.push_back(component);
     }
     return result;
 }
 
 std::shared_ptr<Component> SceneObject::FindInChildren(ComponentFilter filter,
                                                        bool includeInactive) const {
-    if (!CheckAlive("GetComponentInChildren"))
-        return nullptr;
+    if (!CheckAlive("GetComponentInChildren")) return nullptr;
     std::shared_ptr<Component> found;
     WalkDown(*this, includeInactive, [&](const SceneObject& object) {
         for (const auto& component : object.components_) {
@@ -205,12 +178,10 @@ std::shared_ptr<Component> SceneObject::FindInChildren(ComponentFilter filter,
 std::vector<std::shared_ptr<Component>> SceneObject::CollectInChildren(ComponentFilter filter,
                                                                        bool includeInactive) const {
     std::vector<std::shared_ptr<Component>> result;
-    if (!CheckAlive("GetComponentsInChildren"))
-        return result;
+    if (!CheckAlive("GetComponentsInChildren")) return result;
     WalkDown(*this, includeInactive, [&](const SceneObject& object) {
         for (const auto& component : object.components_) {
-            if (!component->IsDestroyed() && filter(component.get()))
-                result.push_back(component);
+            if (!component->IsDestroyed() && filter(component.get())) result.push_back(component);
         }
         return false;
     });
@@ -226,8 +197,7 @@ std::shared_ptr<Component> SceneObject::FindInParent(ComponentFilter filter,
 std::vector<std::shared_ptr<Component>> SceneObject::CollectInParent(ComponentFilter filter,
                                                                      bool includeInactive) const {
     std::vector<std::shared_ptr<Component>> result;
-    if (!CheckAlive("GetComponentInParent"))
-        return result;
+    if (!CheckAlive("GetComponentInParent")) return result;
     std::shared_ptr<const SceneObject> current =
         std::static_pointer_cast<const SceneObject>(shared_from_this());
     while (current) {
@@ -247,8 +217,7 @@ std::shared_ptr<Component> SceneObject::FindFirstInScenes(ComponentFilter filter
                                                           bool includeInactive) {
     for (const auto& scene : SceneManager::Current().LoadedScenesShared()) {
         for (const auto& root : scene->Roots()) {
-            if (auto found = root->FindInChildren(filter, includeInactive))
-                return found;
+            if (auto found = root->FindInChildren(filter, includeInactive)) return found;
         }
     }
     return nullptr;
@@ -268,18 +237,15 @@ std::vector<std::shared_ptr<Component>> SceneObject::CollectInScenes(ComponentFi
 
 Ref<SceneObject> SceneObject::Find(std::string_view nameOrPath) {
     auto parts = SplitPath(nameOrPath);
-    if (parts.empty())
-        return {};
+    if (parts.empty()) return {};
     bool isPath = nameOrPath.find('/') != std::string_view::npos;
     for (const auto& scene : SceneManager::Current().LoadedScenesShared()) {
         for (const auto& root : scene->Roots()) {
             if (!isPath) {
-                if (auto found = FindActiveByName(root, parts.front()))
-                    return found;
+                if (auto found = FindActiveByName(root, parts.front())) return found;
                 continue;
             }
-            if (root->Name() != parts.front())
-                continue;
+            if (root->Name() != parts.front()) continue;
             Ref<Transform> current = root->GetTransform();
             for (std::size_t i = 1; i < parts.size() && current; ++i)
                 current = current->Find(parts[i]);
@@ -292,8 +258,7 @@ Ref<SceneObject> SceneObject::Find(std::string_view nameOrPath) {
 }
 
 void Destroy(const Ref<Object>& object) {
-    if (!object.Get())
-        return;
+    if (!object.Get()) return;
     if (auto sceneObject = std::dynamic_pointer_cast<SceneObject>(object.Shared())) {
         ObjectWorld::Current().RequestDestroy(sceneObject);
     } else if (auto component = std::dynamic_pointer_cast<Component>(object.Shared())) {

@@ -18,29 +18,24 @@ float SafeInverse(float value) {
 } // namespace
 
 Ref<Transform> Transform::Parent() const {
-    if (!CheckAlive("Parent"))
-        return {};
+    if (!CheckAlive("Parent")) return {};
     return Ref<Transform>(parent_.lock());
 }
 
 Ref<Transform> Transform::Root() const {
-    if (!CheckAlive("Root"))
-        return {};
+    if (!CheckAlive("Root")) return {};
     auto current =
         std::static_pointer_cast<Transform>(std::const_pointer_cast<Object>(shared_from_this()));
-    while (auto parent = current->parent_.lock())
-        current = parent;
+    while (auto parent = current->parent_.lock()) current = parent;
     return Ref<Transform>(current);
 }
 
 bool Transform::IsChildOf(const Ref<Transform>& ancestor) const {
-    if (!CheckAlive("IsChildOf") || !ancestor)
-        return false;
+    if (!CheckAlive("IsChildOf") || !ancestor) return false;
     const Transform* current = this;
     std::shared_ptr<Transform> hold;
     while (current) {
-        if (current == ancestor.Get())
-            return true;
+        if (current == ancestor.Get()) return true;
         hold = current->parent_.lock();
         current = hold.get();
     }
@@ -48,14 +43,11 @@ bool Transform::IsChildOf(const Ref<Transform>& ancestor) const {
 }
 
 void Transform::SetParent(const Ref<Transform>& parent, bool worldPositionStays) {
-    if (!CheckAlive("SetParent"))
-        return;
+    if (!CheckAlive("SetParent")) return;
     auto object = owner_.lock();
-    if (!object)
-        return;
+    if (!object) return;
     auto oldParent = parent_.lock();
-    if (oldParent.get() == parent.Get() && (parent || !oldParent))
-        return;
+    if (oldParent.get() == parent.Get() && (parent || !oldParent)) return;
     if (parent && parent->IsChildOf(Self<Transform>())) {
         EngineLog::Error("Cannot parent '" + object->Name() + "' under its own descendant.");
         return;
@@ -79,8 +71,7 @@ void Transform::SetParent(const Ref<Transform>& parent, bool worldPositionStays)
         scene = parent->GetSceneObject()->scene_;
     } else {
         parent_.reset();
-        if (auto newScene = scene.lock())
-            newScene->roots_.push_back(object);
+        if (auto newScene = scene.lock()) newScene->roots_.push_back(object);
     }
     object->AssignSceneToSubtree(scene);
 
@@ -96,14 +87,12 @@ void Transform::SetParent(const Ref<Transform>& parent, bool worldPositionStays)
 }
 
 int Transform::ChildCount() const {
-    if (!CheckAlive("ChildCount"))
-        return 0;
+    if (!CheckAlive("ChildCount")) return 0;
     return static_cast<int>(children_.size());
 }
 
 Ref<Transform> Transform::GetChild(int index) const {
-    if (!CheckAlive("GetChild"))
-        return {};
+    if (!CheckAlive("GetChild")) return {};
     if (index < 0 || index >= static_cast<int>(children_.size())) {
         auto owner = owner_.lock();
         EngineLog::Error("Child index " + std::to_string(index) + " is out of range for '" +
@@ -115,8 +104,7 @@ Ref<Transform> Transform::GetChild(int index) const {
 }
 
 Ref<Transform> Transform::Find(std::string_view nameOrPath) const {
-    if (!CheckAlive("Find"))
-        return {};
+    if (!CheckAlive("Find")) return {};
     const Transform* current = this;
     std::shared_ptr<Transform> hold;
     while (!nameOrPath.empty()) {
@@ -124,23 +112,19 @@ Ref<Transform> Transform::Find(std::string_view nameOrPath) const {
         auto name = nameOrPath.substr(0, slash);
         nameOrPath =
             slash == std::string_view::npos ? std::string_view{} : nameOrPath.substr(slash + 1);
-        if (name.empty())
-            continue;
+        if (name.empty()) continue;
         auto it = std::find_if(current->children_.begin(), current->children_.end(),
                                [name](const auto& child) { return child->Name() == name; });
-        if (it == current->children_.end())
-            return {};
+        if (it == current->children_.end()) return {};
         hold = (*it)->transform_;
         current = hold.get();
     }
-    if (current == this)
-        return {};
+    if (current == this) return {};
     return Ref<Transform>(hold);
 }
 
 int Transform::SiblingIndex() const {
-    if (!CheckAlive("SiblingIndex"))
-        return 0;
+    if (!CheckAlive("SiblingIndex")) return 0;
     auto object = owner_.lock();
     const std::vector<std::shared_ptr<SceneObject>>* list = nullptr;
     std::shared_ptr<Scene> scene;
@@ -149,15 +133,13 @@ int Transform::SiblingIndex() const {
     } else if ((scene = object->scene_.lock())) {
         list = &scene->roots_;
     }
-    if (!list)
-        return 0;
+    if (!list) return 0;
     auto it = std::find(list->begin(), list->end(), object);
     return it == list->end() ? 0 : static_cast<int>(it - list->begin());
 }
 
 void Transform::SetSiblingIndex(int index) {
-    if (!CheckAlive("SetSiblingIndex"))
-        return;
+    if (!CheckAlive("SetSiblingIndex")) return;
     auto object = owner_.lock();
     std::vector<std::shared_ptr<SceneObject>>* list = nullptr;
     std::shared_ptr<Scene> scene;
@@ -167,8 +149,7 @@ void Transform::SetSiblingIndex(int index) {
     } else if ((scene = object->scene_.lock())) {
         list = &scene->roots_;
     }
-    if (!list)
-        return;
+    if (!list) return;
     list->erase(std::remove(list->begin(), list->end(), object), list->end());
     index = std::clamp(index, 0, static_cast<int>(list->size()));
     list->insert(list->begin() + index, object);
@@ -179,21 +160,17 @@ void Transform::SetAsLastSibling() {
 }
 
 void Transform::SetLocalPosition(Vector3 position) {
-    if (CheckAlive("SetLocalPosition"))
-        localPosition_ = position;
+    if (CheckAlive("SetLocalPosition")) localPosition_ = position;
 }
 
 Vector3 Transform::Position() const {
-    if (!CheckAlive("Position"))
-        return {};
-    if (auto parent = parent_.lock())
-        return parent->TransformPoint(localPosition_);
+    if (!CheckAlive("Position")) return {};
+    if (auto parent = parent_.lock()) return parent->TransformPoint(localPosition_);
     return localPosition_;
 }
 
 void Transform::SetPosition(Vector3 position) {
-    if (!CheckAlive("SetPosition"))
-        return;
+    if (!CheckAlive("SetPosition")) return;
     if (auto parent = parent_.lock()) {
         localPosition_ = parent->InverseTransformPoint(position);
     } else {
@@ -202,21 +179,17 @@ void Transform::SetPosition(Vector3 position) {
 }
 
 void Transform::SetLocalRotation(Quaternion rotation) {
-    if (CheckAlive("SetLocalRotation"))
-        localRotation_ = rotation;
+    if (CheckAlive("SetLocalRotation")) localRotation_ = rotation;
 }
 
 Quaternion Transform::Rotation() const {
-    if (!CheckAlive("Rotation"))
-        return {};
-    if (auto parent = parent_.lock())
-        return parent->Rotation() * localRotation_;
+    if (!CheckAlive("Rotation")) return {};
+    if (auto parent = parent_.lock()) return parent->Rotation() * localRotation_;
     return localRotation_;
 }
 
 void Transform::SetRotation(Quaternion rotation) {
-    if (!CheckAlive("SetRotation"))
-        return;
+    if (!CheckAlive("SetRotation")) return;
     if (auto parent = parent_.lock()) {
         localRotation_ = parent->Rotation().Inverse() * rotation;
     } else {
@@ -225,27 +198,22 @@ void Transform::SetRotation(Quaternion rotation) {
 }
 
 void Transform::SetLocalScale(Vector3 scale) {
-    if (CheckAlive("SetLocalScale"))
-        localScale_ = scale;
+    if (CheckAlive("SetLocalScale")) localScale_ = scale;
 }
 
 Vector3 Transform::LossyScale() const {
-    if (!CheckAlive("LossyScale"))
-        return Vector3::One();
-    if (auto parent = parent_.lock())
-        return Vector3::Scale(parent->LossyScale(), localScale_);
+    if (!CheckAlive("LossyScale")) return Vector3::One();
+    if (auto parent = parent_.lock()) return Vector3::Scale(parent->LossyScale(), localScale_);
     return localScale_;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    if (!CheckAlive("TransformPoint"))
-        return local;
+    if (!CheckAlive("TransformPoint")) return local;
     return Position() + Rotation().Rotate(Vector3::Scale(LossyScale(), local));
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    if (!CheckAlive("InverseTransformPoint"))
-        return world;
+    if (!CheckAlive("InverseTransformPoint")) return world;
     Vector3 scale = LossyScale();
     Vector3 unrotated = Rotation().Inverse().Rotate(world - Position());
     return {unrotated.x * SafeInverse(scale.x), unrotated.y * SafeInverse(scale.y),

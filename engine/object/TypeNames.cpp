@@ -14,8 +14,7 @@ std::string ReadableTypeName(const std::type_info& type) {
     // Drop namespaces, but not those inside template arguments.
     auto angle = name.find('<');
     auto scope = name.rfind("::", angle);
-    if (scope != std::string::npos)
-        name.erase(0, scope + 2);
+    if (scope != std::string::npos) name.erase(0, scope + 2);
     return name;
 }
 

@@ -27,8 +27,7 @@ void MainThreadQueue::Drain() {
         std::lock_guard lock(g_mutex);
         batch.swap(g_pending);
     }
-    for (const auto& action : batch)
-        ObjectWorld::Invoke(action);
+    for (const auto& action : batch) ObjectWorld::Invoke(action);
 }
 
 void MainThreadQueue::Clear() {

@@ -12,8 +12,7 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
     std::coroutine_handle<promise_type> self) noexcept {
     auto& promise = self.promise();
     auto anchor = promise.anchor.lock();
-    if (promise.continuation && anchor && !anchor->stopped)
-        return promise.continuation;
+    if (promise.continuation && anchor && !anchor->stopped) return promise.continuation;
     return std::noop_coroutine();
 }
 
@@ -25,14 +24,12 @@ void Routine::promise_type::unhandled_exception() {
     } catch (...) {
         EngineLog::Exception("Unknown exception thrown by a routine.");
     }
-    if (auto owner = anchor.lock())
-        owner->stopped = true;
+    if (auto owner = anchor.lock()) owner->stopped = true;
 }
 
 Routine& Routine::operator=(Routine&& other) noexcept {
     if (this != &other) {
-        if (handle_)
-            handle_.destroy();
+        if (handle_) handle_.destroy();
         handle_ = other.handle_;
         other.handle_ = {};
     }
@@ -40,8 +37,7 @@ Routine& Routine::operator=(Routine&& other) noexcept {
 }
 
 Routine::~Routine() {
-    if (handle_)
-        handle_.destroy();
+    if (handle_) handle_.destroy();
 }
 
 std::shared_ptr<RoutineAnchor> Routine::Adopt() {
@@ -53,8 +49,7 @@ std::shared_ptr<RoutineAnchor> Routine::Adopt() {
 }
 
 void RoutineHandle::Stop() const {
-    if (auto anchor = anchor_.lock())
-        anchor->Stop();
+    if (auto anchor = anchor_.lock()) anchor->Stop();
 }
 
 bool RoutineHandle::IsRunning() const {
@@ -77,8 +72,7 @@ RoutineHandle StartOwnedRoutine(std::vector<std::shared_ptr<RoutineAnchor>>& own
 void StopOwnedRoutines(std::vector<std::shared_ptr<RoutineAnchor>>& owners) {
     auto stopping = std::move(owners);
     owners.clear();
-    for (const auto& anchor : stopping)
-        anchor->Stop();
+    for (const auto& anchor : stopping) anchor->Stop();
 }
 
 namespace {

@@ -21,8 +21,7 @@ Scheduler::Scheduler() {
 
 Scheduler::~Scheduler() {
     Clear();
-    if (g_current == this)
-        g_current = nullptr;
+    if (g_current == this) g_current = nullptr;
 }
 
 Scheduler& Scheduler::Current() {
@@ -79,8 +78,7 @@ DelayedCallHandle Scheduler::CallAfter(double seconds, std::function<void()> act
 
 void Scheduler::Run(Entry& entry) {
     if (entry.action) {
-        if (*entry.cancelled)
-            return;
+        if (*entry.cancelled) return;
         *entry.cancelled = true;
         ObjectWorld::Invoke(entry.action);
         return;
@@ -112,16 +110,14 @@ void Scheduler::RunRoutinePhase() {
     std::move(split, nextFrame_.end(), std::back_inserter(due));
     nextFrame_.erase(split, nextFrame_.end());
 
-    for (auto& entry : due)
-        Run(entry);
+    for (auto& entry : due) Run(entry);
 
     // Predicates are polled after the timed waits; they may see what those changed.
     std::vector<Entry> polled;
     polled.swap(predicates_);
     for (auto& entry : polled) {
         auto anchor = entry.anchor.lock();
-        if (!anchor || anchor->stopped)
-            continue;
+        if (!anchor || anchor->stopped) continue;
         bool ready = false;
         if (eligible(entry)) {
             ObjectWorld::Invoke([&] { ready = entry.predicate(); });
@@ -137,15 +133,13 @@ void Scheduler::RunRoutinePhase() {
 void Scheduler::RunEndOfFrame() {
     std::vector<Entry> batch;
     batch.swap(endOfFrame_);
-    for (auto& entry : batch)
-        Run(entry);
+    for (auto& entry : batch) Run(entry);
 }
 
 void Scheduler::RunAfterPhysicsStep() {
     std::vector<Entry> batch;
     batch.swap(afterPhysics_);
-    for (auto& entry : batch)
-        Run(entry);
+    for (auto& entry : batch) Run(entry);
 }
 
 void Scheduler::Clear() {

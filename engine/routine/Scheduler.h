@@ -17,8 +17,7 @@ public:
     explicit DelayedCallHandle(std::shared_ptr<bool> cancelled)
         : cancelled_(std::move(cancelled)) {}
     void Cancel() const {
-        if (cancelled_)
-            *cancelled_ = true;
+        if (cancelled_) *cancelled_ = true;
     }
     /// True until the call ran or was cancelled.
     bool IsPending() const { return cancelled_ && !*cancelled_; }

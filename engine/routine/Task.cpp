@@ -34,8 +34,7 @@ void DestroySuspendedTaskFrames() {
             auto it = std::find_if(g_frames.begin(), g_frames.end(), [](RoutineAnchor* anchor) {
                 return anchor->root && anchor->running == 0;
             });
-            if (it == g_frames.end())
-                return;
+            if (it == g_frames.end()) return;
             frame = (*it)->root;
             (*it)->root = {};
             (*it)->stopped = true;

@@ -37,8 +37,7 @@ template <class T> struct TaskState {
     void ResumeContinuations() {
         auto waiting = std::move(continuations);
         continuations.clear();
-        for (auto& [anchor, handle] : waiting)
-            ResumeAnchored(anchor, handle);
+        for (auto& [anchor, handle] : waiting) ResumeAnchored(anchor, handle);
     }
     void Abandon() { continuations.clear(); }
 };
@@ -59,8 +58,7 @@ template <class T> struct TaskPromiseBase {
         anchor->root = {};
         anchor->finished = true;
         UnregisterTaskFrame(anchor.get());
-        if (!state->IsDone())
-            state->Abandon();
+        if (!state->IsDone()) state->Abandon();
     }
     std::suspend_never initial_suspend() noexcept { return {}; }
     std::suspend_never final_suspend() noexcept { return {}; }
@@ -107,12 +105,9 @@ public:
 
     /// The result of a completed task; rethrows its exception.
     decltype(auto) Result() const {
-        if (!IsCompleted())
-            throw TaskNotCompletedError("The task has not completed.");
-        if (state_->error)
-            std::rethrow_exception(state_->error);
-        if constexpr (!std::is_void_v<T>)
-            return static_cast<const T&>(*state_->value);
+        if (!IsCompleted()) throw TaskNotCompletedError("The task has not completed.");
+        if (state_->error) std::rethrow_exception(state_->error);
+        if constexpr (!std::is_void_v<T>) return static_cast<const T&>(*state_->value);
     }
 
     bool await_ready() const noexcept { return IsCompleted(); }
@@ -120,10 +115,8 @@ public:
         state_->continuations.emplace_back(self.promise().Anchor(), self);
     }
     auto await_resume() const {
-        if (state_->error)
-            std::rethrow_exception(state_->error);
-        if constexpr (!std::is_void_v<T>)
-            return T(*state_->value);
+        if (state_->error) std::rethrow_exception(state_->error);
+        if constexpr (!std::is_void_v<T>) return T(*state_->value);
     }
 
 private:
@@ -145,15 +138,13 @@ public:
             auto stored = std::make_shared<typename detail::TaskState<T>::Stored>(
                 std::forward<Value>(value)...);
             MainThreadQueue::Post([state, stored] {
-                if (state->IsDone())
-                    return;
+                if (state->IsDone()) return;
                 state->value.emplace(std::move(*stored));
                 state->ResumeContinuations();
             });
             return true;
         }
-        if (state_->IsDone())
-            return false;
+        if (state_->IsDone()) return false;
         state_->value.emplace(std::forward<Value>(value)...);
         state_->ResumeContinuations();
         return true;
@@ -161,20 +152,18 @@ public:
     template <class... Value> void SetResult(Value&&... value) {
         TrySetResult(std::forward<Value>(value)...);
     }
-    bool TrySetException(std::exception_ptr error) {
+    bool TrySetException(const std::exception_ptr& error) {
         if (!MainThreadQueue::IsMainThread()) {
             auto state = state_;
             MainThreadQueue::Post([state, error] {
-                if (state->IsDone())
-                    return;
+                if (state->IsDone()) return;
                 state->error = error;
                 state->ResumeContinuations();
             });
             return true;
         }
-        if (state_->IsDone())
-            return false;
-        state_->error = std::move(error);
+        if (state_->IsDone()) return false;
+        state_->error = error;
         state_->ResumeContinuations();
         return true;
     }

@@ -31,16 +31,14 @@ std::vector<Registration>& Registrations() {
 /// A copy, so that a builder may register or load scenes while it runs.
 std::optional<Registration> Lookup(std::string_view name) {
     for (const auto& registration : Registrations()) {
-        if (registration.name == name)
-            return registration;
+        if (registration.name == name) return registration;
     }
     return std::nullopt;
 }
 
 std::optional<Registration> Lookup(int buildIndex) {
     for (const auto& registration : Registrations()) {
-        if (registration.buildIndex == buildIndex)
-            return registration;
+        if (registration.buildIndex == buildIndex) return registration;
     }
     return std::nullopt;
 }
@@ -56,8 +54,7 @@ SceneManager::SceneManager()
 }
 
 SceneManager::~SceneManager() {
-    if (g_current == this)
-        g_current = nullptr;
+    if (g_current == this) g_current = nullptr;
 }
 
 SceneManager& SceneManager::Current() {
@@ -88,8 +85,7 @@ void SceneManager::ClearRegistrations() {
 
 void SceneManager::DestroyScene(const std::shared_ptr<Scene>& scene) {
     auto roots = scene->roots_;
-    for (const auto& root : roots)
-        ObjectWorld::Current().DestroyNow(root);
+    for (const auto& root : roots) ObjectWorld::Current().DestroyNow(root);
     scene->roots_.clear();
     scene->loaded_ = false;
 }
@@ -100,8 +96,7 @@ void SceneManager::Build(const std::string& name, int buildIndex, const Builder&
     if (mode == SceneLoadMode::Single) {
         auto old = scenes_;
         scenes_.clear();
-        for (const auto& scene : old)
-            DestroyScene(scene);
+        for (const auto& scene : old) DestroyScene(scene);
     }
     auto scene = std::make_shared<Scene>(name, buildIndex);
     scenes_.push_back(scene);
@@ -166,14 +161,12 @@ void SceneManager::Update() {
     // Operations complete in request order; one completing may start others, which wait.
     auto pending = operations_;
     for (const auto& operation : pending) {
-        if (operation->done_)
-            continue;
+        if (operation->done_) continue;
         double elapsed = Time::RealtimeSinceStartupPrecise() - operation->startedAt_;
         float loaded =
             loadSeconds_ <= 0.0 ? 1.f : static_cast<float>(std::min(1.0, elapsed / loadSeconds_));
         operation->progress_ = std::max(operation->progress_, 0.9f * loaded);
-        if (loaded < 1.f || !operation->allowActivation_)
-            break;
+        if (loaded < 1.f || !operation->allowActivation_) break;
         if (auto registration = Lookup(operation->sceneName_)) {
             Build(registration->name, registration->buildIndex, registration->builder,
                   operation->mode_);
@@ -194,8 +187,7 @@ bool SceneManager::UnloadScene(std::string_view name) {
     }
     scenes_.erase(std::remove(scenes_.begin(), scenes_.end(), scene), scenes_.end());
     DestroyScene(scene);
-    if (active_ == scene)
-        SetActiveScene(scenes_.front());
+    if (active_ == scene) SetActiveScene(scenes_.front());
     return true;
 }
 
@@ -213,8 +205,7 @@ bool SceneManager::SetActiveScene(const std::shared_ptr<Scene>& scene) {
         EngineLog::Error("Only a loaded scene can be made active.");
         return false;
     }
-    if (scene == active_)
-        return true;
+    if (scene == active_) return true;
     auto previous = active_;
     active_ = scene;
     activeSceneChanged_.Raise(previous, scene);
@@ -223,8 +214,7 @@ bool SceneManager::SetActiveScene(const std::shared_ptr<Scene>& scene) {
 
 std::shared_ptr<Scene> SceneManager::FindScene(std::string_view name) const {
     for (const auto& scene : scenes_) {
-        if (scene->Name() == name)
-            return scene;
+        if (scene->Name() == name) return scene;
     }
     return nullptr;
 }
@@ -237,8 +227,7 @@ std::vector<std::shared_ptr<Scene>> SceneManager::LoadedScenesShared() const {
 
 void SceneManager::MoveToSurvivorScene(const std::shared_ptr<SceneObject>& object) {
     auto current = object->GetScene();
-    if (current == survivors_)
-        return;
+    if (current == survivors_) return;
     if (current) {
         auto& roots = current->roots_;
         roots.erase(std::remove(roots.begin(), roots.end(), object), roots.end());
@@ -251,8 +240,7 @@ void SceneManager::UnloadEverything() {
     operations_.clear();
     auto scenes = scenes_;
     scenes.push_back(survivors_);
-    for (const auto& scene : scenes)
-        DestroyScene(scene);
+    for (const auto& scene : scenes) DestroyScene(scene);
 }
 
 } // namespace engine

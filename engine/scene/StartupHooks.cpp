@@ -28,8 +28,7 @@ void StartupHooks::Register(StartupPhase phase, std::string name, std::function<
 void StartupHooks::Run(StartupPhase phase) {
     // Hooks may register others for later phases; walk by index.
     for (std::size_t i = 0; i < Hooks().size(); ++i) {
-        if (Hooks()[i].phase != phase)
-            continue;
+        if (Hooks()[i].phase != phase) continue;
         auto action = Hooks()[i].action;
         ObjectWorld::Invoke(action);
     }

@@ -35,8 +35,7 @@ float Time::Scale() {
     return State().scale;
 }
 void Time::SetScale(float scale) {
-    if (TimeState::current)
-        TimeState::current->scale = std::max(0.f, scale);
+    if (TimeState::current) TimeState::current->scale = std::max(0.f, scale);
 }
 float Time::PhysicsStep() {
     return State().physicsStep;

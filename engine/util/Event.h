@@ -28,15 +28,13 @@ public:
     bool Unsubscribe(SubscriptionToken token) {
         auto it = std::find_if(entries_.begin(), entries_.end(),
                                [token](const auto& e) { return e->token == token; });
-        if (it == entries_.end())
-            return false;
+        if (it == entries_.end()) return false;
         (*it)->alive = false;
         entries_.erase(it);
         return true;
     }
     void Clear() {
-        for (auto& entry : entries_)
-            entry->alive = false;
+        for (auto& entry : entries_) entry->alive = false;
         entries_.clear();
     }
     bool Empty() const { return entries_.empty(); }
@@ -45,8 +43,7 @@ public:
     void Raise(Args... args) const {
         auto snapshot = entries_;
         for (const auto& entry : snapshot) {
-            if (entry->alive)
-                entry->handler(args...);
+            if (entry->alive) entry->handler(args...);
         }
     }
 
@@ -83,8 +80,7 @@ public:
     }
     ~ScopedSubscription() { Disconnect(); }
     void Disconnect() {
-        if (disconnect_)
-            std::exchange(disconnect_, nullptr)();
+        if (disconnect_) std::exchange(disconnect_, nullptr)();
     }
 
 private:

@@ -21,8 +21,7 @@ EngineTest::EngineTest() : dataDirectory_(MakeTemporaryDirectory("quimbly-test")
     engine::EngineLog::SetEcho(false);
     engine::EngineSettings settings;
     settings.dataDirectory = dataDirectory_;
-    if (const char* assets = std::getenv("QUIMBLY_ASSETS"))
-        settings.assetsDirectory = assets;
+    if (const char* assets = std::getenv("QUIMBLY_ASSETS")) settings.assetsDirectory = assets;
     engine_ = std::make_unique<engine::Engine>(settings);
 }
 

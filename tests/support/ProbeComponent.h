@@ -26,18 +26,15 @@ protected:
     void OnPhysicsStep() override { ++physicsSteps; }
     void OnFrame() override {
         ++frames;
-        if (onFrame)
-            onFrame();
+        if (onFrame) onFrame();
     }
     void OnDisable() override { Record("disable", nullptr); }
     void OnDestroy() override { Record("destroy", nullptr); }
 
 private:
     void Record(const char* callback, const std::function<void()>& extra) {
-        if (journal_)
-            journal_->push_back(label_ + "." + callback);
-        if (extra)
-            extra();
+        if (journal_) journal_->push_back(label_ + "." + callback);
+        if (extra) extra();
     }
     std::string label_;
     std::vector<std::string>* journal_;

@@ -257,8 +257,7 @@ TEST_F(ResourceTest, AddressableLoadsCompleteInALaterFrame) {
     ASSERT_TRUE(instance.Ok());
     EXPECT_TRUE(instance.root->GetComponent<Target>());
     engine::Addressables::ReleaseInstance(instance.root);
-    for (const auto& l : {load, alias, missing})
-        engine::Addressables::Release(l);
+    for (const auto& l : {load, alias, missing}) engine::Addressables::Release(l);
     Frame();
     EXPECT_FALSE(instance.root);
     EXPECT_EQ(engine::Addressables::HeldCount(), 0);

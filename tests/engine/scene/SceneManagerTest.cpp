@@ -1,6 +1,7 @@
+#include "engine/scene/SceneManager.h"
+
 #include "engine/object/SceneObject.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/StartupHooks.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ProbeComponent.h"
@@ -20,7 +21,8 @@ protected:
         SceneManager::ClearRegistrations();
         engine::StartupHooks::Clear();
         SceneManager::Register("Boot", 0, [this](engine::Scene&) {
-            SceneObject::Create("BootRoot")->AddComponent<testing_support::ProbeComponent>("boot", &journal);
+            SceneObject::Create("BootRoot")
+                ->AddComponent<testing_support::ProbeComponent>("boot", &journal);
         });
         SceneManager::Register("Movie", 1, [](engine::Scene&) { SceneObject::Create("GameRoot"); });
     }
@@ -57,8 +59,9 @@ TEST_F(SceneTest, HeldActivationStopsProgressAtNineTenthsUntilAllowed) {
 
 TEST_F(SceneTest, SingleLoadDestroysAllButTheSurvivorsAndRaisesTheActiveSceneChange) {
     std::vector<std::string> changes;
-    Scenes().ActiveSceneChanged().Subscribe(
-        [&](const auto& from, const auto& to) { changes.push_back(from->Name() + ">" + to->Name()); });
+    Scenes().ActiveSceneChanged().Subscribe([&](const auto& from, const auto& to) {
+        changes.push_back(from->Name() + ">" + to->Name());
+    });
     ASSERT_TRUE(Scenes().LoadScene("Boot"));
     auto survivor = SceneObject::Create("Survivor");
     engine::KeepAcrossSceneLoads(survivor);
@@ -96,9 +99,11 @@ TEST_F(SceneTest, BootRunsTheStartupPhasesAroundTheFirstScene) {
         order.push_back(std::string("after:") + (SceneObject::Find("BootRoot") ? "scene" : "none"));
     });
     engine::StartupHooks::Register(StartupPhase::BeforeFirstScene, "before", [&] {
-        order.push_back(std::string("before:") + (SceneObject::Find("BootRoot") ? "scene" : "none"));
+        order.push_back(std::string("before:") +
+                        (SceneObject::Find("BootRoot") ? "scene" : "none"));
     });
-    engine::StartupHooks::Register(StartupPhase::Earliest, "earliest", [&] { order.push_back("earliest"); });
+    engine::StartupHooks::Register(StartupPhase::Earliest, "earliest",
+                                   [&] { order.push_back("earliest"); });
     Engine().Boot("Boot");
     EXPECT_THAT(order, ElementsAre("earliest", "before:none", "after:scene"));
 }
