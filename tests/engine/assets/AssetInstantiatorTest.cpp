@@ -95,7 +95,41 @@ json LevelTree() {
     })");
 }
 
+/// Journals its creation and enable into a shared list.
+class Journaled : public engine::Component {
+public:
+    static std::vector<std::string>& Journal() {
+        static std::vector<std::string> journal;
+        return journal;
+    }
+    std::string label;
+    static void DescribeFields(engine::FieldList<Journaled>& fields) { fields.Add("label", &Journaled::label); }
+
+protected:
+    void OnCreate() override { Journal().push_back(label + ".create"); }
+    void OnEnable() override { Journal().push_back(label + ".enable"); }
+};
+QUIMBLY_REGISTER_COMPONENT(Journaled);
+
 class AssetTest : public testing_support::EngineTest {};
+
+TEST_F(AssetTest, InstantiatingAndCloningRunCreationThenEnableInsideTheCall) {
+    auto tree = json::parse(R"({"name": "T", "components": [{"type": "Journaled", "fields": {"label": "root"}}],
+        "children": [{"name": "C", "components": [{"type": "Journaled", "fields": {"label": "child"}}]},
+                     {"name": "Off", "active": false,
+                      "components": [{"type": "Journaled", "fields": {"label": "off"}}]}]})");
+    Journaled::Journal().clear();
+    auto original = engine::AssetInstantiator::Instantiate(tree, "T").root;
+    EXPECT_THAT(Journaled::Journal(),
+                testing::ElementsAre("root.create", "root.enable", "child.create", "child.enable"));
+    Journaled::Journal().clear();
+    original->SetActive(false);
+    auto copy = engine::Clone(original);
+    EXPECT_TRUE(Journaled::Journal().empty());
+    copy->SetActive(true);
+    EXPECT_THAT(Journaled::Journal(),
+                testing::ElementsAre("root.create", "root.enable", "child.create", "child.enable"));
+}
 
 TEST_F(AssetTest, BuildsTheTreeInFileOrderAndBindsEveryFieldBeforeCreation) {
     auto result = engine::AssetInstantiator::Instantiate(LevelTree(), "Level_LV_1");
