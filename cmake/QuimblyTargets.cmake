@@ -1,11 +1,15 @@
 # Helpers shared by the layer libraries, the tests and the benchmarks.
 
-# quimbly_layer_library(<target> <folder> [DEPENDS <targets>...])
-# Builds every source file under <folder> into one static library: one library per layer.
-# A layer without sources yet is an interface library, so the layers above can name it.
+# quimbly_layer_library(<target> <folder> [EXCLUDE <subfolder>] [DEPENDS <targets>...])
+# Builds every source file under <folder> (but those under EXCLUDE) into one static library:
+# one library per layer. A layer without sources yet is an interface library, so the layers
+# above can name it.
 function(quimbly_layer_library target folder)
-    cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+    cmake_parse_arguments(ARG "" "EXCLUDE" "DEPENDS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
+    if(ARG_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX "^${folder}/${ARG_EXCLUDE}/")
+    endif()
     if(sources)
         add_library(${target} STATIC ${sources})
         target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
