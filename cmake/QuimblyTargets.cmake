@@ -1,24 +1,25 @@
 # Helpers shared by the layer libraries, the tests and the benchmarks.
 
 # quimbly_layer_library(<target> <folder> [EXCLUDE <subfolder>] [DEPENDS <targets>...])
-# Builds every source file under <folder> (but those under EXCLUDE) into one static library:
-# one library per layer. A layer without sources yet is an interface library, so the layers
-# above can name it.
+# Builds every source file under <folder> (but those under EXCLUDE) into one static library,
+# <target>_code: one library per layer. <target> is what the layers above link: it takes the
+# whole archive, because components register themselves by name from files nothing else
+# references. A layer without sources yet is only an interface target.
 function(quimbly_layer_library target folder)
     cmake_parse_arguments(ARG "" "EXCLUDE" "DEPENDS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
     if(ARG_EXCLUDE)
         list(FILTER sources EXCLUDE REGEX "^${folder}/${ARG_EXCLUDE}/")
     endif()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE "${PROJECT_SOURCE_DIR}")
     if(sources)
-        add_library(${target} STATIC ${sources})
-        target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
-        target_link_libraries(${target} PUBLIC ${ARG_DEPENDS})
-    else()
-        add_library(${target} INTERFACE)
-        target_include_directories(${target} INTERFACE "${PROJECT_SOURCE_DIR}")
-        target_link_libraries(${target} INTERFACE ${ARG_DEPENDS})
+        add_library(${target}_code STATIC ${sources})
+        target_include_directories(${target}_code PUBLIC "${PROJECT_SOURCE_DIR}")
+        target_link_libraries(${target}_code PUBLIC ${ARG_DEPENDS})
+        target_link_libraries(${target} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${target}_code>")
     endif()
+    target_link_libraries(${target} INTERFACE ${ARG_DEPENDS})
 endfunction()
 
 # quimbly_unit_test(<target> <folder> [DEPENDS <targets>...])
