@@ -1,0 +1,38 @@
+#include "framework/core/StaticState.h"
+
+#include <mutex>
+#include <vector>
+
+namespace framework {
+
+namespace {
+
+struct Registry {
+    std::mutex mutex;
+    std::vector<std::function<void()>> resets;
+};
+
+// Leaked on purpose: holders reach it from their own statics, whatever the exit order.
+Registry& Resets() {
+    static auto* registry = new Registry();
+    return *registry;
+}
+
+} // namespace
+
+void StaticState::Register(std::function<void()> reset) {
+    std::lock_guard lock(Resets().mutex);
+    Resets().resets.push_back(std::move(reset));
+}
+
+void StaticState::ResetForTests() {
+    std::vector<std::function<void()>> resets;
+    {
+        std::lock_guard lock(Resets().mutex);
+        resets = Resets().resets;
+    }
+    // Outside the lock: a reset may destroy objects whose destructors use other holders.
+    for (const auto& reset : resets) reset();
+}
+
+} // namespace framework
