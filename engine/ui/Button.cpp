@@ -1,0 +1,13 @@
+#include "engine/ui/Button.h"
+
+#include "engine/assets/ComponentRegistry.h"
+
+namespace engine {
+
+QUIMBLY_REGISTER_COMPONENT(Button);
+
+void Button::OnPointerClick(PointerEventData& /*eventData*/) {
+    if (IsInteractable()) clicked_.Raise();
+}
+
+} // namespace engine

@@ -1,0 +1,291 @@
+#include "engine/ui/EventSystem.h"
+
+#include "engine/Engine.h"
+#include "engine/input/Camera.h"
+#include "engine/object/ObjectWorld.h"
+#include "engine/object/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/sprites/SortingLayers.h"
+#include "engine/sprites/SpriteRenderer.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerHandlers.h"
+
+#include <optional>
+#include <tuple>
+#include <vector>
+
+namespace engine {
+
+namespace detail {
+
+void EnsureEventSystem() {
+    if (Engine::Exists()) Engine::Current().GetSystem<EventSystem>();
+}
+
+} // namespace detail
+
+namespace {
+
+// Handler lookup and delivery.
+
+template <class Handler> bool IsLiveHandler(const Component* component) {
+    return component->IsLive() && dynamic_cast<const Handler*>(component) != nullptr;
+}
+
+bool IsLiveDragHandler(const Component* component) {
+    return IsLiveHandler<BeginDragHandler>(component) || IsLiveHandler<DragHandler>(component) ||
+           IsLiveHandler<EndDragHandler>(component);
+}
+
+Ref<SceneObject> ParentOf(const SceneObject& object) {
+    auto parent = object.GetTransform()->Parent();
+    return parent ? parent->GetSceneObject() : Ref<SceneObject>();
+}
+
+/// The first object from `start` upwards with a component the filter accepts.
+Ref<SceneObject> FindHandlerObject(Ref<SceneObject> start, SceneObject::ComponentFilter filter) {
+    for (auto object = std::move(start); object; object = ParentOf(*object)) {
+        if (object->FindComponent(filter)) return object;
+    }
+    return {};
+}
+
+/// Calls the method on every live handler of the object; false when it has none.
+template <class Handler>
+bool Execute(const Ref<SceneObject>& object, PointerEventData& data,
+             void (Handler::*method)(PointerEventData&)) {
+    if (!object || !object->ActiveInHierarchy()) return false;
+    auto handlers = object->CollectComponents(&IsLiveHandler<Handler>);
+    for (const auto& component : handlers) {
+        // An earlier handler may have switched this one off.
+        if (!component->IsLive()) continue;
+        auto* handler = dynamic_cast<Handler*>(component.get());
+        ObjectWorld::Invoke([&] { (handler->*method)(data); });
+    }
+    return !handlers.empty();
+}
+
+/// Delivers to the first object from `start` upwards that has a live handler of the kind, and
+/// answers that object.
+template <class Handler>
+Ref<SceneObject> ExecuteHierarchy(Ref<SceneObject> start, PointerEventData& data,
+                                  void (Handler::*method)(PointerEventData&)) {
+    auto object = FindHandlerObject(std::move(start), &IsLiveHandler<Handler>);
+    Execute(object, data, method);
+    return object;
+}
+
+// Raycasts.
+
+/// Orders hits: greater draws above.
+using DrawKey = std::tuple<int, int, int, int>;
+
+struct GraphicHit {
+    DrawKey key;
+    Ref<Graphic> graphic;
+    Vector3 worldPoint;
+    Ref<Camera> camera;
+};
+
+/// Walks a canvas's tree in drawing order, keeping the topmost graphic that takes the ray.
+class CanvasWalk {
+public:
+    CanvasWalk(const Canvas& canvas, int canvasIndex, Vector2 screenPosition,
+               std::optional<GraphicHit>& best)
+        : canvas_(canvas), camera_(canvas.EventCamera()), best_(best) {
+        auto sorting = canvas.SortingKey();
+        sortingLayer_ = sorting.first;
+        sortingOrder_ = sorting.second;
+        canvasIndex_ = canvasIndex;
+        worldPoint_ = canvas.ScreenToWorldPoint(screenPosition);
+    }
+
+    void Visit(const SceneObject& object) {
+        if (auto nested = object.GetComponent<Canvas>(); nested && nested.Get() != &canvas_) {
+            // A disabled canvas hides its tree; one that sorts by itself is walked on its own.
+            if (!nested->IsLive() || nested->OverrideSorting()) return;
+        }
+        for (const auto& component : object.CollectComponents(&SceneObject::IsA<Graphic>))
+            Consider(object, std::static_pointer_cast<Graphic>(component));
+        for (const auto& child : object.GetTransform()->Children()) {
+            if (child->ActiveSelf()) Visit(*child);
+        }
+    }
+
+private:
+    void Consider(const SceneObject& object, const std::shared_ptr<Graphic>& graphic) {
+        DrawKey key{sortingLayer_, sortingOrder_, canvasIndex_, drawIndex_++};
+        if (!graphic->IsLive() || !graphic->RaycastTarget() || !graphic->Covers(worldPoint_.XY()))
+            return;
+        if (!CanvasGroup::AllowsRaycasts(object) || (best_ && best_->key > key)) return;
+        Vector3 onPlane{worldPoint_.x, worldPoint_.y, graphic->GetTransform()->Position().z};
+        best_ = GraphicHit{key, Ref<Graphic>(graphic), onPlane, camera_};
+    }
+
+    const Canvas& canvas_;
+    Ref<Camera> camera_;
+    std::optional<GraphicHit>& best_;
+    int sortingLayer_ = 0;
+    int sortingOrder_ = 0;
+    int canvasIndex_ = 0;
+    int drawIndex_ = 0;
+    Vector3 worldPoint_;
+};
+
+std::optional<GraphicHit> RaycastGraphics(Vector2 screenPosition) {
+    std::optional<GraphicHit> best;
+    auto canvases = SceneObject::FindObjectsOfType<Canvas>();
+    for (std::size_t i = 0; i < canvases.size(); ++i) {
+        const auto& canvas = canvases[i];
+        if (!canvas->IsSortingRoot() || !canvas->IsShown()) continue;
+        CanvasWalk(*canvas, static_cast<int>(i), screenPosition, best)
+            .Visit(*canvas->GetSceneObject());
+    }
+    return best;
+}
+
+RaycastResult RaycastColliders(Vector2 screenPosition) {
+    auto camera = Camera::Main();
+    if (!camera) return {};
+    Vector2 worldPoint = camera->ScreenToWorldPoint(Vector3(screenPosition)).XY();
+    Ref<Collider> best;
+    std::tuple<int, int, float> bestKey;
+    for (const auto& collider : Physics2D::OverlapPointAll(worldPoint, camera->EventMask())) {
+        if (!collider || !collider->IsLive()) continue;
+        auto object = collider->GetSceneObject();
+        auto renderer = object->GetComponent<SpriteRenderer>();
+        auto sorting =
+            renderer ? renderer->SortingKey() : SortingLayers::Key(SortingLayers::kDefault, 0);
+        // Nearer the camera (smaller z) wins a tie of the sorting.
+        std::tuple<int, int, float> key{sorting.first, sorting.second,
+                                        -object->GetTransform()->Position().z};
+        if (!best || key > bestKey) {
+            best = collider;
+            bestKey = key;
+        }
+    }
+    if (!best) return {};
+    auto object = best->GetSceneObject();
+    Vector3 hit{worldPoint.x, worldPoint.y, object->GetTransform()->Position().z};
+    return {object, best, hit, camera, false};
+}
+
+} // namespace
+
+EventSystem::EventSystem()
+    : subscription_(InputSystem::Current().Applied(),
+                    [this](const PointerEvent& event) { Handle(event); }) {}
+
+EventSystem& EventSystem::Current() {
+    return Engine::Current().GetSystem<EventSystem>();
+}
+
+RaycastResult EventSystem::Raycast(Vector2 screenPosition) const {
+    if (auto hit = RaycastGraphics(screenPosition)) {
+        return {hit->graphic->GetSceneObject(), hit->graphic, hit->worldPoint, hit->camera, true};
+    }
+    return RaycastColliders(screenPosition);
+}
+
+const PointerEventData* EventSystem::FindPointer(int fingerId) const {
+    auto it = pointers_.find(fingerId);
+    return it == pointers_.end() ? nullptr : &it->second.data;
+}
+
+bool EventSystem::IsPointerOverUi(int fingerId) const {
+    const PointerEventData* data = FindPointer(fingerId);
+    return data && data->currentRaycast.isUi;
+}
+
+void EventSystem::Handle(const PointerEvent& event) {
+    if (event.kind == PointerEventKind::Down) {
+        Press(event);
+        return;
+    }
+    if (event.kind == PointerEventKind::Scroll) {
+        Scroll(event);
+        return;
+    }
+    auto it = pointers_.find(event.fingerId);
+    if (it == pointers_.end()) return;
+    Track(it->second, event.position);
+    if (event.kind == PointerEventKind::Move) {
+        Move(it->second);
+    } else {
+        Release(it->second);
+        pointers_.erase(event.fingerId);
+    }
+}
+
+void EventSystem::Track(Pointer& pointer, Vector2 position) const {
+    pointer.data.delta = position - pointer.position;
+    pointer.data.position = position;
+    pointer.position = position;
+    pointer.data.currentRaycast = Raycast(position);
+}
+
+void EventSystem::Press(const PointerEvent& event) {
+    Pointer& pointer = pointers_[event.fingerId] = Pointer{};
+    PointerEventData& data = pointer.data;
+    data.fingerId = event.fingerId;
+    Track(pointer, event.position);
+    data.delta = {};
+    data.pressPosition = event.position;
+    data.pressTime = Time::UnscaledElapsed();
+    data.pressRaycast = data.currentRaycast;
+    data.eligibleForClick = true;
+
+    auto hit = data.currentRaycast.object;
+    data.rawPointerPress = hit;
+    data.pointerPress = ExecuteHierarchy(hit, data, &PointerDownHandler::OnPointerDown);
+    if (!data.pointerPress)
+        data.pointerPress = FindHandlerObject(hit, &IsLiveHandler<PointerClickHandler>);
+    data.pointerDrag = FindHandlerObject(hit, &IsLiveDragHandler);
+}
+
+void EventSystem::Move(Pointer& pointer) {
+    PointerEventData& data = pointer.data;
+    if (data.pointerDrag && !data.dragging &&
+        (!data.useDragThreshold ||
+         Vector2::Distance(data.position, data.pressPosition) >= dragThreshold_)) {
+        Execute(data.pointerDrag, data, &BeginDragHandler::OnBeginDrag);
+        data.dragging = true;
+        data.eligibleForClick = false;
+    }
+    if (!data.dragging) return;
+    if (data.pointerPress && data.pointerPress != data.pointerDrag) {
+        Execute(data.pointerPress, data, &PointerUpHandler::OnPointerUp);
+        data.pointerPress = {};
+        data.rawPointerPress = {};
+    }
+    Execute(data.pointerDrag, data, &DragHandler::OnDrag);
+}
+
+void EventSystem::Release(Pointer& pointer) {
+    PointerEventData& data = pointer.data;
+    auto hit = data.currentRaycast.object;
+    Execute(data.pointerPress, data, &PointerUpHandler::OnPointerUp);
+    auto clickTarget = FindHandlerObject(hit, &IsLiveHandler<PointerClickHandler>);
+    if (data.eligibleForClick && data.pointerPress && data.pointerPress == clickTarget)
+        Execute(data.pointerPress, data, &PointerClickHandler::OnPointerClick);
+    if (data.dragging) {
+        ExecuteHierarchy(hit, data, &DropHandler::OnDrop);
+        Execute(data.pointerDrag, data, &EndDragHandler::OnEndDrag);
+    }
+}
+
+void EventSystem::Scroll(const PointerEvent& event) {
+    PointerEventData data;
+    data.fingerId = event.fingerId;
+    data.position = event.position;
+    data.pressPosition = event.position;
+    data.scrollDelta = event.scrollDelta;
+    data.currentRaycast = Raycast(event.position);
+    ExecuteHierarchy(data.currentRaycast.object, data, &ScrollHandler::OnScroll);
+}
+
+} // namespace engine
