@@ -219,7 +219,9 @@ TEST_P(Topmost, HitsTheGraphicDrawnOnTop) {
     GetParam().build();
     auto hit = EventSystem::Current().Raycast(ScreenAt({}));
     EXPECT_EQ(hit ? hit.object->Name() : "", GetParam().expected);
-    if (hit) EXPECT_TRUE(hit.isUi);
+    if (hit) {
+        EXPECT_TRUE(hit.isUi);
+    }
 }
 
 void SetLayer(const Ref<SceneObject>& canvas, const char* layer) {
@@ -377,7 +379,7 @@ const TopmostRow kTopmostRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(EventSystem, Topmost, testing::ValuesIn(kTopmostRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // World colliders, seen through the main camera when no graphic takes the ray.
 
