@@ -251,16 +251,17 @@ template <class T> struct FieldCodec<T, std::enable_if_t<detail::IsRecord<T>::va
             return false;
         }
         bool ok = true;
-        for (const auto& [key, value] : json.items()) {
+        for (const auto& item : json.items()) {
+            const std::string& key = item.key();
             auto& fields = List().Fields();
             auto it = std::find_if(fields.begin(), fields.end(),
-                                   [&](const auto& f) { return f.name == key; });
+                                   [&key](const auto& f) { return f.name == key; });
             if (it == fields.end()) {
                 context.Fail("has the unknown record member '" + key + "'");
                 ok = false;
                 continue;
             }
-            ok = it->read(out, value, context) && ok;
+            ok = it->read(out, item.value(), context) && ok;
         }
         return ok;
     }
