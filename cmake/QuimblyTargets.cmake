@@ -34,5 +34,5 @@ function(quimbly_unit_test target folder)
     target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} quimbly_test_support GTest::gmock GTest::gtest
         GTest::gtest_main)
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "QUIMBLY_ASSETS=${PROJECT_SOURCE_DIR}/assets")
+        PROPERTIES ENVIRONMENT "QUIMBLY_ASSETS=${PROJECT_SOURCE_DIR}/assets" TIMEOUT 120)
 endfunction()

@@ -70,6 +70,12 @@ public:
         port_ = server_.bind_to_any_port("127.0.0.1");
         // The socket listens once bound, so requests queue until the loop accepts them.
         thread_ = std::thread([this] { server_.listen_after_bind(); });
+        // Stopping the server before its loop runs does nothing, and the join would then wait
+        // forever: let the loop start first (bounded).
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!server_.is_running() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::yield();
+        }
     }
 
     ~LoopbackServer() {
