@@ -2,14 +2,16 @@
 #include "engine/Engine.h"
 #include "engine/log/EngineLog.h"
 #include "engine/scene/SceneManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameScene.h"
+#include "game/core/ui/UIManager.h"
 
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <thread>
 
 namespace {
-
-constexpr const char* kEmptyScene = "Empty";
 
 void RunOnRealClock(engine::Engine& engine, double seconds) {
     using clock = std::chrono::steady_clock;
@@ -47,8 +49,19 @@ int main(int argc, char** argv) {
     settings.assetsDirectory =
         options.assetsDirectory.empty() ? QUIMBLY_DEFAULT_ASSETS : options.assetsDirectory;
     engine::Engine engine(settings);
-    engine::SceneManager::Register(kEmptyScene, 0, [](engine::Scene&) {});
-    engine.Boot(kEmptyScene);
+    game::RegisterGameScene();
+    int managersInitialized = 0;
+    engine::ScopedSubscription countManagers(game::GameManager::ManagerInitialized(),
+                                             [&](const std::string&) { ++managersInitialized; });
+    engine.Boot(game::GameScene::kName);
+    if (auto root = game::GameManager::Instance; root && root->UiManager) {
+        std::printf("quimbly: game scene %s: %d managers initialised, UI root up with %zu panels\n",
+                    std::string(game::GameScene::kName).c_str(), managersInitialized,
+                    root->UiManager->Panels().size());
+    } else {
+        std::fprintf(stderr, "quimbly: the game scene did not come up\n");
+        return 1;
+    }
 
     if (options.fast) {
         engine.RunFor(static_cast<float>(options.seconds));

@@ -1,0 +1,25 @@
+// Stands in for the panel with the wrong-answer cross with the least its callers need for now.
+#pragma once
+
+#include "engine/assets/FieldCodec.h"
+#include "engine/object/SceneObject.h"
+#include "game/core/ui/UIPanel.h"
+
+namespace game {
+
+/// The panel with the wrong-answer cross.
+class EtcPanel : public UIPanel {
+public:
+    void InitializePanel(const engine::Ref<game::GameManager>& gameManager) override;
+    /// Shows or hides the wrong-answer cross.
+    void ShowCross(bool isActive);
+
+    engine::Ref<engine::SceneObject> Cross;
+
+    template <class Owner> static void DescribeFields(engine::FieldList<Owner>& fields) {
+        UIPanel::DescribeFields(fields);
+        fields.Add("Cross", &EtcPanel::Cross);
+    }
+};
+
+} // namespace game

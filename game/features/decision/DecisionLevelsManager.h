@@ -1,0 +1,22 @@
+// Stands in for the decision levels with the least its callers need for now.
+#pragma once
+
+#include "engine/assets/FieldCodec.h"
+#include "engine/object/Component.h"
+#include "engine/util/Event.h"
+
+namespace game {
+
+/// The decision levels; the mode is off and no decision level exists.
+class DecisionLevelsManager : public engine::Component {
+public:
+    bool IsAnimalLevelsActive() const { return false; }
+    bool HasAnyDecisionLevelActive() const { return false; }
+
+    engine::Event<> OnDecisionLevelCreated;
+    engine::Event<> OnDecisionLevelDestroyed;
+
+    template <class Owner> static void DescribeFields(engine::FieldList<Owner>&) {}
+};
+
+} // namespace game

@@ -1,0 +1,15 @@
+// Stands in for the trivia quiz manager with the least its callers need for now.
+#pragma once
+
+#include "engine/assets/FieldCodec.h"
+#include "engine/object/Component.h"
+
+namespace game {
+
+/// The trivia quiz manager.
+class TriviaQuizManager : public engine::Component {
+public:
+    template <class Owner> static void DescribeFields(engine::FieldList<Owner>&) {}
+};
+
+} // namespace game

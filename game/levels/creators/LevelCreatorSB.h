@@ -1,0 +1,16 @@
+// Stands in for the creator of "SB" levels with the least its callers need for now.
+#pragma once
+
+#include "game/levels/creators/LevelCreatorBase.h"
+
+namespace game {
+
+/// The creator of "SB" levels.
+class LevelCreatorSB : public LevelCreatorBase {
+public:
+    template <class Owner> static void DescribeFields(engine::FieldList<Owner>& fields) {
+        LevelCreatorBase::DescribeFields(fields);
+    }
+};
+
+} // namespace game
