@@ -2,6 +2,9 @@
 #include "engine/Engine.h"
 #include "engine/log/EngineLog.h"
 #include "engine/scene/SceneManager.h"
+#include "framework/clock/DateTimeUtility.h"
+#include "framework/holdra/Holdra.h"
+#include "framework/runtime/RuntimeStartup.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameScene.h"
 #include "game/core/ui/UIManager.h"
@@ -49,6 +52,9 @@ int main(int argc, char** argv) {
     settings.assetsDirectory =
         options.assetsDirectory.empty() ? QUIMBLY_DEFAULT_ASSETS : options.assetsDirectory;
     engine::Engine engine(settings);
+    framework::RuntimeStartup::RegisterHooks();
+    framework::DateTimeUtility::RegisterHooks();
+    framework::Holdra::RegisterHooks();
     game::RegisterGameScene();
     int managersInitialized = 0;
     engine::ScopedSubscription countManagers(game::GameManager::ManagerInitialized(),

@@ -76,7 +76,9 @@ inline waits::FrameEnd EndOfFrame() {
 inline waits::PhysicsStep NextPhysicsStep() {
     return {};
 }
-/// Continues at once when the predicate holds, else checks it once a frame.
+/// Continues at once when the predicate holds, else checks it once a frame. Name a capturing
+/// lambda in a variable before awaiting it: g++ 12 destroys a lambda temporary written inside a
+/// `co_await` expression twice when its captures need destroying.
 inline waits::Predicate Until(std::function<bool()> predicate) {
     return {std::move(predicate)};
 }
