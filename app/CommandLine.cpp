@@ -10,6 +10,10 @@ const char* UsageText() {
            "  --seconds N        how long to run (10 by default)\n"
            "  --data-dir DIR     where stored preferences and files go\n"
            "  --assets-dir DIR   the shipped assets folder\n"
+           "  --remote-config FILE\n"
+           "                     remote values (a JSON object from key to value) that the\n"
+           "                     simulated Firebase and Admost remote configurations serve,\n"
+           "                     over the shipped defaults (assets/remote/defaults.json)\n"
            "  --help             show this text\n";
 }
 
@@ -42,6 +46,10 @@ std::optional<std::string> ParseCommandLine(const std::vector<std::string>& argu
             auto text = value();
             if (!text || text->empty()) return "--assets-dir needs a folder";
             out.assetsDirectory = *text;
+        } else if (argument == "--remote-config") {
+            auto text = value();
+            if (!text || text->empty()) return "--remote-config needs a file";
+            out.remoteConfigFile = *text;
         } else {
             return "unknown option '" + argument + "'";
         }

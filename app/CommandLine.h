@@ -12,6 +12,9 @@ struct CommandLine {
     double seconds = 10.0;
     std::string dataDirectory;
     std::string assetsDirectory;
+    /// The remote-values file the simulated remote configurations serve; empty for the shipped
+    /// defaults alone.
+    std::string remoteConfigFile;
 };
 
 /// Parses the arguments; answers the error text when they are not understood.

@@ -1,4 +1,6 @@
 #include "app/CommandLine.h"
+#include "app/RemoteConfigFile.h"
+#include "app/Timeline.h"
 #include "engine/Engine.h"
 #include "engine/log/EngineLog.h"
 #include "engine/scene/SceneManager.h"
@@ -52,6 +54,10 @@ int main(int argc, char** argv) {
     settings.assetsDirectory =
         options.assetsDirectory.empty() ? QUIMBLY_DEFAULT_ASSETS : options.assetsDirectory;
     engine::Engine engine(settings);
+    if (auto error = app::LoadRemoteValues(options.remoteConfigFile)) {
+        std::fprintf(stderr, "quimbly: --remote-config: %s\n", error->c_str());
+        return 2;
+    }
     framework::RuntimeStartup::RegisterHooks();
     framework::DateTimeUtility::RegisterHooks();
     framework::Holdra::RegisterHooks();
@@ -69,6 +75,8 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    app::Timeline timeline(stdout);
+    timeline.Attach();
     if (options.fast) {
         engine.RunFor(static_cast<float>(options.seconds));
     } else {
@@ -77,5 +85,7 @@ int main(int argc, char** argv) {
     std::printf("quimbly: %llu frames, %.2f s of game time\n",
                 static_cast<unsigned long long>(engine::Time::FrameCount()),
                 engine::Time::Elapsed());
+    std::printf("quimbly: %d levels in play, %d completed, %d next-level panels\n",
+                timeline.LevelsStarted(), timeline.LevelsCompleted(), timeline.PanelsShown());
     return 0;
 }

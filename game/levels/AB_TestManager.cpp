@@ -1,4 +1,3 @@
-// Stands in for the level-order switches manager with the least its callers need for now.
 #include "game/levels/AB_TestManager.h"
 
 #include "engine/assets/ComponentRegistry.h"

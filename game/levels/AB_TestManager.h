@@ -1,11 +1,10 @@
-// Stands in for the level-order switches manager with the least its callers need for now.
 #pragma once
 
 #include "game/core/CustomBehaviour.h"
 
 namespace game {
 
-/// The level-order switches manager.
+/// An empty holder kept in the scene; its initialisation is the base caching only.
 class AB_TestManager : public CustomBehaviour {
 public:
     template <class Owner> static void DescribeFields(engine::FieldList<Owner>& fields) {

@@ -10,11 +10,13 @@ namespace services {
 /// A product of the purchase module.
 struct IapProduct {
     static void DescribeFields(engine::FieldList<IapProduct>& fields) {
-        fields.Add("id", &IapProduct::id);
+        fields.Add("id", &IapProduct::id).Add("itemId", &IapProduct::itemId);
     }
 
     /// The store product id.
     std::string id;
+    /// The inventory item whose ownership stands for owning the product; empty for none.
+    std::string itemId;
 };
 
 } // namespace services

@@ -2,11 +2,12 @@
 #include "services/purchases/Tradwin.h"
 
 #include "engine/log/EngineLog.h"
+#include "framework/holdra/Holdra.h"
 
 namespace services {
 
-bool Tradwin::IsPurchased(const IapProduct&) {
-    return false;
+bool Tradwin::IsPurchased(const IapProduct& product) {
+    return !product.itemId.empty() && framework::Holdra::HasItem(product.itemId);
 }
 
 bool Tradwin::TryPurchase(const std::string& productId, const std::vector<std::string>&) {

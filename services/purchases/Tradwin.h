@@ -14,11 +14,11 @@ struct PurchaseInfo {
     IapProduct PurchasedProduct;
 };
 
-/// The purchase module's facade. There is no inventory and no purchasing service yet: nothing
-/// is owned, purchases are refused and restores fail.
+/// The purchase module's facade. There is no purchasing service yet: purchases are refused and
+/// restores fail; ownership is the inventory's answer.
 class Tradwin {
 public:
-    /// False: nothing is owned yet.
+    /// True when the inventory holds the product's item; false for a product without item.
     static bool IsPurchased(const IapProduct& product);
     /// Logs an error and answers false: the module is not ready.
     static bool TryPurchase(const std::string& productId, const std::vector<std::string>& tags);

@@ -12,6 +12,12 @@ class DecisionLevelsManager : public engine::Component {
 public:
     bool IsAnimalLevelsActive() const { return false; }
     bool HasAnyDecisionLevelActive() const { return false; }
+    /// Opens the decision-level offer `seconds` after the call when `currentLevelIndex` is an
+    /// offer level; the mode is off, so nothing opens.
+    void TryCreateOfferPanel(float seconds, int currentLevelIndex) {
+        (void)seconds;
+        (void)currentLevelIndex;
+    }
 
     engine::Event<> OnDecisionLevelCreated;
     engine::Event<> OnDecisionLevelDestroyed;

@@ -1,4 +1,3 @@
-// Stands in for the creator of left-or-right levels with the least its callers need for now.
 #include "game/features/leftorright/LevelCreatorLOR.h"
 
 #include "engine/assets/ComponentRegistry.h"
@@ -6,5 +5,15 @@
 namespace game {
 
 QUIMBLY_REGISTER_COMPONENT(LevelCreatorLOR);
+
+void LevelCreatorLOR::LoadLevelAsset() {
+    SetSeries("Levels/LOR_Prefab/", "Level_LOR_");
+    LevelCreatorBase::LoadLevelAsset();
+}
+
+void LevelCreatorLOR::CreateLevel() {
+    LevelCreatorBase::CreateLevel();
+    SetHintPanelActive(false);
+}
 
 } // namespace game

@@ -1,4 +1,3 @@
-// Stands in for the creator of "JB" levels with the least its callers need for now.
 #include "game/levels/creators/LevelCreatorJB.h"
 
 #include "engine/assets/ComponentRegistry.h"
@@ -6,5 +5,12 @@
 namespace game {
 
 QUIMBLY_REGISTER_COMPONENT(LevelCreatorJB);
+
+void LevelCreatorJB::LoadLevelAsset() {
+    SetSeries("Levels/JB_Prefab/", "Level_JB_");
+    // The series starts without the transition wait (one frame still passes).
+    DelayToLoadLevel = 0.f;
+    LevelCreatorBase::LoadLevelAsset();
+}
 
 } // namespace game

@@ -1,4 +1,3 @@
-// Stands in for the creator of "LV" levels with the least its callers need for now.
 #include "game/levels/creators/LevelCreatorLV.h"
 
 #include "engine/assets/ComponentRegistry.h"
@@ -6,5 +5,10 @@
 namespace game {
 
 QUIMBLY_REGISTER_COMPONENT(LevelCreatorLV);
+
+void LevelCreatorLV::LoadLevelAsset() {
+    SetSeries("Levels/LV_Prefab/", "Level_LV_");
+    LevelCreatorBase::LoadLevelAsset();
+}
 
 } // namespace game

@@ -1,4 +1,3 @@
-// Stands in for the creator of "SB" levels with the least its callers need for now.
 #include "game/levels/creators/LevelCreatorSB.h"
 
 #include "engine/assets/ComponentRegistry.h"
@@ -6,5 +5,10 @@
 namespace game {
 
 QUIMBLY_REGISTER_COMPONENT(LevelCreatorSB);
+
+void LevelCreatorSB::LoadLevelAsset() {
+    SetSeries("Levels/SB_Prefab/", "Level_SB_");
+    LevelCreatorBase::LoadLevelAsset();
+}
 
 } // namespace game

@@ -1,10 +1,162 @@
-// Stands in for the hint panel with the least its callers need for now.
 #include "game/levels/hints/HintPanel.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/log/EngineLog.h"
+#include "engine/storage/StoredPreferences.h"
+#include "game/core/EventManager.h"
+#include "game/core/GameManager.h"
+#include "game/services/hints/HintManager.h"
+
+#include <memory>
+#include <string>
 
 namespace game {
 
 QUIMBLY_REGISTER_COMPONENT(HintPanel);
+
+namespace {
+
+constexpr const char* kHintAmountKey = "HintAmount";
+
+} // namespace
+
+void HintPanel::InitializePanel(const engine::Ref<game::GameManager>& gameManager) {
+    UIPanel::InitializePanel(gameManager);
+    std::weak_ptr<HintPanel> weak = Self<HintPanel>().Shared();
+    // Handlers held by longer-lived objects act only while the panel lives.
+    auto onPanel = [weak](void (HintPanel::*method)()) {
+        return [weak, method] {
+            if (auto panel = weak.lock(); panel && !panel->IsDestroyed()) (panel.get()->*method)();
+        };
+    };
+    HintBtn->Initialize(gameManager, onPanel(&HintPanel::ClickHintButton), false);
+
+    hub_ = EventManager;
+    hintManager_ = Manager();
+    subscriptions_.clear();
+    subscriptions_.emplace_back(hub_->OnPlayScreen, onPanel(&HintPanel::ActivateHintButton));
+    subscriptions_.emplace_back(hub_->OnShowNextLevelPanel,
+                                onPanel(&HintPanel::DeActivateHintButton));
+    if (!hintManager_) return;
+    subscriptions_.emplace_back(hintManager_->onCloseHintButton,
+                                onPanel(&HintPanel::DeActivateHintButton));
+    subscriptions_.emplace_back(hintManager_->onSubtractHint, onPanel(&HintPanel::SubtractHint));
+    subscriptions_.emplace_back(hintManager_->onUpdateText, onPanel(&HintPanel::SetHintAmountText));
+}
+
+void HintPanel::ShowPanel() {
+    UIPanel::ShowPanel();
+    SetHintTypeVisuals();
+}
+
+void HintPanel::SetHintTypeVisuals() {
+    auto manager = Manager();
+    if (!manager) return;
+    manager->SetHintType();
+    std::weak_ptr<HintPanel> weak = Self<HintPanel>().Shared();
+    manager->onSetHintType = [weak](HintType type) {
+        if (auto panel = weak.lock(); panel && !panel->IsDestroyed()) panel->UpdateVisual(type);
+    };
+}
+
+void HintPanel::ShowHintBtn() {
+    auto manager = Manager();
+    if (manager && manager->CanActivateHint()) ActivateHintButton();
+}
+
+void HintPanel::ActivateHintButton() {
+    HintBtn->SetEnabled(true);
+    HintBtn->GetSceneObject()->SetActive(true);
+    SetHintTypeVisuals();
+}
+
+void HintPanel::DeActivateHintButton() {
+    HintBtn->GetSceneObject()->SetActive(false);
+}
+
+void HintPanel::DisableHintButton() {
+    HintBtn->SetEnabled(false);
+}
+
+void HintPanel::ClickHintButton() {
+    if (auto manager = Manager()) manager->UseHint();
+}
+
+void HintPanel::SubtractHint() {
+    auto manager = Manager();
+    if (manager && !manager->onRemoveHint.Empty()) manager->onRemoveHint.Raise(1);
+    SetHintAmountText();
+}
+
+void HintPanel::SetHintAmountText() {
+    auto manager = Manager();
+    if (!manager || !HintAmountText) return;
+    HintAmountText->SetText(std::to_string(manager->CurrentHintAmount()));
+}
+
+void HintPanel::UpdateVisual(HintType type) {
+    switch (type) {
+    case HintType::Free:
+        SetFree();
+        break;
+    case HintType::Amount:
+        SetAmount();
+        break;
+    case HintType::Rewarded:
+        SetRewarded();
+        break;
+    }
+}
+
+void HintPanel::SetFree() {
+    ShowOnly(FreeGO);
+}
+
+void HintPanel::SetAmount() {
+    SetHintAmountText();
+    ShowOnly(AmountGO);
+}
+
+void HintPanel::SetRewarded() {
+    ShowOnly(RewardedGO);
+}
+
+void HintPanel::AddHint(int /*amount*/) {
+    PopulateHintVisuals();
+}
+
+void HintPanel::PopulateHintVisuals() {
+    SetHintAmountText();
+    SetHintTypeVisuals();
+}
+
+int HintPanel::HintAmount() {
+    return engine::StoredPreferences::GetInt(kHintAmountKey, 0);
+}
+
+void HintPanel::SetHintAmount(int value) {
+    engine::StoredPreferences::SetInt(kHintAmountKey, value);
+}
+
+void HintPanel::ShowOnly(const engine::Ref<engine::SceneObject>& active) {
+    for (const auto* look : {&FreeGO, &AmountGO, &RewardedGO}) {
+        if (*look) (*look)->SetActive(look->Get() == active.Get());
+    }
+}
+
+engine::Ref<game::HintManager> HintPanel::Manager() const {
+    const auto& root = GameManager ? GameManager : GameManager::Instance;
+    auto manager = root ? root->hintManager : engine::Ref<game::HintManager>();
+    if (!manager) engine::EngineLog::Error("HintPanel: the scene has no hint manager");
+    return manager;
+}
+
+void HintPanel::OnDestroy() {
+    // Before the base drops the hub and the hint manager the subscriptions refer to.
+    subscriptions_.clear();
+    hub_.Reset();
+    hintManager_.Reset();
+    UIPanel::OnDestroy();
+}
 
 } // namespace game

@@ -1,10 +1,102 @@
-// Stands in for the tutorial panel with the least its callers need for now.
 #include "game/levels/hints/TutorialPanel.h"
 
+#include "engine/assets/AssetInstantiator.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/object/Transform.h"
+#include "game/core/EventManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/tools/GenericTools.h"
+#include "game/core/ui/UIManager.h"
+#include "game/levels/LevelBase.h"
+#include "game/levels/LevelManager.h"
+#include "game/levels/hints/HintPanel.h"
+#include "game/levels/hints/TutorialControl_AB.h"
+#include "services/ads/Kestrow.h"
+
+#include <memory>
 
 namespace game {
 
 QUIMBLY_REGISTER_COMPONENT(TutorialPanel);
+
+namespace {
+
+engine::Ref<game::LevelManager> Levels() {
+    const auto& root = GameManager::Instance;
+    return root ? root->LevelManager : engine::Ref<game::LevelManager>();
+}
+
+} // namespace
+
+void TutorialPanel::InitializePanel(const engine::Ref<game::GameManager>& gameManager) {
+    UIPanel::InitializePanel(gameManager);
+    std::weak_ptr<TutorialPanel> weak = Self<TutorialPanel>().Shared();
+    auto onPanel = [weak](void (TutorialPanel::*method)()) {
+        return [weak, method] {
+            if (auto panel = weak.lock(); panel && !panel->IsDestroyed()) (panel.get()->*method)();
+        };
+    };
+    hub_ = EventManager;
+    subscriptions_.clear();
+    subscriptions_.emplace_back(hub_->OnCreateLevel, onPanel(&TutorialPanel::CreateTutorial));
+    subscriptions_.emplace_back(hub_->OnCompleteLevel,
+                                onPanel(&TutorialPanel::TryToDestroyTutorial));
+    subscriptions_.emplace_back(services::Kestrow::RewardedVideo().Shown,
+                                [destroy = onPanel(&TutorialPanel::TryToDestroyTutorial)](
+                                    const services::AdDTO&) { destroy(); });
+}
+
+void TutorialPanel::ShowPanel() {
+    GenericTools::SetActive(SubMain, IsEnabled());
+}
+
+void TutorialPanel::HidePanel() {
+    GenericTools::SetActive(SubMain, false);
+}
+
+void TutorialPanel::CreateTutorial() {
+    auto hintPanel = UiManager ? UiManager->HintPanel : engine::Ref<game::HintPanel>();
+    if (hintPanel) hintPanel->ShowPanel();
+    auto levels = Levels();
+    if (!levels || levels->currentLevelMode != LevelMode::Normal || !IsEnabled()) return;
+    auto original = FindTemplate();
+    if (!original) return;
+    auto level = levels->CurrentLevel;
+    auto copy = engine::Clone(original->GetSceneObject(),
+                              level ? level->GetTransform() : engine::Ref<engine::Transform>());
+    if (!copy) return;
+    copy->SetActive(true);
+    CreatedLevel = copy;
+    if (hintPanel) hintPanel->HidePanel();
+}
+
+void TutorialPanel::TryToDestroyTutorial() {
+    if (CreatedLevel) engine::Destroy(CreatedLevel);
+}
+
+bool TutorialPanel::IsCurrentLevelTutorial() const {
+    return static_cast<bool>(FindTemplate());
+}
+
+engine::Ref<TutorialBase> TutorialPanel::FindTemplate() const {
+    auto levels = Levels();
+    if (!levels) return {};
+    const auto name = levels->CurrentLevelName();
+    for (const auto& tutorial : Tutorials) {
+        if (tutorial && tutorial->LevelName == name) return tutorial;
+    }
+    return {};
+}
+
+bool TutorialPanel::IsEnabled() {
+    return TutorialControl_AB::Instance()->TutorialPanelEnabled;
+}
+
+void TutorialPanel::OnDestroy() {
+    // Before the base drops the hub the subscriptions refer to.
+    subscriptions_.clear();
+    hub_.Reset();
+    UIPanel::OnDestroy();
+}
 
 } // namespace game

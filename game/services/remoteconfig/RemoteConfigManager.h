@@ -5,14 +5,20 @@
 
 namespace game {
 
-/// The game's remote switches; every getter answers its default.
+/// The game's remote switches: typed getters over the Admost SDK's remote configuration, each
+/// answering its default when the key is missing or its value does not convert.
 class RemoteConfigManager : public CustomBehaviour {
 public:
-    static long long LevelOrderId() { return 1; }
-    static long long NotificationPopupShowInterval() { return 20; }
-    static bool IsComplimentPanelEnabled() { return false; }
-    static int ComplimentPanelShowFrequency() { return 5; }
-    static bool IsOfferConditionsActive() { return false; }
+    /// "levelOrderId", default 1.
+    static long long LevelOrderId();
+    /// "notificationPopupShowInterval", default 20.
+    static long long NotificationPopupShowInterval();
+    /// "IsComplimentPanelEnabled", default false.
+    static bool IsComplimentPanelEnabled();
+    /// The text "ComplimentPanelShowFrequency" read as a whole number, default "5".
+    static int ComplimentPanelShowFrequency();
+    /// "IsOfferConditionsActive", default false.
+    static bool IsOfferConditionsActive();
 
     template <class Owner> static void DescribeFields(engine::FieldList<Owner>& fields) {
         CustomBehaviour::DescribeFields(fields);

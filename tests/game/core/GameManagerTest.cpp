@@ -18,7 +18,7 @@
 #include "game/levels/mechanics/DrawUtility.h"
 #include "game/levels/mechanics/MechanicBase.h"
 #include "game/services/remoteconfig/RemoteConfigManager.h"
-#include "tests/support/GameSceneFixture.h"
+#include "tests/support/LevelFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -29,7 +29,8 @@ namespace {
 
 using testing::ElementsAreArray;
 
-class GameManagerBoot : public testing_support::GameSceneTest {};
+// The boot is clean once the remote order names a level that ships.
+class GameManagerBoot : public testing_support::LevelTest {};
 
 TEST_F(GameManagerBoot, RootFirstThenTheManagersInOrderThenTheSceneStart) {
     std::vector<std::string> trace;
@@ -39,6 +40,7 @@ TEST_F(GameManagerBoot, RootFirstThenTheManagersInOrderThenTheSceneStart) {
                                              trace.emplace_back("root");
                                          trace.push_back(field);
                                      });
+    ServeOrder({"LV_1"});
     LoadGameScene();
     auto& hub = Hub();
     engine::ScopedSubscription normal(hub.OnSetLevelTypeToNormal,
@@ -81,6 +83,8 @@ TEST_F(GameManagerBoot, RootFirstThenTheManagersInOrderThenTheSceneStart) {
         "start the level",
     };
     EXPECT_THAT(trace, ElementsAreArray(golden));
+    RunFor(2.0);
+    EXPECT_EQ(CurrentLevelObjectName(), "Level_LV_1");
     EXPECT_EQ(Log().Count(engine::LogSeverity::Error), 0);
     EXPECT_EQ(Log().Count(engine::LogSeverity::Exception), 0);
 }

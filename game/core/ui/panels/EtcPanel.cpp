@@ -1,4 +1,3 @@
-// Stands in for the panel with the wrong-answer cross with the least its callers need for now.
 #include "game/core/ui/panels/EtcPanel.h"
 
 #include "engine/assets/ComponentRegistry.h"

@@ -1,4 +1,3 @@
-// Stands in for the panel with the wrong-answer cross with the least its callers need for now.
 #pragma once
 
 #include "engine/assets/FieldCodec.h"
@@ -7,7 +6,7 @@
 
 namespace game {
 
-/// The panel with the wrong-answer cross.
+/// The panel with the wrong-answer cross, hidden when the panel is initialised.
 class EtcPanel : public UIPanel {
 public:
     void InitializePanel(const engine::Ref<game::GameManager>& gameManager) override;

@@ -1,4 +1,3 @@
-// Stands in for the home-page background with the least its callers need for now.
 #include "game/core/ui/panels/HomePageBackgroundPanel.h"
 
 #include "engine/assets/ComponentRegistry.h"

@@ -1,11 +1,10 @@
-// Stands in for the home-page background with the least its callers need for now.
 #pragma once
 
 #include "game/core/ui/UIPanel.h"
 
 namespace game {
 
-/// The home-page background.
+/// The home page's background: the base initialisation, show and hide only.
 class HomePageBackgroundPanel : public UIPanel {
 public:
     template <class Owner> static void DescribeFields(engine::FieldList<Owner>& fields) {

@@ -1,4 +1,3 @@
-// Stands in for the panel that parents the running level with the least its callers need for now.
 #include "game/core/ui/panels/MoviePanel.h"
 
 #include "engine/assets/ComponentRegistry.h"

@@ -1,4 +1,3 @@
-// Stands in for the panel that parents the running level with the least its callers need for now.
 #pragma once
 
 #include "engine/assets/FieldCodec.h"
@@ -8,11 +7,13 @@
 
 namespace game {
 
-/// The panel that parents the running level.
+/// The panel that parents the running level: the level creator places each level under
+/// `LevelPrfMain`.
 class MoviePanel : public UIPanel {
 public:
     /// The parent of the running level.
     engine::Ref<engine::RectTransform> LevelPrfMain;
+    /// A scene reference without behaviour of its own.
     engine::Ref<engine::SceneObject> Cross;
 
     template <class Owner> static void DescribeFields(engine::FieldList<Owner>& fields) {

@@ -1,16 +1,28 @@
-// Stands in for the home page's play button panel with the least its callers need for now.
 #pragma once
 
 #include "game/core/ui/UIPanel.h"
 
 namespace game {
 
-/// The home page's play button panel.
+class CustomButton;
+class LocalizationPinned;
+
+/// The home page's button back into the game.
 class PlayPanel : public UIPanel {
 public:
+    /// The panel initialisation, the button wired to `ShowGameIn`, its text pinned to "BACK".
+    void InitializePanel(const engine::Ref<game::GameManager>& gameManager) override;
+    /// Back from the home page: normal mode, the level started and the game shown, and the
+    /// special-level screen closed.
+    void ShowGameIn();
+
     template <class Owner> static void DescribeFields(engine::FieldList<Owner>& fields) {
         UIPanel::DescribeFields(fields);
+        fields.Add("playButton", &PlayPanel::playButton).Add("PlayBtnLcl", &PlayPanel::PlayBtnLcl);
     }
+
+    engine::Ref<CustomButton> playButton;
+    engine::Ref<LocalizationPinned> PlayBtnLcl;
 };
 
 } // namespace game

@@ -77,8 +77,9 @@ TEST_F(Panel, BlockingMakesTheContentImageCatchPointerRays) {
 TEST_F(Panel, BlockingWithoutAContentImageLogsAndChangesNothing) {
     engine::Destroy(content->GetComponent<engine::Image>());
     Frame();
+    const auto errorsBefore = Log().Count(engine::LogSeverity::Error);
     panel->SetBlocking(true);
-    EXPECT_EQ(Log().Count(engine::LogSeverity::Error), 1);
+    EXPECT_EQ(Log().Count(engine::LogSeverity::Error), errorsBefore + 1);
     EXPECT_EQ(Log().Count(engine::LogSeverity::Exception), 0);
 }
 

@@ -1,0 +1,38 @@
+# Runs quimbly headless with a remote-values file and checks what it printed.
+#   -DQUIMBLY=<executable> -DWORK=<scratch folder> -DCASE=order|bad
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}/data")
+
+if(CASE STREQUAL "order")
+    # Order 7 of the remote values: the game asks for its first level's asset.
+    file(WRITE "${WORK}/remote.json"
+        "{\"levelOrderId\": 7, \"LevelOrderText: 7\": {\"NewList\": [\"SB_3\", \"LV_1\"]}}")
+    execute_process(
+        COMMAND "${QUIMBLY}" --fast --seconds 3 --data-dir "${WORK}/data"
+            --remote-config "${WORK}/remote.json"
+        RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "quimbly failed (${result}):\n${out}\n${err}")
+    endif()
+    foreach(expected "LevelOrderText: 7" "Completed fetch" "Level_SB_3")
+        string(FIND "${out}${err}" "${expected}" at)
+        if(at EQUAL -1)
+            message(FATAL_ERROR "quimbly did not print '${expected}':\n${out}\n${err}")
+        endif()
+    endforeach()
+elseif(CASE STREQUAL "bad")
+    file(WRITE "${WORK}/remote.json" "{\"levelOrderId\": ")
+    execute_process(
+        COMMAND "${QUIMBLY}" --fast --seconds 1 --data-dir "${WORK}/data"
+            --remote-config "${WORK}/remote.json"
+        RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(result EQUAL 0)
+        message(FATAL_ERROR "quimbly accepted a malformed remote-values file:\n${out}\n${err}")
+    endif()
+    string(FIND "${err}" "--remote-config" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "quimbly gave no clear error:\n${err}")
+    endif()
+else()
+    message(FATAL_ERROR "unknown case '${CASE}'")
+endif()
