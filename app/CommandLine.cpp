@@ -1,11 +1,13 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <sstream>
 
 namespace app {
 
 const char* UsageText() {
     return "Usage: quimbly [options]\n"
+           "       quimbly autoplay (--levels LIST | --all) [--report FILE] [options]\n"
            "  --fast             run on the simulated clock, as fast as possible\n"
            "  --seconds N        how long to run (10 by default)\n"
            "  --data-dir DIR     where stored preferences and files go\n"
@@ -14,12 +16,21 @@ const char* UsageText() {
            "                     remote values (a JSON object from key to value) that the\n"
            "                     simulated Firebase and Admost remote configurations serve,\n"
            "                     over the shipped defaults (assets/remote/defaults.json)\n"
-           "  --help             show this text\n";
+           "  --help             show this text\n"
+           "autoplay: follows each level's hints until it completes, on the simulated clock\n"
+           "  --levels LIST      the levels as the remote order names them (LV_1,JB_6)\n"
+           "  --all              every shipped level asset\n"
+           "  --report FILE      one JSON line per level\n";
 }
 
 std::optional<std::string> ParseCommandLine(const std::vector<std::string>& arguments,
                                             CommandLine& out) {
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
+    std::size_t first = 0;
+    if (!arguments.empty() && arguments.front() == "autoplay") {
+        out.autoplay = true;
+        first = 1;
+    }
+    for (std::size_t i = first; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         auto value = [&]() -> std::optional<std::string> {
             if (i + 1 >= arguments.size()) return std::nullopt;
@@ -50,9 +61,26 @@ std::optional<std::string> ParseCommandLine(const std::vector<std::string>& argu
             auto text = value();
             if (!text || text->empty()) return "--remote-config needs a file";
             out.remoteConfigFile = *text;
+        } else if (out.autoplay && argument == "--levels") {
+            auto text = value();
+            if (!text || text->empty()) return "--levels needs a list such as LV_1,JB_6";
+            std::istringstream list(*text);
+            for (std::string name; std::getline(list, name, ',');) {
+                if (name.empty()) return "--levels has an empty name in '" + *text + "'";
+                out.levels.push_back(name);
+            }
+        } else if (out.autoplay && argument == "--all") {
+            out.allLevels = true;
+        } else if (out.autoplay && argument == "--report") {
+            auto text = value();
+            if (!text || text->empty()) return "--report needs a file";
+            out.reportFile = *text;
         } else {
             return "unknown option '" + argument + "'";
         }
+    }
+    if (out.autoplay && !out.help && out.allLevels == !out.levels.empty()) {
+        return "autoplay needs either --levels LIST or --all";
     }
     return std::nullopt;
 }

@@ -15,6 +15,14 @@ struct CommandLine {
     /// The remote-values file the simulated remote configurations serve; empty for the shipped
     /// defaults alone.
     std::string remoteConfigFile;
+    /// `quimbly autoplay`: play levels by following their hints on the simulated clock.
+    bool autoplay = false;
+    /// The autoplayer's levels as order names ("LV_1"), from `--levels LIST` (comma-separated).
+    std::vector<std::string> levels;
+    /// `--all`: every shipped level asset instead of `levels`.
+    bool allLevels = false;
+    /// Where the autoplayer writes its report (one JSON line per level); empty for none.
+    std::string reportFile;
 };
 
 /// Parses the arguments; answers the error text when they are not understood.

@@ -7,14 +7,17 @@
 #include "framework/clock/DateTimeUtility.h"
 #include "framework/holdra/Holdra.h"
 #include "framework/runtime/RuntimeStartup.h"
+#include "game/autoplay/Autoplayer.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameScene.h"
 #include "game/core/ui/UIManager.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -35,6 +38,28 @@ void RunOnRealClock(engine::Engine& engine, double seconds) {
     }
 }
 
+/// Plays `names` by their hints, prints the timeline and the closing line, writes the report;
+/// the exit status: 0 when every level passed.
+int RunAutoplay(const app::CommandLine& options, const std::vector<std::string>& names) {
+    game::Autoplayer player({.narrate = [](const std::string& line) { std::puts(line.c_str()); }});
+    const auto reports = player.Play(names, [](const game::AutoplayLevelReport& report) {
+        std::printf("%s %s: %d completion(s), delay %g s, %.2f s, %.1f ms%s%s\n",
+                    report.Passed() ? "PASS" : "FAIL", report.asset.c_str(), report.completions,
+                    report.delay, report.simSeconds, report.cpuMs, report.error ? " -- " : "",
+                    report.error ? report.error->c_str() : "");
+    });
+    if (!options.reportFile.empty()) {
+        if (auto error = game::WriteAutoplayReport(options.reportFile, reports)) {
+            std::fprintf(stderr, "quimbly: --report: %s\n", error->c_str());
+            return 2;
+        }
+    }
+    std::puts(game::AutoplaySummary(reports).c_str());
+    const bool allPassed = std::all_of(reports.begin(), reports.end(),
+                                       [](const auto& report) { return report.Passed(); });
+    return allPassed ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -49,7 +74,8 @@ int main(int argc, char** argv) {
     }
 
     engine::EngineSettings settings;
-    settings.clock = options.fast ? engine::ClockMode::Simulated : engine::ClockMode::Real;
+    settings.clock =
+        options.fast || options.autoplay ? engine::ClockMode::Simulated : engine::ClockMode::Real;
     settings.dataDirectory = options.dataDirectory;
     settings.assetsDirectory =
         options.assetsDirectory.empty() ? QUIMBLY_DEFAULT_ASSETS : options.assetsDirectory;
@@ -57,6 +83,11 @@ int main(int argc, char** argv) {
     if (auto error = app::LoadRemoteValues(options.remoteConfigFile)) {
         std::fprintf(stderr, "quimbly: --remote-config: %s\n", error->c_str());
         return 2;
+    }
+    std::vector<std::string> autoplayLevels = options.levels;
+    if (options.autoplay) {
+        if (options.allLevels) autoplayLevels = game::Autoplayer::ShippedLevelNames();
+        game::Autoplayer::ServeLevelOrder(autoplayLevels);
     }
     framework::RuntimeStartup::RegisterHooks();
     framework::DateTimeUtility::RegisterHooks();
@@ -74,6 +105,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quimbly: the game scene did not come up\n");
         return 1;
     }
+
+    if (options.autoplay) return RunAutoplay(options, autoplayLevels);
 
     app::Timeline timeline(stdout);
     timeline.Attach();

@@ -33,6 +33,8 @@ function(quimbly_unit_test target folder)
     add_executable(${target} ${sources})
     target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} quimbly_test_support GTest::gmock GTest::gtest
         GTest::gtest_main)
+    # The tests read the assembled assets folder (cmake/QuimblyAssets.cmake).
+    add_dependencies(${target} quimbly_assets)
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "QUIMBLY_ASSETS=${PROJECT_SOURCE_DIR}/assets" TIMEOUT 120)
+        PROPERTIES ENVIRONMENT "QUIMBLY_ASSETS=${QUIMBLY_BUILT_ASSETS}" TIMEOUT 120)
 endfunction()

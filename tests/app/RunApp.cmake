@@ -1,5 +1,5 @@
 # Runs quimbly headless with a remote-values file and checks what it printed.
-#   -DQUIMBLY=<executable> -DWORK=<scratch folder> -DCASE=order|bad
+#   -DQUIMBLY=<executable> -DWORK=<scratch folder> -DCASE=order|bad|autoplay
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data")
 
@@ -32,6 +32,22 @@ elseif(CASE STREQUAL "bad")
     string(FIND "${err}" "--remote-config" at)
     if(at EQUAL -1)
         message(FATAL_ERROR "quimbly gave no clear error:\n${err}")
+    endif()
+elseif(CASE STREQUAL "autoplay")
+    execute_process(
+        COMMAND "${QUIMBLY}" autoplay --all --data-dir "${WORK}/data" --report "${WORK}/report.jsonl"
+        RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "autoplay failed (${result}):\n${out}")
+    endif()
+    string(REGEX MATCH "autoplay: ([0-9]+) passed, 0 failed" closing "${out}")
+    if(NOT closing)
+        message(FATAL_ERROR "autoplay printed no closing line:\n${out}")
+    endif()
+    file(STRINGS "${WORK}/report.jsonl" lines)
+    list(LENGTH lines count)
+    if(NOT count EQUAL CMAKE_MATCH_1)
+        message(FATAL_ERROR "${count} report lines for ${CMAKE_MATCH_1} passed levels")
     endif()
 else()
     message(FATAL_ERROR "unknown case '${CASE}'")

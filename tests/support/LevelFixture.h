@@ -76,7 +76,7 @@ inline std::filesystem::path TestLevelAssetsDirectory() {
         const char* env = std::getenv("QUIMBLY_ASSETS");
         const std::filesystem::path shipped =
             std::filesystem::absolute(env ? std::filesystem::path(env) : "assets");
-        const auto testLevels = shipped.parent_path() / "tests" / "assets" / "levels";
+        const std::filesystem::path testLevels = QUIMBLY_TEST_LEVEL_ASSETS;
         const auto made = MakeTemporaryDirectory("quimbly-test-assets");
         for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
             const auto name = entry.path().filename();

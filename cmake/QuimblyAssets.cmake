@@ -1,0 +1,18 @@
+# The shipped assets folder, assembled by the build: a copy of the source assets/ with the
+# level assets that level_assets generates from assets/levels/manifest (the manifests
+# themselves are not shipped). The app and the tests read QUIMBLY_BUILT_ASSETS.
+set(QUIMBLY_BUILT_ASSETS "${PROJECT_BINARY_DIR}/assets")
+file(GLOB_RECURSE quimbly_source_assets CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/assets/*")
+set(quimbly_assets_stamp "${PROJECT_BINARY_DIR}/assets.stamp")
+add_custom_command(OUTPUT "${quimbly_assets_stamp}"
+    COMMAND "${CMAKE_COMMAND}" -E rm -rf "${QUIMBLY_BUILT_ASSETS}"
+    COMMAND "${CMAKE_COMMAND}" -E copy_directory "${PROJECT_SOURCE_DIR}/assets"
+        "${QUIMBLY_BUILT_ASSETS}"
+    COMMAND "${CMAKE_COMMAND}" -E rm -rf "${QUIMBLY_BUILT_ASSETS}/levels/manifest"
+    COMMAND level_assets "${PROJECT_SOURCE_DIR}/assets/levels/manifest"
+        "${QUIMBLY_BUILT_ASSETS}/levels"
+    COMMAND "${CMAKE_COMMAND}" -E touch "${quimbly_assets_stamp}"
+    DEPENDS ${quimbly_source_assets} level_assets
+    COMMENT "Assembling the shipped assets with the generated level assets"
+    VERBATIM)
+add_custom_target(quimbly_assets ALL DEPENDS "${quimbly_assets_stamp}")

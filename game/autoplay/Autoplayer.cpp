@@ -1,0 +1,364 @@
+#include "game/autoplay/Autoplayer.h"
+
+#include "engine/Engine.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Resources.h"
+#include "engine/object/SceneObject.h"
+#include "engine/object/Transform.h"
+#include "engine/storage/DataPaths.h"
+#include "engine/time/Time.h"
+#include "game/autoplay/AutoplayGestures.h"
+#include "game/core/EventManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/StreamingManager.h"
+#include "game/core/ui/UIManager.h"
+#include "game/levels/LevelBase.h"
+#include "game/levels/LevelHint.h"
+#include "game/levels/LevelManager.h"
+#include "game/levels/complete/NextLevelPanel.h"
+#include "game/levels/creators/LevelCreatorBase.h"
+#include "game/levels/hints/HintBase.h"
+#include "game/levels/hints/HintPanel.h"
+#include "game/levels/mechanics/MechanicBase.h"
+#include "game/services/hints/HintManager.h"
+#include "sdk/remote/RemoteValues.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <typeinfo>
+
+namespace game {
+
+namespace {
+
+constexpr std::string_view kLevelKeyPrefix = "Level_";
+
+double Now() {
+    return engine::Time::UnscaledElapsed();
+}
+
+/// Milliseconds of CPU time this thread has used.
+double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+std::string Seconds(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g s", seconds);
+    return text;
+}
+
+/// "a10" before "a9" no more: runs of digits compare by value, the rest by character.
+bool NaturalLess(const std::string& a, const std::string& b) {
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < a.size() && j < b.size()) {
+        const bool digitA = std::isdigit(static_cast<unsigned char>(a[i]));
+        const bool digitB = std::isdigit(static_cast<unsigned char>(b[j]));
+        if (digitA && digitB) {
+            std::size_t endA = i;
+            std::size_t endB = j;
+            while (endA < a.size() && std::isdigit(static_cast<unsigned char>(a[endA]))) ++endA;
+            while (endB < b.size() && std::isdigit(static_cast<unsigned char>(b[endB]))) ++endB;
+            const auto runA = a.substr(i, endA - i);
+            const auto runB = b.substr(j, endB - j);
+            const auto trimmedA = runA.substr(std::min(runA.find_first_not_of('0'), runA.size()));
+            const auto trimmedB = runB.substr(std::min(runB.find_first_not_of('0'), runB.size()));
+            if (trimmedA.size() != trimmedB.size()) return trimmedA.size() < trimmedB.size();
+            if (trimmedA != trimmedB) return trimmedA < trimmedB;
+            i = endA;
+            j = endB;
+        } else {
+            if (a[i] != b[j]) return a[i] < b[j];
+            ++i;
+            ++j;
+        }
+    }
+    return a.size() - i < b.size() - j;
+}
+
+engine::Ref<game::LevelManager> Levels() {
+    const auto& root = GameManager::Instance;
+    return root ? root->LevelManager : engine::Ref<game::LevelManager>();
+}
+
+/// The asset key of the level the game runs ("Level_LV_1"); empty without a creator.
+std::string CurrentAssetKey() {
+    const auto levels = Levels();
+    if (!levels || !levels->CurrentCreator) return {};
+    return levels->CurrentCreator->levelKeyPrefix + levels->currentLevelId;
+}
+
+std::string ClassName(const LevelBase& level) {
+    const auto* type = engine::ComponentRegistry::Instance().Find(typeid(level));
+    return type ? type->Name() : std::string();
+}
+
+engine::Ref<game::NextLevelPanel> Panel() {
+    const auto& root = GameManager::Instance;
+    return root && root->UiManager ? root->UiManager->NextLevelPanel
+                                   : engine::Ref<game::NextLevelPanel>();
+}
+
+bool PanelShown() {
+    const auto panel = Panel();
+    return panel && panel->IsShown();
+}
+
+const char* KindName(MechanicType type) {
+    switch (type) {
+    case MechanicType::Draw:
+        return "draw";
+    case MechanicType::Eraser:
+        return "erase";
+    case MechanicType::XRay:
+        return "x-ray";
+    case MechanicType::Tap:
+        return "tap";
+    case MechanicType::Drag:
+        return "drag";
+    }
+    return "unknown";
+}
+
+} // namespace
+
+Autoplayer::Autoplayer(AutoplaySettings settings) : settings_(std::move(settings)) {
+    const auto& root = GameManager::Instance;
+    if (root && root->EventManager) {
+        subscriptions_.emplace_back(root->EventManager->OnPlayScreen, [this] {
+            if (const auto levels = Levels()) inPlay_ = levels->CurrentLevel;
+        });
+    }
+    subscriptions_.emplace_back(LevelBase::OnShowNextLevelPanelWithLevelType(),
+                                [this](LevelMode, float delay) {
+                                    ++completions_;
+                                    delay_ = delay;
+                                    Narrate("completion call " + std::to_string(completions_) +
+                                            ", delay " + Seconds(delay));
+                                });
+    // A level already in play when the autoplayer starts is the first one it plays.
+    if (const auto levels = Levels(); levels && levels->CurrentLevel) {
+        inPlay_ = levels->CurrentLevel;
+    }
+}
+
+void Autoplayer::ServeLevelOrder(const std::vector<std::string>& names) {
+    nlohmann::json values = sdk::RemoteValues::All();
+    if (!values.is_object()) values = nlohmann::json::object();
+    long long id = 1;
+    if (const auto it = values.find("levelOrderId"); it != values.end()) {
+        id = sdk::RemoteValues::AsLong(*it).value_or(1);
+    }
+    values["levelOrderId"] = id;
+    const auto order = nlohmann::json{{"NewList", names}}.dump();
+    values["LevelOrderText: " + std::to_string(id)] = order;
+    values["LevelOrder_" + std::to_string(id)] = order;
+    sdk::RemoteValues::Set(values);
+}
+
+std::vector<std::string> Autoplayer::ShippedLevelNames() {
+    std::vector<std::string> keys;
+    const auto catalog = engine::Resources::TryLoad("addressables");
+    const auto add = [&keys](const std::string& key) {
+        if (key.size() > kLevelKeyPrefix.size() && key.starts_with(kLevelKeyPrefix) &&
+            std::find(keys.begin(), keys.end(), key) == keys.end()) {
+            keys.push_back(key);
+        }
+    };
+    if (catalog && catalog->is_object()) {
+        if (const auto it = catalog->find("keys"); it != catalog->end() && it->is_object()) {
+            for (const auto& [key, path] : it->items()) add(key);
+        }
+        if (const auto it = catalog->find("folders"); it != catalog->end() && it->is_array()) {
+            for (const auto& folder : *it) {
+                if (!folder.is_string()) continue;
+                const auto directory = engine::DataPaths::AssetsPath() / folder.get<std::string>();
+                std::error_code error;
+                for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
+                    if (entry.path().extension() == ".json") add(entry.path().stem().string());
+                }
+            }
+        }
+    }
+    std::sort(keys.begin(), keys.end(), NaturalLess);
+    for (auto& key : keys) key.erase(0, kLevelKeyPrefix.size());
+    return keys;
+}
+
+std::vector<AutoplayLevelReport>
+Autoplayer::Play(const std::vector<std::string>& names,
+                 const std::function<void(const AutoplayLevelReport&)>& onLevel) {
+    std::vector<AutoplayLevelReport> reports;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        reports.push_back(PlayLevel(names[i]));
+        if (onLevel) onLevel(reports.back());
+        if (!reports.back().level.empty()) continue;
+        // Nothing came into play: the game's road is lost, so the rest are not played.
+        for (std::size_t rest = i + 1; rest < names.size(); ++rest) {
+            AutoplayLevelReport skipped;
+            skipped.asset = std::string(kLevelKeyPrefix) + names[rest];
+            skipped.error = "not played: the run stopped at " + names[i];
+            reports.push_back(skipped);
+            if (onLevel) onLevel(reports.back());
+        }
+        break;
+    }
+    return reports;
+}
+
+AutoplayLevelReport Autoplayer::PlayLevel(const std::string& name) {
+    AutoplayLevelReport report;
+    report.asset = std::string(kLevelKeyPrefix) + name;
+    completions_ = 0;
+    delay_ = 0.f;
+    lastHint_ = {};
+    lastMoveAt_ = -1e9;
+    if (!WaitForLevel()) {
+        report.error = "no level came into play within " + Seconds(settings_.loadSeconds);
+        return report;
+    }
+    const auto level = inPlay_;
+    previous_ = level;
+    report.level = ClassName(*level);
+    if (const auto loaded = CurrentAssetKey(); loaded != report.asset) {
+        report.error = "the game loaded " + (loaded.empty() ? "no known asset" : loaded) +
+                       " instead of " + report.asset;
+        report.asset = loaded;
+    }
+    Narrate("level in play: " + report.asset + " (" + report.level + ")");
+
+    const double startedAt = Now();
+    const double cpuAtStart = ThreadCpuMs();
+    std::optional<std::string> problem;
+    double nextMoveAt = startedAt;
+    while (!PanelShown() && Now() - startedAt < settings_.levelSeconds && level) {
+        if (completions_ == 0 && Now() >= nextMoveAt) {
+            problem = FollowHint();
+            if (problem) Narrate(*problem);
+            nextMoveAt = Now() + settings_.settleSeconds;
+        }
+        Step();
+    }
+    report.simSeconds = Now() - startedAt;
+    report.cpuMs = ThreadCpuMs() - cpuAtStart;
+    report.completions = completions_;
+    report.delay = delay_;
+    report.completed = PanelShown();
+    if (report.completed) {
+        Narrate("next-level panel: " + report.asset);
+        if (completions_ != 1 && !report.error) {
+            report.error = "completed " + std::to_string(completions_) + " times";
+        }
+        PressNext();
+        return report;
+    }
+    if (!report.error) {
+        report.error = completions_ > 0 ? "completed, but no next-level panel within " +
+                                              Seconds(settings_.levelSeconds)
+                                        : "not complete after " + Seconds(settings_.levelSeconds) +
+                                              (problem ? " (" + *problem + ")" : std::string());
+    }
+    Narrate("gave up: " + *report.error);
+    SkipLevel();
+    return report;
+}
+
+bool Autoplayer::WaitForLevel() {
+    const double startedAt = Now();
+    while (!inPlay_ || inPlay_ == previous_) {
+        if (Now() - startedAt >= settings_.loadSeconds) return false;
+        Step();
+    }
+    return true;
+}
+
+std::optional<std::string> Autoplayer::FollowHint() {
+    const auto& root = GameManager::Instance;
+    const auto manager = root ? root->hintManager : engine::Ref<game::HintManager>();
+    if (!manager) return "the scene has no hint manager";
+    const auto level = inPlay_;
+    if (!level || !level->LevelHint) return "the level has no hint list";
+    if (!manager->CanActivateHint()) return "no live hint";
+    // Hints are free here: the owned count never runs out.
+    HintPanel::SetHintAmount(std::max(1, HintPanel::HintAmount()));
+    manager->SetHintType();
+    manager->UseHint();
+    const auto hint = level->LevelHint->currentHint;
+    if (!hint) return "the hint showed nothing";
+    if (hint == lastHint_) {
+        // The same move again: wait out the game's tap debounce first.
+        while (Now() < lastMoveAt_ + settings_.repeatSeconds) Step();
+    }
+    auto problem = MakeMove(hint);
+    lastHint_ = hint;
+    lastMoveAt_ = Now();
+    return problem;
+}
+
+std::optional<std::string> Autoplayer::MakeMove(const engine::Ref<HintBase>& hint) {
+    const auto mechanic = hint->mechanicBase;
+    const int index = HintBase::GetHintIndex(hint);
+    const std::string which = "hint " + std::to_string(index);
+    if (!mechanic) return which + " has no mechanic";
+    std::vector<engine::Vector3> path;
+    for (const auto& location : hint->Locations) {
+        if (location) path.push_back(location->Position());
+    }
+    const auto type = mechanic->GetMechanicType();
+    Narrate(which + ": " + KindName(type) + " " + mechanic->GetSceneObject()->Name() +
+            (type == MechanicType::Tap ? std::string()
+                                       : " along " + std::to_string(path.size()) + " points"));
+    if (type == MechanicType::Tap) {
+        AutoplayGestures::Tap(*mechanic, mechanic->GetTransform()->Position());
+        return std::nullopt;
+    }
+    if (path.empty()) return which + " (" + KindName(type) + ") has no path";
+    switch (type) {
+    case MechanicType::Drag:
+    case MechanicType::XRay:
+        AutoplayGestures::Drag(*mechanic, path);
+        break;
+    case MechanicType::Eraser:
+        AutoplayGestures::Scrub(*mechanic, path, settings_.scrubPasses);
+        break;
+    default:
+        AutoplayGestures::Stroke(*mechanic, path);
+        break;
+    }
+    return std::nullopt;
+}
+
+void Autoplayer::PressNext() {
+    // The HUD is not laid out headless (its buttons sit where their transforms put them, the
+    // no-ads button over next), so next is pressed through the panel rather than by position.
+    if (const auto panel = Panel()) panel->ClickGoNextLevelBtn();
+}
+
+void Autoplayer::SkipLevel() {
+    const auto levels = Levels();
+    const auto& root = GameManager::Instance;
+    if (!levels || !root || !root->StreamingManager) return;
+    levels->SetLastPlayedLevelIndex(levels->CurrentLevelIndex());
+    root->StreamingManager->ClickNextLevelBtn();
+}
+
+void Autoplayer::Step() {
+    engine::Engine::Current().Step(settings_.frameSeconds);
+}
+
+void Autoplayer::Narrate(const std::string& line) const {
+    if (!settings_.narrate) return;
+    char stamp[24];
+    std::snprintf(stamp, sizeof stamp, "[%8.3f] ", engine::Time::Elapsed());
+    settings_.narrate(stamp + line);
+}
+
+} // namespace game

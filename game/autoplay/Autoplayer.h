@@ -1,0 +1,94 @@
+#pragma once
+
+#include "engine/object/Ref.h"
+#include "engine/util/Event.h"
+#include "game/autoplay/AutoplayReport.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace game {
+
+class HintBase;
+class LevelBase;
+
+/// How the autoplayer paces itself and when it gives a level up. Seconds are simulated.
+struct AutoplaySettings {
+    /// Longest play of one level, from in play to its next-level panel, before it fails.
+    float levelSeconds = 90.f;
+    /// Longest wait for the next level to come into play after next was pressed.
+    float loadSeconds = 15.f;
+    /// Length of one engine step while the autoplayer waits.
+    float frameSeconds = 0.02f;
+    /// Wait after a move before the next hint is asked for: a drag that touched its target
+    /// completes one second later.
+    float settleSeconds = 1.2f;
+    /// Least time between two moves of the same hint: the game takes at most one tap per
+    /// 2 s on its debounced handlers.
+    float repeatSeconds = 2.1f;
+    /// Out-and-back passes of one eraser scrub.
+    int scrubPasses = 2;
+    /// Receives the timeline, one line per event (no newline); may be empty.
+    std::function<void(const std::string&)> narrate;
+};
+
+/// Plays levels of the running game scene the way a player who follows the hints would: for
+/// each level it asks for a hint (the hints are free: the stored hint count is topped up), makes
+/// the move the hint shows with injected pointer input (a tap, a drag along the hint's path, a
+/// scrub over it for an eraser, a stroke through it for a drawing), and repeats until the level
+/// has completed and its next-level panel shows; then it presses next. A level that does not
+/// get there within `levelSeconds` fails with a reason, and the game is moved on to the next
+/// level as a skip would (stored as played, then the flow's next).
+///
+/// Completions are counted from the levels' typed next-level panel event, which every
+/// completion call raises with its delay. Create it before the scene's first frame, so the
+/// first level's coming into play is seen.
+class Autoplayer {
+public:
+    explicit Autoplayer(AutoplaySettings settings = {});
+
+    /// Makes the simulated remote configurations serve `names` ("LV_1", "JB_6") as the level
+    /// order: the values "LevelOrderText: <id>" and "LevelOrder_<id>" hold {"NewList": names}
+    /// for the id "levelOrderId" names (1 when unset), over the values already served. Call
+    /// before the game scene reads the order (its first frame).
+    static void ServeLevelOrder(const std::vector<std::string>& names);
+    /// Every level asset the addressables catalog reaches: its explicit keys and the resources
+    /// of its folders that start with "Level_", in natural order (series, then number), as order
+    /// names ("Level_LV_1" gives "LV_1"). Needs a running engine.
+    static std::vector<std::string> ShippedLevelNames();
+
+    /// Plays `names` in order; they must be the order the game was served. Calls `onLevel`
+    /// after each level (may be empty). Stops early only when a level does not come into play.
+    std::vector<AutoplayLevelReport>
+    Play(const std::vector<std::string>& names,
+         const std::function<void(const AutoplayLevelReport&)>& onLevel = {});
+
+private:
+    AutoplayLevelReport PlayLevel(const std::string& name);
+    /// Steps until a level other than `previous_` is in play; false after `loadSeconds`.
+    bool WaitForLevel();
+    /// One hint asked for and its move made; the reason when there was nothing to follow.
+    std::optional<std::string> FollowHint();
+    /// The move `hint` shows; the reason when it shows none the autoplayer can make.
+    std::optional<std::string> MakeMove(const engine::Ref<HintBase>& hint);
+    void PressNext();
+    /// Moves the game past a level that failed.
+    void SkipLevel();
+    void Step();
+    void Narrate(const std::string& line) const;
+
+    AutoplaySettings settings_;
+    std::vector<engine::ScopedSubscription> subscriptions_;
+    /// The level the hub last put in play; the level played before the current one.
+    engine::Ref<LevelBase> inPlay_;
+    engine::Ref<LevelBase> previous_;
+    int completions_ = 0;
+    float delay_ = 0.f;
+    /// The last hint followed, and when its move ended (simulated seconds).
+    engine::Ref<HintBase> lastHint_;
+    double lastMoveAt_ = -1e9;
+};
+
+} // namespace game

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/levels/mechanics/DrawUtility.h"
+#include "game/levels/scripts/common/KitLevel.h"
+
+namespace game {
+
+/// A row of the draw-through tables.
+struct DrawRow {
+    /// Targets one released stroke must touch, exactly.
+    int count = 2;
+    kit::Act action = kit::Act::Callback;
+    kit::DelayExpr delay = kit::D(1);
+};
+
+/// The draw-through family: one default draw mechanic with the row's count, action and delay.
+/// `Self` declares `static constexpr DrawRow kRow`. `Complete`, the callback, plays every cue
+/// unless the level says otherwise.
+template <class Self> class DrawThroughLevel : public KitLevel {
+public:
+    template <class Owner> static void DescribeFields(engine::FieldList<Owner>& fields) {
+        KitLevel::DescribeFields(fields);
+        fields.Add("drawUtility", &DrawThroughLevel::drawUtility);
+    }
+    static LevelScriptNeeds Needs(LevelScriptNeeds extra = {}) {
+        return kit::SingleMechanicNeeds(Self::kRow.delay, kit::Sound::None(), std::move(extra));
+    }
+
+    engine::Ref<game::DrawUtility> drawUtility;
+
+protected:
+    virtual void Complete() { All(); }
+
+    void InitializeMechanics(const engine::Ref<game::GameManager>& gameManager) override {
+        drawUtility->InitializeForDefault(
+            gameManager, Self::kRow.count,
+            Bind(Self::kRow.action, Bind(&DrawThroughLevel::Complete)), Seconds(Self::kRow.delay));
+        Mechanics.push_back(drawUtility);
+    }
+};
+
+} // namespace game

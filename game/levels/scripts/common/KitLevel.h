@@ -1,0 +1,115 @@
+#pragma once
+
+#include "engine/object/Ref.h"
+#include "game/levels/LevelBase.h"
+#include "game/levels/assets/LevelScriptNeeds.h"
+#include "game/levels/mechanics/WeakAction.h"
+#include "game/levels/scripts/common/DelayExpr.h"
+#include "game/levels/scripts/common/KitSteps.h"
+
+#include <string>
+
+namespace engine {
+class Component;
+class SpriteRenderer;
+} // namespace engine
+
+namespace game {
+
+class MechanicBase;
+
+/// The level kit's base: the fixed order of a level script's `Initialize` and the steps its
+/// callbacks are told in, so that a level class holds only what its row says.
+///
+/// `Initialize` runs: the base initialisation; `BeforeMechanics()`; the slot row
+/// (`ActivateSlots(SlotCount())` when it is above 0); `InitializeMechanics()`, which wires the
+/// mechanics and appends the hinted ones to `Mechanics` in hint order; `BeforeHints()`;
+/// `LevelHint->Initialize`; `Setup()` (the row's opening effects).
+///
+/// Every action the kit hands out holds the level weakly: a delayed step of a released level
+/// does nothing.
+class KitLevel : public LevelBase {
+public:
+    void Initialize(const engine::Ref<game::GameManager>& gameManager) final;
+
+    template <class Owner> static void DescribeFields(engine::FieldList<Owner>& fields) {
+        LevelBase::DescribeFields(fields);
+    }
+
+    /// The registered type name of this level ("Level_24"), for log lines.
+    std::string LevelName() const;
+
+protected:
+    virtual void BeforeMechanics() {}
+    /// Items in the slot row; 0: the level does not call `ActivateSlots`.
+    virtual int SlotCount() const { return 0; }
+    virtual void InitializeMechanics(const engine::Ref<game::GameManager>& gameManager) = 0;
+    virtual void BeforeHints() {}
+    virtual void Setup() {}
+
+    /// Seconds of `delay` now (see `DelayExpr::Evaluate`).
+    float Seconds(const kit::DelayExpr& delay) const;
+    /// The action of a row's Action column; `callback` serves `Act::Callback`.
+    Action Bind(kit::Act act, Action callback);
+    /// `method` of this level, held weakly.
+    template <class Level> Action Bind(void (Level::*method)()) {
+        return WeakAction(static_cast<Level&>(*this), method);
+    }
+
+    // Audio steps.
+    /// Every cue (`PlayAllLevelAudios`).
+    void All();
+    /// Cue `position` once after its own frame delay.
+    void Cue(int position);
+    /// A sound step of a row.
+    void Play(const kit::Sound& sound);
+    /// Cue `position` repeating every frame / 30 s from `fromFrame` / 30 s.
+    void LoopCue(int position, int fromFrame);
+    /// The audio manager's flag loop stopped; pending starts are not cancelled.
+    void StopLoop();
+
+    // Skeleton steps (`Skeleton_0`, with mixing).
+    void Sw(int index, kit::Loop loop = kit::Loop::No);
+    /// After `delay` (evaluated now), unguarded.
+    void SwD(int index, const kit::DelayExpr& delay, kit::Loop loop = kit::Loop::No);
+    /// From the animation current now to the next one once it has played, if still current.
+    void Next(kit::Loop loop = kit::Loop::No);
+
+    // Object steps.
+    void Show(const engine::Ref<engine::Component>& component);
+    void Hide(const engine::Ref<engine::Component>& component);
+    /// `SpriteTools::DoFadeOut`: opaque white, then alpha 0 over `seconds`.
+    void FadeOut(const engine::Ref<engine::SpriteRenderer>& sprite, float seconds);
+
+    /// `step` of this level after `delay` (evaluated now); nothing once the level is gone.
+    template <class Level> void After(const kit::DelayExpr& delay, void (Level::*step)()) {
+        Delay(Bind(step), Seconds(delay));
+    }
+
+    /// `SkeletonTools::CheckCompletionAndSwitch` without its log line: after `delay`
+    /// (evaluated now), to `to` only if `from` is still current.
+    void SwitchIfStill(int from, int to, kit::Loop loop, const kit::DelayExpr& delay);
+
+    // Step bookkeeping.
+    /// A drag's step applies: its item touches a target now.
+    static bool Guard(const MechanicBase& mechanic);
+    /// Retires a finished step: the item hidden or disabled as `how` says, then its hint
+    /// killed.
+    void Retire(const engine::Ref<MechanicBase>& mechanic, kit::RetireBy how);
+    /// Offers the hint button for the next step after a retired one.
+    void HandOver(kit::HintButton how);
+    /// A script's own step count: answers the count before this step and adds one.
+    static int TakeStep(int& counter) { return counter++; }
+};
+
+namespace kit {
+
+/// Needs of a one-mechanic level: its completing mechanic's success animation 1, the opening
+/// animation 0, the animations its delay names, the cues its row plays and the level's own
+/// `extra` needs.
+LevelScriptNeeds SingleMechanicNeeds(const DelayExpr& delay, const Sound& sound,
+                                     LevelScriptNeeds extra);
+
+} // namespace kit
+
+} // namespace game

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "game/levels/mechanics/tap/Tap.h"
+#include "game/levels/scripts/common/KitLevel.h"
+
+#include <string>
+#include <string_view>
+
+namespace game {
+
+/// A row of the single-tap table.
+struct TapRow {
+    /// The completion delay handed to the tap.
+    kit::DelayExpr delay = kit::D(1);
+    kit::Act action = kit::Act::Callback;
+};
+
+/// The single-tap family: one default tap that completes the level, in no slot, with the
+/// row's delay and action. `Self` declares `static constexpr TapRow kRow`, and may rename the
+/// tap's asset field (`static constexpr std::string_view kTapField`).
+///
+/// `DoOnCompleteAdditional`, the callback, plays every cue unless the level says otherwise.
+template <class Self> class SingleTapLevel : public KitLevel {
+public:
+    static constexpr std::string_view kTapField = "Tap";
+
+    template <class Owner> static void DescribeFields(engine::FieldList<Owner>& fields) {
+        KitLevel::DescribeFields(fields);
+        fields.Add(std::string(Self::kTapField), &SingleTapLevel::Tap);
+    }
+    /// The needs of the row, with the level's `extra` ones.
+    static LevelScriptNeeds Needs(LevelScriptNeeds extra = {}) {
+        return kit::SingleMechanicNeeds(Self::kRow.delay, kit::Sound::None(), std::move(extra));
+    }
+
+    engine::Ref<game::Tap> Tap;
+
+protected:
+    virtual void DoOnCompleteAdditional() { All(); }
+
+    void InitializeMechanics(const engine::Ref<game::GameManager>& gameManager) override {
+        Tap->InitializeForDefault(
+            gameManager, Seconds(Self::kRow.delay),
+            Bind(Self::kRow.action, Bind(&SingleTapLevel::DoOnCompleteAdditional)));
+        Mechanics.push_back(Tap);
+    }
+};
+
+} // namespace game

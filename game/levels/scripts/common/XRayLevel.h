@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/sprites/SpriteRenderer.h"
+#include "game/levels/mechanics/xray/XRay.h"
+#include "game/levels/scripts/common/KitLevel.h"
+
+namespace game {
+
+/// How an x-ray level's callback removes its cover.
+enum class CoverFx {
+    /// `MechanicBase::FadeExternalSprite`: from the cover's own colour to alpha 0 in 0.5 s.
+    Fade,
+    /// `SpriteTools::DoFadeOut(Cover, 1)`: opaque white, then alpha 0 over 1 s.
+    FadeOut,
+    /// The level has no cover (and no `Cover` field).
+    None,
+};
+
+/// A row of the x-ray tables.
+struct XRayRow {
+    kit::DelayExpr delay = kit::D(1);
+    CoverFx cover = CoverFx::Fade;
+    /// What the callback plays after the cover.
+    kit::Sound sound = kit::Sound::All();
+};
+
+/// The x-ray family: one slot; the lens in slot 0 completes the level with the row's delay;
+/// its callback `DoOnCompleteAdditional` runs only while the lens touches the target (the
+/// guard), removes the cover as the row says, then `Reveal()` (the level's further steps) and
+/// the row's sound. `Self` declares `static constexpr XRayRow kRow`.
+template <class Self> class XRayLevel : public KitLevel {
+public:
+    template <class Owner> static void DescribeFields(engine::FieldList<Owner>& fields) {
+        KitLevel::DescribeFields(fields);
+        fields.Add("XRay", &XRayLevel::XRay);
+        if constexpr (Self::kRow.cover != CoverFx::None) fields.Add("Cover", &XRayLevel::Cover);
+    }
+    static LevelScriptNeeds Needs(LevelScriptNeeds extra = {}) {
+        return kit::SingleMechanicNeeds(Self::kRow.delay, Self::kRow.sound, std::move(extra));
+    }
+
+    engine::Ref<game::XRay> XRay;
+    /// The sprite over the hidden thing; unbound in levels without a cover.
+    engine::Ref<engine::SpriteRenderer> Cover;
+
+protected:
+    int SlotCount() const override { return 1; }
+
+    void InitializeMechanics(const engine::Ref<game::GameManager>& gameManager) override {
+        XRay->InitializeForDefault(gameManager, Bind(&XRayLevel::DoOnCompleteAdditional), 0,
+                                   Seconds(Self::kRow.delay));
+        Mechanics.push_back(XRay);
+    }
+
+    /// The level's steps between the cover and the sound.
+    virtual void Reveal() {}
+
+    void DoOnCompleteAdditional() {
+        if (!Guard(*XRay)) return;
+        switch (Self::kRow.cover) {
+        case CoverFx::Fade:
+            XRay->FadeExternalSprite(Cover);
+            break;
+        case CoverFx::FadeOut:
+            FadeOut(Cover, 1.f);
+            break;
+        case CoverFx::None:
+            break;
+        }
+        Reveal();
+        Play(Self::kRow.sound);
+    }
+};
+
+} // namespace game

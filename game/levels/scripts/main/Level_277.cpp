@@ -1,0 +1,27 @@
+// X-ray level Level_277: revealing also switches off the objects of `coverMan` and `coverWoman`.
+#include "game/levels/scripts/common/XRayLevel.h"
+
+namespace game {
+
+class Level_277 final : public XRayLevel<Level_277> {
+public:
+    static constexpr XRayRow kRow{.cover = CoverFx::Fade, .sound = kit::Sound::None()};
+
+    template <class Owner> static void DescribeFields(engine::FieldList<Owner>& fields) {
+        XRayLevel::DescribeFields(fields);
+        fields.Add("coverMan", &Level_277::coverMan).Add("coverWoman", &Level_277::coverWoman);
+    }
+
+    engine::Ref<engine::SpriteRenderer> coverMan;
+    engine::Ref<engine::SpriteRenderer> coverWoman;
+
+protected:
+    void Reveal() override {
+        Hide(coverMan);
+        Hide(coverWoman);
+    }
+};
+
+QUIMBLY_REGISTER_LEVEL(Level_277, (Level_277::Needs()));
+
+} // namespace game

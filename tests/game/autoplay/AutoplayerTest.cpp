@@ -1,0 +1,185 @@
+// The autoplayer in-process: the game scene on the shipped level assets (and a level of its own
+// that never completes), levels played by following their hints.
+
+#include "game/autoplay/Autoplayer.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/storage/DataPaths.h"
+#include "game/autoplay/AutoplayReport.h"
+#include "sdk/admost/AdmostRemoteConfig.h"
+#include "sdk/firebase/FirebaseRemoteConfig.h"
+#include "sdk/remote/RemoteValues.h"
+#include "tests/support/GameSceneFixture.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+/// The shipped assets folder with this test's levels ahead of "levels" in the catalog.
+std::filesystem::path AutoplayAssetsDirectory() {
+    static const std::filesystem::path directory = [] {
+        const auto shipped = engine::DataPaths::AssetsPath();
+        const auto made = testing_support::MakeTemporaryDirectory("quimbly-autoplay-assets");
+        for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
+            if (entry.path().filename() == "addressables.json") continue;
+            std::filesystem::create_symlink(entry.path(), made / entry.path().filename());
+        }
+        std::filesystem::create_directory_symlink(
+            std::filesystem::path(__FILE__).parent_path() / "assets", made / "autoplaylevels");
+        std::ofstream(made / "addressables.json")
+            << R"({"folders": ["autoplaylevels", "levels"], "keys": {}})";
+        return made;
+    }();
+    return directory;
+}
+
+class AutoplayerTest : public testing_support::GameSceneTest {
+protected:
+    void SetUp() override {
+        GameSceneTest::SetUp();
+        shippedAssets_ = engine::DataPaths::AssetsPath();
+        engine::DataPaths::Configure(DataDirectory(), AutoplayAssetsDirectory());
+        engine::Resources::ClearCache();
+    }
+    void TearDown() override {
+        GameSceneTest::TearDown();
+        sdk::RemoteValues::Clear();
+        sdk::AdmostRemoteConfig::Reset();
+        sdk::FirebaseRemoteConfig::Reset();
+        engine::DataPaths::Configure(DataDirectory(), shippedAssets_);
+        engine::Resources::ClearCache();
+    }
+
+    /// Serves the order, builds the scene and plays the order through.
+    std::vector<game::AutoplayLevelReport> Autoplay(const std::vector<std::string>& order,
+                                                    game::AutoplaySettings settings = {}) {
+        game::Autoplayer::ServeLevelOrder(order);
+        LoadGameScene();
+        game::Autoplayer player(std::move(settings));
+        return player.Play(order);
+    }
+
+    /// The shipped levels (this test's own left out), read from the catalog so the tests follow
+    /// it as it grows.
+    static std::vector<std::string> ShippedRealLevels() {
+        auto names = game::Autoplayer::ShippedLevelNames();
+        std::erase(names, "LV_900");
+        return names;
+    }
+
+private:
+    std::filesystem::path shippedAssets_;
+};
+
+TEST_F(AutoplayerTest, ShippedLevelsAreListedInNaturalOrderWithoutThePrefix) {
+    const auto names = ShippedRealLevels();
+    if (names.empty()) GTEST_SKIP() << "no level assets shipped yet";
+    for (const auto& name : names) EXPECT_FALSE(name.starts_with("Level_")) << name;
+    // Within a series the numbers rise by value ("LV_3" before "LV_20").
+    for (std::size_t i = 1; i < names.size(); ++i) {
+        const auto split = [](const std::string& name) {
+            const auto at = name.rfind('_');
+            return std::pair{name.substr(0, at), std::stoi(name.substr(at + 1))};
+        };
+        const auto [series, number] = split(names[i]);
+        const auto [previousSeries, previousNumber] = split(names[i - 1]);
+        if (series == previousSeries) {
+            EXPECT_LT(previousNumber, number) << names[i];
+        }
+    }
+    const auto withOwn = game::Autoplayer::ShippedLevelNames();
+    EXPECT_NE(std::find(withOwn.begin(), withOwn.end(), "LV_900"), withOwn.end())
+        << "the catalog's every folder is read";
+}
+
+TEST_F(AutoplayerTest, FollowsTheHintsOfShippedLevelsToOneCompletionEach) {
+    auto names = ShippedRealLevels();
+    if (names.empty()) GTEST_SKIP() << "no level assets shipped yet";
+    names.resize(std::min<std::size_t>(names.size(), 4));
+    const auto reports = Autoplay(names);
+    ASSERT_EQ(reports.size(), names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const auto& report = reports[i];
+        SCOPED_TRACE(names[i]);
+        EXPECT_TRUE(report.Passed()) << report.error.value_or("");
+        EXPECT_EQ(report.asset, "Level_" + names[i]);
+        EXPECT_FALSE(report.level.empty());
+        EXPECT_EQ(report.completions, 1);
+        EXPECT_GT(report.delay, 0.f);
+        // The panel opens 0.75 s after the completion's delay.
+        EXPECT_GE(report.simSeconds, report.delay + 0.75);
+    }
+    EXPECT_EQ(game::AutoplaySummary(reports),
+              "autoplay: " + std::to_string(names.size()) + " passed, 0 failed");
+}
+
+TEST_F(AutoplayerTest, ALevelThatNeverCompletesFailsWithAReasonAndTheRunGoesOn) {
+    const auto real = ShippedRealLevels();
+    std::vector<std::string> order{"LV_900"};
+    if (!real.empty()) order.push_back(real.front());
+    game::AutoplaySettings settings;
+    settings.levelSeconds = 4.f;
+    const auto reports = Autoplay(order, settings);
+    ASSERT_EQ(reports.size(), order.size());
+    const auto& stuck = reports.front();
+    EXPECT_FALSE(stuck.Passed());
+    EXPECT_FALSE(stuck.completed);
+    EXPECT_EQ(stuck.level, "LevelBase");
+    EXPECT_EQ(stuck.completions, 0);
+    ASSERT_TRUE(stuck.error);
+    EXPECT_NE(stuck.error->find("not complete after 4 s"), std::string::npos) << *stuck.error;
+    EXPECT_NE(stuck.error->find("no live hint"), std::string::npos) << *stuck.error;
+    EXPECT_NEAR(stuck.simSeconds, 4.0, 0.05);
+    if (order.size() > 1) {
+        EXPECT_TRUE(reports[1].Passed()) << reports[1].error.value_or("");
+        EXPECT_EQ(game::AutoplaySummary(reports), "autoplay: 1 passed, 1 failed");
+    }
+}
+
+TEST_F(AutoplayerTest, ALevelThatDoesNotComeIntoPlayStopsTheRunWithALinePerLevel) {
+    game::AutoplaySettings settings;
+    settings.loadSeconds = 3.f;
+    const auto reports = Autoplay({"LV_99999", "LV_900"}, settings);
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0].asset, "Level_LV_99999");
+    ASSERT_TRUE(reports[0].error);
+    EXPECT_NE(reports[0].error->find("no level came into play"), std::string::npos);
+    ASSERT_TRUE(reports[1].error);
+    EXPECT_NE(reports[1].error->find("not played"), std::string::npos);
+}
+
+TEST(AutoplayReport, WritesOneJsonObjectPerLineWithTheContractsFieldsInOrder) {
+    game::AutoplayLevelReport passed;
+    passed.level = "Level_1";
+    passed.asset = "Level_LV_1";
+    passed.completed = true;
+    passed.completions = 1;
+    passed.delay = 2.6f;
+    passed.simSeconds = 3.4;
+    passed.cpuMs = 12.3456;
+    game::AutoplayLevelReport failed;
+    failed.asset = "Level_LV_2";
+    failed.error = "not complete after 90 s";
+    EXPECT_EQ(passed.ToJsonLine(),
+              R"({"level":"Level_1","asset":"Level_LV_1","completed":true,"completions":1,)"
+              R"("delay":2.6,"sim_seconds":3.4,"cpu_ms":12.346,"error":null})");
+    const auto file = testing_support::MakeTemporaryDirectory("quimbly-autoplay-report") / "r";
+    ASSERT_FALSE(game::WriteAutoplayReport(file, {passed, failed}));
+    std::ifstream in(file);
+    std::vector<nlohmann::json> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1]["error"], "not complete after 90 s");
+    EXPECT_EQ(lines[1]["completed"], false);
+    EXPECT_EQ(game::AutoplaySummary({passed, failed}), "autoplay: 1 passed, 1 failed");
+    EXPECT_TRUE(game::WriteAutoplayReport("/nonexistent/dir/report", {passed}));
+}
+
+} // namespace

@@ -1,0 +1,206 @@
+#include "tools/levelgen/LevelGen.h"
+
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <set>
+
+namespace levelgen {
+
+namespace {
+
+std::map<std::string, Shape>& Families() {
+    static std::map<std::string, Shape> families;
+    return families;
+}
+
+Json Object(const std::string& name, Json components = Json::array(),
+            Json children = Json::array()) {
+    Json object = {{"name", name}};
+    if (!components.empty()) object["components"] = std::move(components);
+    if (!children.empty()) object["children"] = std::move(children);
+    return object;
+}
+
+/// `Skeleton_0` with one animation per duration, named by index.
+Json Skeleton(const Json& durations) {
+    Json animations = Json::array();
+    for (std::size_t i = 0; i < durations.size(); ++i) {
+        animations.push_back({{"name", "anim_" + std::to_string(i)}, {"duration", durations[i]}});
+    }
+    return Object(
+        "Skeleton_0",
+        Json::array({LevelTree::Component("Skeleton", {{"data", {{"animations", animations}}}})}));
+}
+
+Json Cues(const Json& row) {
+    Json cues = Json::array();
+    for (const auto& cue : row.value("cues", Json::array())) {
+        cues.push_back({{"Index", cue.at(0)}, {"Frame", cue.at(1)}, {"IsLooped", cue.at(2)}});
+    }
+    return cues;
+}
+
+} // namespace
+
+LevelTree::LevelTree(const Json& row) {
+    Json script =
+        Component(row.at("class").get<std::string>(), {{"PassiveTriggers", Json::array()},
+                                                       {"IndexTime", Cues(row)},
+                                                       {"LevelHint", Ref("")},
+                                                       {"Skeleton_0", Ref("Art/Skeleton_0")},
+                                                       {"mechanics", Ref("Mechanics")}});
+    Json mechanics = Object(
+        "Mechanics", Json::array({Component("Canvas", {{"sortingOrder", 50}}),
+                                  Component("RectTransform", {{"size", Vec({1080, 1920})}})}));
+    root_ = Object(
+        row.at("key").get<std::string>(),
+        Json::array({script, Component("LevelHint", {{"Hints", Json::array()}})}),
+        Json::array({Object("Art", Json::array(), Json::array({Skeleton(row.at("animations"))})),
+                     Object("Play"), mechanics}));
+    for (const auto& name : row.value("sprites", Json::array())) {
+        const auto field = name.get<std::string>();
+        ScriptFields()[field] = Ref(AddSprite(field, {0, 0}, {200, 200}));
+    }
+}
+
+Json& LevelTree::ScriptFields() {
+    return root_["components"][0]["fields"];
+}
+
+Json& LevelTree::Child(int index) {
+    return root_["children"][static_cast<std::size_t>(index)];
+}
+
+std::string LevelTree::AddSprite(const std::string& name, Point at, Point size) {
+    Json sprite = Object(name, Json::array({Component("SpriteRenderer")}));
+    sprite["position"] = Vec(at);
+    sprite["scale"] = Json::array({size.x / 100.f, size.y / 100.f, 1.f});
+    Child(0)["children"].push_back(sprite);
+    return "Art/" + name;
+}
+
+std::string LevelTree::AddMechanic(const std::string& name, Point at, Json components,
+                                   Json children) {
+    Json mechanic = Object(name, std::move(components), std::move(children));
+    mechanic["position"] = Vec(at);
+    Child(2)["children"].push_back(mechanic);
+    return "Mechanics/" + name;
+}
+
+std::string LevelTree::AddTarget(const std::string& name, Point centre, Point size) {
+    Json target = Object(
+        name, Json::array({Component("BoxCollider", {{"size", Vec(size)}, {"isTrigger", true}}),
+                           Component("PassiveTrigger")}));
+    target["tag"] = "PASSIVE_TRIGGER";
+    target["position"] = Vec(centre);
+    Child(1)["children"].push_back(target);
+    const std::string path = "Play/" + name;
+    ScriptFields()["PassiveTriggers"].push_back(Ref(path));
+    return path;
+}
+
+void LevelTree::AddHint(const std::vector<Point>& path) {
+    const std::string name = "Hint_" + std::to_string(hints_++);
+    const std::string at = "Play/" + name;
+    Json points = Json::array();
+    Json locations = Json::array();
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        Json point = Object("P" + std::to_string(i));
+        point["position"] = Vec(path[i]);
+        points.push_back(point);
+        locations.push_back(Ref(at + "/P" + std::to_string(i)));
+    }
+    Json hand = Object("Icon", Json::array({Component("SpriteRenderer")}));
+    hand["position"] = Vec(path.front());
+    Json subMain = Object("SubMain", Json::array(), Json::array({hand}));
+    subMain["active"] = false;
+    Json children = Json::array({subMain});
+    for (auto& point : points) children.push_back(std::move(point));
+    Json hint = Object(name,
+                       Json::array({Component("Hint", {{"Locations", locations},
+                                                       {"SubMain", Ref(at + "/SubMain")},
+                                                       {"Icon", Ref(at + "/SubMain/Icon")},
+                                                       {"IconSpr", Ref(at + "/SubMain/Icon")}})}),
+                       children);
+    Child(1)["children"].push_back(hint);
+    root_["components"][1]["fields"]["Hints"].push_back(Ref(at));
+}
+
+Json LevelTree::Take() {
+    return std::move(root_);
+}
+
+Json LevelTree::Ref(const std::string& path) {
+    return {{"ref", path}};
+}
+
+Json LevelTree::Component(const std::string& type, Json fields) {
+    Json component = {{"type", type}};
+    if (!fields.empty()) component["fields"] = std::move(fields);
+    return component;
+}
+
+Json LevelTree::Vec(Point point) {
+    return Json::array({point.x, point.y});
+}
+
+bool RegisterFamily(const std::string& family, Shape shape) {
+    Families()[family] = std::move(shape);
+    return true;
+}
+
+bool Generate(const std::filesystem::path& manifestDirectory,
+              const std::filesystem::path& outputDirectory) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::create_directories(outputDirectory, error);
+    for (const auto& entry : fs::directory_iterator(outputDirectory, error)) {
+        const auto name = entry.path().filename().string();
+        if (entry.path().extension() == ".json" && name.starts_with("Level_")) {
+            fs::remove(entry.path(), error);
+        }
+    }
+    bool ok = true;
+    std::set<std::string> keys;
+    std::set<fs::path> manifests;
+    for (const auto& entry : fs::directory_iterator(manifestDirectory, error)) {
+        if (entry.path().extension() == ".json") manifests.insert(entry.path());
+    }
+    if (error) {
+        std::cerr << "level_assets: cannot read " << manifestDirectory << ": " << error.message()
+                  << "\n";
+        return false;
+    }
+    for (const auto& manifestPath : manifests) {
+        const Json manifest = Json::parse(std::ifstream(manifestPath), nullptr, false);
+        const auto family = manifest.is_object() ? manifest.value("family", "") : "";
+        const auto shape = Families().find(family);
+        if (shape == Families().end()) {
+            std::cerr << "level_assets: " << manifestPath << ": unknown family '" << family
+                      << "'\n";
+            ok = false;
+            continue;
+        }
+        for (const auto& row : manifest.value("levels", Json::array())) {
+            if (!row.contains("class") || !row.contains("key") || !row.contains("animations")) {
+                std::cerr << "level_assets: " << manifestPath
+                          << ": a row lacks class, key or animations: " << row.dump() << "\n";
+                ok = false;
+                continue;
+            }
+            const auto key = row["key"].get<std::string>();
+            if (!keys.insert(key).second) {
+                std::cerr << "level_assets: key " << key << " appears twice\n";
+                ok = false;
+                continue;
+            }
+            LevelTree tree(row);
+            shape->second(row, tree);
+            std::ofstream(outputDirectory / (key + ".json")) << tree.Take().dump(1) << "\n";
+        }
+    }
+    return ok;
+}
+
+} // namespace levelgen

@@ -1,0 +1,100 @@
+#pragma once
+
+// The level-asset generator's core: it turns the rows of the level manifests
+// (assets/levels/manifest/<family>.json) into level assets in the form the level-asset
+// validator documents, one "<key>.json" per row.
+//
+// Adding a family
+// ---------------
+// 1. Write tools/levelgen/<Family>Shape.cpp: a function `void Build(const Json& row, LevelTree&
+//    tree)` that adds the family's mechanics, targets, sprites and hints to the tree and binds
+//    the script's own fields, registered with `LEVELGEN_FAMILY("<family>", Build);`. The core
+//    has already built what every level shares (see `LevelTree`).
+// 2. Add assets/levels/manifest/<family>.json: {"family": "<family>", "levels": [rows]}.
+// The build globs both; nothing else changes.
+//
+// Row members the core reads (a shape reads its own besides):
+//   "class"       the level script's registered name ("Level_24")
+//   "key"         the asset key and file name ("Level_LV_24")
+//   "animations"  the durations in seconds of `Skeleton_0`'s animations, index order
+//   "cues"        [[clip, frame, looped], ...]: the `IndexTime` list (default none)
+//   "sprites"     names of further sprite-renderer fields of the script, each bound to a sprite
+//                 object of that name under "Art" (default none)
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace levelgen {
+
+using Json = nlohmann::ordered_json;
+
+/// A point in the level's world (one unit per reference pixel, origin at the screen centre).
+struct Point {
+    float x = 0.f;
+    float y = 0.f;
+};
+
+/// One level asset under construction. Layout:
+///
+///   root           the script (type = the row's class) and its LevelHint
+///   +- 0 "Art"     `Skeleton_0` and the level's sprites
+///   +- 1 "Play"    targets and hints
+///   +- 2 "Mechanics"  a screen-overlay canvas drawn above the HUD, holding the mechanics
+///
+/// The script's LevelBase fields are bound by the core (`PassiveTriggers` and the hints grow
+/// as the shape adds targets and hints).
+class LevelTree {
+public:
+    explicit LevelTree(const Json& row);
+
+    /// The fields of the script component; a shape binds the script's own fields here.
+    Json& ScriptFields();
+    /// Adds a sprite object under "Art" and returns its path.
+    std::string AddSprite(const std::string& name, Point at, Point size);
+    /// Adds a mechanic object under "Mechanics" with `components` and returns its path.
+    std::string AddMechanic(const std::string& name, Point at, Json components,
+                            Json children = Json::array());
+    /// Adds a target under "Play" (a trigger box tagged "PASSIVE_TRIGGER" with a
+    /// PassiveTrigger, listed in `PassiveTriggers`) and returns its path.
+    std::string AddTarget(const std::string& name, Point centre, Point size);
+    /// Adds a hint under "Play" whose hand runs along `path` (one point: a pulse there).
+    void AddHint(const std::vector<Point>& path);
+
+    /// The finished asset.
+    Json Take();
+
+    static Json Ref(const std::string& path);
+    static Json Component(const std::string& type, Json fields = Json::object());
+    static Json Vec(Point point);
+
+private:
+    Json& Child(int index);
+
+    Json root_;
+    int hints_ = 0;
+};
+
+/// A family's shape: adds what its levels hold beyond the shared layout.
+using Shape = std::function<void(const Json& row, LevelTree& tree)>;
+
+/// Registers `shape` for manifests whose "family" is `family`; answers true.
+bool RegisterFamily(const std::string& family, Shape shape);
+
+/// Writes one asset per row of every manifest in `manifestDirectory` to `outputDirectory`,
+/// after removing the level assets a previous run wrote there. Problems (an unknown family, a
+/// row without class or key, a key seen twice) are printed and make it answer false.
+bool Generate(const std::filesystem::path& manifestDirectory,
+              const std::filesystem::path& outputDirectory);
+
+} // namespace levelgen
+
+#define LEVELGEN_CONCAT_INNER(a, b) a##b
+#define LEVELGEN_CONCAT(a, b) LEVELGEN_CONCAT_INNER(a, b)
+/// Registers a family shape from its own file.
+#define LEVELGEN_FAMILY(family, shape)                                                             \
+    static const bool LEVELGEN_CONCAT(familyRegistered_, __LINE__) =                               \
+        ::levelgen::RegisterFamily(family, shape)
