@@ -1,0 +1,351 @@
+// The draw-through levels on their shipped assets: solved by one stroke along the hint, with
+// each level's completion delay, animations and cues.
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/audio/AudioRecorder.h"
+#include "engine/object/SceneObject.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/TrackEntry.h"
+#include "game/core/GameManager.h"
+#include "game/core/audio/AudioDepot.h"
+#include "game/core/audio/AudioManager.h"
+#include "tests/game/levels/scripts/ShippedLevelFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+namespace {
+
+/// A delay as the level tables write it: a constant plus durations of `Skeleton_0`.
+struct Seconds {
+    std::vector<int> durations;
+    float constant = 0.f;
+};
+
+/// A switch of `Skeleton_0` some time after the success.
+struct LaterSwitch {
+    Seconds after;
+    int animation;
+};
+
+/// Which cues a level plays, by position in its cue list; `kAll` stands for every cue.
+using Cues = std::vector<int>;
+const Cues kAll{-1};
+
+struct DrawRow {
+    const char* className;
+    const char* remoteName;
+    int count;
+    Seconds delay;
+    /// Current once the success and its action have run.
+    int animation = 1;
+    std::optional<LaterSwitch> later{};
+    /// Played from the success on (each after its own frames).
+    Cues success{};
+    /// Played at the opening.
+    Cues opening{};
+};
+
+void PrintTo(const DrawRow& row, std::ostream* out) {
+    *out << row.className;
+}
+
+const Seconds kD1{{1}};
+
+// Transcribed from the level tables, not from the scripts or the manifest: the draw count,
+// the completion delay, the animation after the success (and any later switch), and the cues.
+const std::vector<DrawRow> kDrawLevels = {
+    {"JB_5", "JB_5", 2, kD1, 1, {}, kAll},
+    {"Level_34", "LV_34", 2, kD1},
+    {"Level_38", "LV_38", 2, kD1},
+    {"Level_138", "LV_138", 3, kD1},
+    {"Level_145", "LV_145", 2, {{1}, -2.f}},
+    {"Level_147", "LV_147", 2, kD1, 1, {}, kAll},
+    {"Level_167", "LV_167", 4, {{0}}, 1, LaterSwitch{{{}, 0.25f}, 2}, {0, 1}},
+    {"Level_177", "LV_177", 2, kD1, 1, {}, kAll},
+    {"Level_179", "LV_179", 2, kD1, 1, {}, kAll},
+    {"Level_195", "LV_195", 2, kD1, 1, {}, kAll},
+    {"Level_198", "LV_198", 2, kD1, 1, LaterSwitch{kD1, 2}},
+    {"Level_220", "LV_220", 1, kD1, 1, {}, kAll},
+    {"Level_231", "LV_231", 2, kD1, 1, {}, kAll},
+    {"Level_234", "LV_234", 2, {{}, 1.f}},
+    {"Level_245", "LV_245", 2, kD1},
+    {"Level_247", "LV_247", 2, kD1},
+    {"Level_271", "LV_271", 2, {{}, 2.f}, 1, {}, kAll, {0}},
+    {"Level_274", "LV_274", 2, kD1, 1, {}, kAll},
+    {"Level_278", "LV_278", 2, kD1, 1, {}, kAll},
+    {"Level_279", "LV_279", 2, kD1, 1, {}, {1}, {0}},
+    {"Level_280", "LV_280", 2, kD1, 1, {}, kAll},
+    {"Level_283", "LV_283", 2, kD1, 1, {}, kAll},
+    {"Level_284", "LV_284", 3, {{}, 2.f}, 1, {}, kAll},
+    {"Level_286", "LV_286", 2, kD1, 1, {}, {}, {0}},
+    {"Level_287", "LV_287", 2, kD1, 1, {}, kAll},
+    {"Level_291", "LV_291", 3, kD1, 1, {}, kAll},
+    {"Level_295", "LV_295", 2, kD1, 1, {}, kAll},
+    {"Level_297", "LV_297", 4, {{}, 2.f}, 2, {}, {2, 3}, {0, 1}},
+    {"Level_331", "LV_331", 2, kD1, 1, {}, kAll},
+    {"Level_332", "LV_332", 2, kD1, 1, {}, kAll},
+    {"Level_336", "LV_336", 2, kD1},
+    {"Level_351", "LV_351", 2, kD1, 1, {}, kAll},
+    {"Level_357", "LV_357", 2, kD1, 1, {}, kAll},
+    {"Level_359", "LV_359", 2, kD1, 1, {}, kAll},
+    {"Level_366", "LV_366", 2, kD1},
+    {"Level_379", "LV_379", 2, kD1, 1, LaterSwitch{kD1, 2}, kAll},
+    {"Level_382", "LV_382", 3, kD1, 1, {}, kAll, {0}},
+    {"Level_396", "LV_396", 3, kD1},
+};
+
+/// A shipped draw-through level with strokes along its hint and a record of its level cues.
+class DrawLevelTest : public testing_support::ShippedLevelTest {
+protected:
+    static constexpr const char* kCueClips[] = {"Cue0", "Cue1", "Cue2", "Cue3"};
+
+    /// Plays the level and names the level clips after the cue positions (every cue of the
+    /// shipped draw levels plays the clip of its own position).
+    bool PlayLevel(const std::string& remoteName) {
+        if (!Play(remoteName)) return false;
+        Root().AudioManager->AudioDepot->LevelAudioNames.assign(std::begin(kCueClips),
+                                                                std::end(kCueClips));
+        return true;
+    }
+
+    float Evaluate(const Seconds& seconds) const {
+        float total = seconds.constant;
+        for (const int index : seconds.durations) total += Duration(index);
+        return total;
+    }
+
+    std::vector<engine::Vector2> HintPath() const {
+        std::vector<engine::Vector2> points;
+        for (const auto& location : level->LevelHint->Hints.at(0)->Locations)
+            points.push_back(location->Position().XY());
+        return points;
+    }
+
+    int InactiveTargets() const {
+        return static_cast<int>(std::count_if(
+            level->PassiveTriggers.begin(), level->PassiveTriggers.end(),
+            [](const auto& target) { return !target->GetSceneObject()->ActiveSelf(); }));
+    }
+    bool AllTargetsActive() const { return InactiveTargets() == 0; }
+
+    /// Presses at the hint's start and follows it, the finger kept down, until `targets`
+    /// targets are touched (all of the path when -1); answers the targets touched.
+    int StrokeAlongHint(int targets = -1) {
+        const auto path = HintPath();
+        Press(finger_ = path.front());
+        for (std::size_t i = 1; i < path.size() && InactiveTargets() != targets; ++i)
+            MoveTo(finger_ = path[i]);
+        return InactiveTargets();
+    }
+    /// The finger, still down, on to a target that the stroke has not touched.
+    void DetourToAnUntouchedTarget() {
+        for (const auto& target : level->PassiveTriggers) {
+            if (target->GetSceneObject()->ActiveSelf()) {
+                MoveTo(finger_ = PositionOf(target));
+                return;
+            }
+        }
+        ADD_FAILURE() << "the level has no target beside the solving stroke";
+    }
+    /// The finger lifted where the stroke left it.
+    void Lift() { Release(finger_); }
+    void SolveByHint() {
+        StrokeAlongHint();
+        Lift();
+    }
+
+    /// The cue positions the level has asked the audio manager to play so far. A cue counts
+    /// once its clip played, or once the clip was looked up and found missing (the clip
+    /// manifest may list no level clips; the look-up then warns once per clip).
+    Cues CuesRequested() {
+        Cues cues;
+        for (int i = 0; i < static_cast<int>(std::size(kCueClips)); ++i) {
+            const std::string clip = std::string("Audios/Levels/") + kCueClips[i];
+            const bool played = !engine::AudioRecorder::Current().PlaysOf(clip).empty();
+            if (played || Log().Count("Audio clip '" + clip + "' was not found") > 0)
+                cues.push_back(i);
+        }
+        return cues;
+    }
+    /// `cues` with `kAll` spelled out as this level's cue positions, joined to `before`.
+    Cues Union(const Cues& before, const Cues& cues) const {
+        Cues all = before;
+        if (cues == kAll) {
+            for (int i = 0; i < static_cast<int>(level->IndexTime.size()); ++i) all.push_back(i);
+        } else {
+            all.insert(all.end(), cues.begin(), cues.end());
+        }
+        std::sort(all.begin(), all.end());
+        all.erase(std::unique(all.begin(), all.end()), all.end());
+        return all;
+    }
+    bool Looping() const { return level->Skeleton_0->CurrentEntry()->Loop(); }
+
+private:
+    engine::Vector2 finger_;
+};
+
+class DrawThroughLevel : public DrawLevelTest, public ::testing::WithParamInterface<DrawRow> {};
+
+TEST_P(DrawThroughLevel, OneStrokeAlongItsHintCompletesItOnceOnReleaseWithItsRowsEffects) {
+    const auto& row = GetParam();
+    ASSERT_TRUE(PlayLevel(row.remoteName));
+    const auto* type = engine::ComponentRegistry::Instance().Find(typeid(*level));
+    ASSERT_NE(type, nullptr);
+    EXPECT_EQ(type->Name(), row.className);
+    RunFor(1.f);
+    EXPECT_EQ(CuesRequested(), row.opening);
+
+    EXPECT_EQ(StrokeAlongHint(), row.count) << "the hint crosses exactly the draw count";
+    EXPECT_EQ(completions, 0) << "the stroke is judged on release";
+    Lift();
+    ASSERT_EQ(completions, 1);
+    ASSERT_EQ(delays.size(), 1u);
+    EXPECT_NEAR(delays.front(), Evaluate(row.delay), 1e-4f);
+    EXPECT_GT(delays.front(), 0.f);
+    EXPECT_EQ(CurrentAnimation(), row.animation);
+    EXPECT_TRUE(AllTargetsActive()) << "the completing stroke ends with the targets on";
+
+    if (row.later) {
+        RunFor(Evaluate(row.later->after) + 0.1f);
+        EXPECT_EQ(CurrentAnimation(), row.later->animation);
+    }
+    RunFor(1.f);
+    EXPECT_EQ(CuesRequested(), Union(row.opening, row.success));
+
+    // A further stroke along the hint completes nothing a second time.
+    SolveByHint();
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(delays.size(), 1u);
+    EXPECT_TRUE(AllTargetsActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, DrawThroughLevel, ::testing::ValuesIn(kDrawLevels),
+                         [](const auto& row) { return std::string(row.param.className); });
+
+/// The levels whose strokes the exact-count cases run on: one of each draw count.
+struct CountCase {
+    const char* remoteName;
+    int count;
+};
+
+class DrawCount : public DrawLevelTest, public ::testing::WithParamInterface<CountCase> {};
+
+TEST_P(DrawCount, AStrokeThroughOneTargetTooFewCompletesNothingAndBringsTheTargetsBack) {
+    ASSERT_TRUE(PlayLevel(GetParam().remoteName));
+    EXPECT_EQ(StrokeAlongHint(GetParam().count - 1), GetParam().count - 1);
+    Lift();
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(level->CounterCurrentLevel, 0);
+    EXPECT_TRUE(AllTargetsActive());
+}
+
+TEST_P(DrawCount, AStrokeThroughOneTargetTooManyCompletesNothingAndBringsTheTargetsBack) {
+    ASSERT_TRUE(PlayLevel(GetParam().remoteName));
+    StrokeAlongHint();
+    DetourToAnUntouchedTarget();
+    EXPECT_EQ(InactiveTargets(), GetParam().count + 1);
+    Lift();
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(level->CounterCurrentLevel, 0);
+    EXPECT_TRUE(AllTargetsActive());
+    EXPECT_EQ(CurrentAnimation(), 0);
+}
+
+TEST_P(DrawCount, TargetsOfAFailedStrokeCountAgainInTheNext) {
+    ASSERT_TRUE(PlayLevel(GetParam().remoteName));
+    StrokeAlongHint();
+    DetourToAnUntouchedTarget();
+    Lift();
+    ASSERT_EQ(completions, 0);
+    SolveByHint();
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_P(DrawCount, PassingOverATargetAgainInTheSameStrokeCountsItOnce) {
+    ASSERT_TRUE(PlayLevel(GetParam().remoteName));
+    StrokeAlongHint(1);
+    const auto path = HintPath();
+    MoveTo(path.front()); // back over the touched target, finger down
+    for (std::size_t i = 1; i < path.size(); ++i) MoveTo(path[i]);
+    EXPECT_EQ(level->CounterCurrentLevel, GetParam().count);
+    Release(path.back());
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_P(DrawCount, AStrokeThroughTheCountCompletesOnlyWhenTheFingerIsLifted) {
+    ASSERT_TRUE(PlayLevel(GetParam().remoteName));
+    StrokeAlongHint();
+    RunFor(2.f);
+    EXPECT_EQ(completions, 0);
+    EXPECT_TRUE(delays.empty());
+    Lift();
+    EXPECT_EQ(completions, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnePerCount, DrawCount,
+                         ::testing::Values(CountCase{"LV_220", 1}, CountCase{"LV_278", 2},
+                                           CountCase{"LV_138", 3}, CountCase{"LV_297", 4}),
+                         [](const auto& row) { return std::string(row.param.remoteName); });
+
+TEST_F(DrawLevelTest, Level297SolvedBeforeItsIntroEndsNeverFallsBackToTheIdleLoop) {
+    ASSERT_TRUE(PlayLevel("LV_297"));
+    ASSERT_GT(Duration(0), 2.f) << "the asset leaves time to solve during the intro";
+    SolveByHint();
+    ASSERT_EQ(completions, 1);
+    EXPECT_EQ(CurrentAnimation(), 2);
+    RunFor(Duration(0));
+    EXPECT_EQ(CurrentAnimation(), 2);
+    EXPECT_FALSE(Looping());
+}
+
+TEST_F(DrawLevelTest, Level297IdlesOnAnimationOneLoopingOnceItsIntroHasPlayed) {
+    ASSERT_TRUE(PlayLevel("LV_297"));
+    EXPECT_EQ(CurrentAnimation(), 0);
+    RunFor(Duration(0) + 0.1f);
+    EXPECT_EQ(CurrentAnimation(), 1);
+    EXPECT_TRUE(Looping());
+    SolveByHint();
+    ASSERT_EQ(completions, 1);
+    EXPECT_EQ(CurrentAnimation(), 2);
+    EXPECT_FALSE(Looping());
+}
+
+TEST_F(DrawLevelTest, Level167PlaysCueOneAndAnimationTwoAQuarterSecondAfterTheSuccess) {
+    ASSERT_TRUE(PlayLevel("LV_167"));
+    SolveByHint(); // the release returns a few frames after the success
+    ASSERT_EQ(completions, 1);
+    EXPECT_EQ(CurrentAnimation(), 1);
+    RunFor(0.15f);
+    EXPECT_EQ(CurrentAnimation(), 1);
+    RunFor(0.1f);
+    EXPECT_EQ(CurrentAnimation(), 2);
+}
+
+TEST_F(DrawLevelTest, Level198MovesOnToAnimationTwoOnlyIfAnimationOneIsStillCurrent) {
+    ASSERT_TRUE(PlayLevel("LV_198"));
+    SolveByHint();
+    ASSERT_EQ(CurrentAnimation(), 1);
+    game::SkeletonTools::Switch(level->Skeleton_0, 0, true, false);
+    RunFor(Duration(1) + 0.1f);
+    EXPECT_EQ(CurrentAnimation(), 0);
+}
+
+TEST_F(DrawLevelTest, Level247ShowsTheRainbowAtTheSuccess) {
+    ASSERT_TRUE(PlayLevel("LV_247"));
+    const auto rainbow = level->GetTransform()->Find("Art/rainbow");
+    ASSERT_TRUE(rainbow);
+    rainbow->GetSceneObject()->SetActive(false);
+    SolveByHint();
+    ASSERT_EQ(completions, 1);
+    EXPECT_TRUE(rainbow->GetSceneObject()->ActiveSelf());
+}
+
+} // namespace

@@ -1,0 +1,356 @@
+// The scratch levels on their shipped assets: each is solved by scrubbing along its hints, and
+// completes exactly once, strictly above its share, with its row's delay and animation.
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/extras/scratch/ScratchCard.h"
+#include "engine/sprites/SpriteRenderer.h"
+#include "engine/ui/EventSystem.h"
+#include "game/core/ui/UIManager.h"
+#include "game/levels/hints/HintPanel.h"
+#include "game/levels/mechanics/erase/Eraser.h"
+#include "tests/game/levels/scripts/ShippedLevelFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+namespace {
+
+using engine::Vector2;
+
+/// A delay as the level tables write it: seconds plus durations of `Skeleton_0`.
+struct Seconds {
+    std::vector<int> durations;
+    float constant = 0.f;
+};
+
+/// A switch that follows the completion: to `animation` once `after` has passed.
+struct LaterSwitch {
+    Seconds after;
+    int animation;
+};
+
+struct ScratchRowCase {
+    const char* className;
+    const char* remoteName;
+    float share;
+    Seconds delay;
+    /// The animation current once the completion and its callback have run.
+    int animation;
+    std::optional<LaterSwitch> later{};
+};
+
+const Seconds kD1{{1}};
+
+// Transcribed from the level tables, independently of the scripts and the manifest.
+const std::vector<ScratchRowCase> kScratchLevels = {
+    {"JB_1", "JB_1", 0.7f, kD1, 1, LaterSwitch{kD1, 2}},
+    {"JB_4", "JB_4", 0.7f, kD1, 1},
+    {"JB_13", "JB_13", 0.7f, kD1, 1},
+    {"Level_2", "LV_2", 0.75f, kD1, 1},
+    {"Level_24", "LV_24", 0.8f, kD1, 1},
+    {"Level_100", "LV_100", 0.7f, kD1, 1},
+    {"Level_101", "LV_101", 0.8f, kD1, 1},
+    {"Level_107", "LV_107", 0.9f, kD1, 1},
+    {"Level_112", "LV_112", 0.75f, kD1, 1},
+    {"Level_113", "LV_113", 0.9f, kD1, 1},
+    {"Level_125", "LV_125", 0.9f, kD1, 2},
+    {"Level_127", "LV_127", 0.9f, kD1, 1},
+    {"Level_128", "LV_128", 0.4f, kD1, 1},
+    {"Level_130", "LV_130", 0.6f, kD1, 1},
+    {"Level_134", "LV_134", 0.7f, kD1, 1},
+    {"Level_137", "LV_137", 0.7f, kD1, 1},
+    {"Level_143", "LV_143", 0.8f, kD1, 1},
+    {"Level_144", "LV_144", 0.8f, kD1, 1},
+    {"Level_152", "LV_152", 0.7f, kD1, 1},
+    {"Level_154", "LV_154", 0.8f, kD1, 1},
+    {"Level_163", "LV_163", 0.8f, kD1, 1},
+    {"Level_166", "LV_166", 0.75f, kD1, 1},
+    {"Level_170", "LV_170", 0.6f, kD1, 1},
+    {"Level_175", "LV_175", 0.75f, kD1, 1},
+    {"Level_180", "LV_180", 0.7f, {{}, 3.f}, 1},
+    {"Level_183", "LV_183", 0.7f, {{}, 2.f}, 1},
+    {"Level_192", "LV_192", 0.75f, kD1, 1},
+    {"Level_213", "LV_213", 0.75f, {{1}, 0.7f}, 1},
+    {"Level_214", "LV_214", 0.75f, kD1, 1},
+    {"Level_215", "LV_215", 0.5f, kD1, 1},
+    {"Level_219", "LV_219", 0.75f, kD1, 2, LaterSwitch{{{2}}, 3}},
+    {"Level_221", "LV_221", 0.65f, kD1, 1},
+    {"Level_226", "LV_226", 0.5f, kD1, 1, LaterSwitch{kD1, 2}},
+    {"Level_228", "LV_228", 0.75f, kD1, 1},
+    {"Level_229", "LV_229", 0.7f, {{}, 1.5f}, 1},
+    {"Level_239", "LV_239", 0.75f, kD1, 1},
+    {"Level_243", "LV_243", 0.35f, kD1, 1},
+    {"Level_248", "LV_248", 0.7f, {{}, 1.f}, 1},
+    {"Level_273", "LV_273", 0.5f, {{}, 2.f}, 1},
+    {"Level_318", "LV_318", 0.75f, kD1, 1},
+    {"Level_322", "LV_322", 0.75f, kD1, 1},
+    {"Level_33", "LV_33", 0.75f, kD1, 1},
+    {"Level_338", "LV_338", 0.5f, {{}, 2.f}, 1},
+    {"Level_340", "LV_340", 0.5f, {{}, 2.f}, 1},
+    {"Level_348", "LV_348", 0.85f, {{}, 2.f}, 1},
+    {"Level_349", "LV_349", 0.75f, {{}, 1.f}, 1},
+    {"Level_36", "LV_36", 0.75f, kD1, 1},
+    {"Level_360", "LV_360", 0.5f, {{}, 2.f}, 1},
+    {"Level_364", "LV_364", 0.5f, {{}, 2.f}, 1},
+    {"Level_365", "LV_365", 0.5f, {{}, 2.f}, 1},
+    {"Level_368", "LV_368", 0.5f, kD1, 1},
+    {"Level_377", "LV_377", 0.5f, {{}, 2.f}, 2},
+    {"Level_380", "LV_380", 0.5f, {{}, 2.f}, 1},
+    {"Level_384", "LV_384", 0.5f, {{}, 2.f}, 1},
+    {"Level_385", "LV_385", 0.5f, kD1, 1},
+    {"Level_394", "LV_394", 0.75f, kD1, 1},
+};
+
+/// A shipped scratch level and ways to erase its covers: along a hint's path with the brush
+/// the asset gives, or cell by cell.
+class ScratchLevelTest : public testing_support::ShippedLevelTest {
+protected:
+    float Evaluate(const Seconds& seconds) const {
+        float total = seconds.constant;
+        for (const int index : seconds.durations) total += Duration(index);
+        return total;
+    }
+    engine::Ref<game::Eraser> EraserOf(std::size_t mechanic = 0) const {
+        return Mechanic(mechanic).As<game::Eraser>();
+    }
+    engine::Ref<engine::ScratchCard> CardOf(std::size_t mechanic = 0) const {
+        return EraserOf(mechanic)->scratchCard;
+    }
+
+    /// The first point of hint `index`'s path that a press would give to an interface element
+    /// (a HUD button) instead of the cover; none when the whole path is clear.
+    std::optional<Vector2> PathPointOnInterface(std::size_t index = 0) const {
+        for (const auto& point : level->LevelHint->Hints.at(index)->Locations) {
+            const Vector2 at = point->Position().XY();
+            if (engine::EventSystem::Current().Raycast(ScreenOf(at)).object) return at;
+        }
+        return std::nullopt;
+    }
+
+    /// Presses at the first point of hint `index`'s path, moves through the others and lifts.
+    void ScrubHint(std::size_t index = 0) {
+        const auto& path = level->LevelHint->Hints.at(index)->Locations;
+        Press(path.front()->Position().XY());
+        for (std::size_t i = 1; i < path.size(); ++i) MoveTo(path[i]->Position().XY());
+        Release(path.back()->Position().XY());
+    }
+
+    /// Erases the next `count` cells of the card's grid, row by row from the bottom, with a
+    /// brush too small to reach a neighbouring cell; then one frame.
+    void EraseCells(const engine::Ref<engine::ScratchCard>& card, int count) {
+        const auto surface = card->Surface();
+        const Vector2 centre = surface->GetTransform()->Position().XY();
+        const Vector2 size = surface->GetSprite().size;
+        constexpr int kCells = engine::ScratchCard::kGridCells;
+        const auto cell = [&](int index) {
+            const int column = index % kCells;
+            const int row = index / kCells;
+            return Vector2{centre.x + ((column + 0.5f) / kCells - 0.5f) * size.x,
+                           centre.y + ((row + 0.5f) / kCells - 0.5f) * size.y};
+        };
+        card->SetBrushRadius(0.25f * size.x / kCells);
+        while (count > 0) {
+            const int first = erasedCells_;
+            const int inRow = std::min(count, kCells - first % kCells);
+            const int last = first + inRow - 1;
+            engine::Input::InjectPointerDown(engine::kPrimaryFinger, ScreenOf(cell(first)));
+            engine::Input::InjectPointerMove(engine::kPrimaryFinger, ScreenOf(cell(last)));
+            engine::Input::InjectPointerUp(engine::kPrimaryFinger, ScreenOf(cell(last)));
+            erasedCells_ += inRow;
+            count -= inRow;
+        }
+        Frame();
+        card->SetBrushRadius(engine::ScratchCard::kDefaultBrushRadius);
+    }
+
+    /// The most cells whose share is not above `share`.
+    static int CellsAtMost(float share) {
+        constexpr int kAll = engine::ScratchCard::kGridCells * engine::ScratchCard::kGridCells;
+        int cells = 0;
+        while (static_cast<float>(cells + 1) / static_cast<float>(kAll) <= share) ++cells;
+        return cells;
+    }
+
+    /// Lets the opening animation play out, as a player watching the level would.
+    void WatchTheOpening() { RunFor(Duration(0) + 0.1f); }
+
+private:
+    int erasedCells_ = 0;
+};
+
+class ScratchLevelRow : public ScratchLevelTest,
+                        public ::testing::WithParamInterface<ScratchRowCase> {};
+
+TEST_P(ScratchLevelRow, ScrubbingAlongItsHintCompletesItOnceWithItsRowsDelayAndAnimation) {
+    const auto& row = GetParam();
+    ASSERT_TRUE(Play(row.remoteName));
+    const auto* type = engine::ComponentRegistry::Instance().Find(typeid(*level));
+    ASSERT_NE(type, nullptr);
+    EXPECT_EQ(type->Name(), row.className);
+    WatchTheOpening();
+    const auto blocked = PathPointOnInterface();
+    EXPECT_FALSE(blocked) << "an interface element takes a press at ("
+                          << blocked.value_or(Vector2{}).x << ", " << blocked.value_or(Vector2{}).y
+                          << ")";
+
+    ScrubHint();
+    ASSERT_EQ(completions, 1);
+    EXPECT_GT(CardOf()->ErasedShare(), row.share);
+    ASSERT_EQ(delays.size(), 1u);
+    EXPECT_NEAR(delays.front(), Evaluate(row.delay), 1e-4f);
+    EXPECT_EQ(CurrentAnimation(), row.animation);
+    EXPECT_FALSE(level->LevelHint->IsThereAnyLive()) << "completion ends every hint";
+
+    ScrubHint();
+    EXPECT_EQ(completions, 1) << "rubbing on completes nothing more";
+    EXPECT_EQ(delays.size(), 1u);
+    if (row.later) {
+        RunFor(Evaluate(row.later->after) + 0.1f);
+        EXPECT_EQ(CurrentAnimation(), row.later->animation);
+    }
+}
+
+TEST_P(ScratchLevelRow, CompletesOnlyOnceTheErasedShareIsAboveItsShare) {
+    const auto& row = GetParam();
+    ASSERT_TRUE(Play(row.remoteName));
+    WatchTheOpening();
+    const auto card = CardOf();
+
+    EraseCells(card, CellsAtMost(row.share));
+    EXPECT_LE(card->ErasedShare(), row.share);
+    EXPECT_EQ(completions, 0);
+
+    EraseCells(card, 1);
+    EXPECT_GT(card->ErasedShare(), row.share);
+    EXPECT_EQ(completions, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ScratchLevelRow, ::testing::ValuesIn(kScratchLevels),
+                         [](const auto& row) { return std::string(row.param.className); });
+
+// A hint hand on screen when the share is passed goes with the completion, and the hint
+// button is not offered again for the level.
+TEST_F(ScratchLevelTest, CompletionTakesAShownHintAndTheHintButtonAway) {
+    ASSERT_TRUE(Play("LV_36"));
+    WatchTheOpening();
+    const auto& hint = level->LevelHint->Hints.at(0);
+    level->LevelHint->Show();
+    ASSERT_TRUE(hint->SubMain->ActiveSelf());
+
+    ScrubHint();
+    ASSERT_EQ(completions, 1);
+    EXPECT_FALSE(hint->SubMain->ActiveSelf());
+    RunFor(delays.front() + 0.5f);
+    const auto& button = Ui().HintPanel->HintBtn;
+    EXPECT_FALSE(button->Enabled() && button->GetSceneObject()->ActiveInHierarchy());
+}
+
+// Level_125: the intro gives way to animation 1 looping, and the eraser ends on animation 2.
+TEST_F(ScratchLevelTest, Level125EndsOnAnimation2OnceItsIntroHasPlayed) {
+    ASSERT_TRUE(Play("LV_125"));
+    EXPECT_EQ(CurrentAnimation(), 0);
+    WatchTheOpening();
+    EXPECT_EQ(CurrentAnimation(), 1);
+
+    ScrubHint();
+    ASSERT_EQ(completions, 1);
+    EXPECT_EQ(CurrentAnimation(), 2);
+    RunFor(Duration(1) + 0.5f);
+    EXPECT_EQ(CurrentAnimation(), 2) << "nothing switches after the completion";
+}
+
+// The intro switch is scheduled unguarded before the eraser: a cover erased before the intro
+// has played is followed by it.
+TEST_F(ScratchLevelTest, Level125ErasedDuringItsIntroIsFollowedByTheIntroSwitch) {
+    ASSERT_TRUE(Play("LV_125"));
+    EraseCells(CardOf(), CellsAtMost(0.9f) + 1);
+    ASSERT_EQ(completions, 1);
+    EXPECT_EQ(CurrentAnimation(), 2);
+    RunFor(Duration(0) + 0.1f);
+    EXPECT_EQ(CurrentAnimation(), 1);
+}
+
+TEST_F(ScratchLevelTest, Level219MovesOnFromItsOpeningOnceItHasPlayed) {
+    ASSERT_TRUE(Play("LV_219"));
+    EXPECT_EQ(CurrentAnimation(), 0);
+    WatchTheOpening();
+    EXPECT_EQ(CurrentAnimation(), 1);
+}
+
+TEST_F(ScratchLevelTest, Level348HidesItsSecondCoverOnCompletion) {
+    ASSERT_TRUE(Play("LV_348"));
+    const auto cover2 =
+        level->GetSceneObject()->GetTransform()->Find("Art/cover2")->GetSceneObject();
+    ASSERT_TRUE(cover2->ActiveSelf());
+    ScrubHint();
+    ASSERT_EQ(completions, 1);
+    EXPECT_FALSE(cover2->ActiveSelf());
+}
+
+struct MaskedCase {
+    const char* remoteName;
+    int sortingOrder;
+};
+
+class MaskedLevel : public ScratchLevelTest, public ::testing::WithParamInterface<MaskedCase> {};
+
+TEST_P(MaskedLevel, ShowsItsCoverOnlyInsideMasks) {
+    ASSERT_TRUE(Play(GetParam().remoteName));
+    const auto cover = CardOf()->Surface()->GetTransform()->Parent();
+    const auto sprites = cover->GetSceneObject()->GetComponentsInChildren<engine::SpriteRenderer>();
+    ASSERT_EQ(sprites.size(), 2u) << "the cover and the scratch surface on it";
+    for (const auto& sprite : sprites) {
+        EXPECT_EQ(sprite->MaskInteraction(), engine::SpriteMaskInteraction::VisibleInsideMask);
+        EXPECT_EQ(sprite->SortingOrder(), GetParam().sortingOrder);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, MaskedLevel,
+                         ::testing::Values(MaskedCase{"LV_128", 1}, MaskedCase{"LV_130", 2}),
+                         [](const auto& row) { return std::string(row.param.remoteName); });
+
+struct TwoCoverOrder {
+    const char* name;
+    std::size_t first;
+    std::size_t second;
+};
+
+class Level181 : public ScratchLevelTest, public ::testing::WithParamInterface<TwoCoverOrder> {};
+
+// Level_181 completes when its second cover is erased, whichever goes first, after the
+// duration of animation 0; the first cover retires Eraser1's hint and offers the hint button.
+TEST_P(Level181, CompletesOnItsSecondCoverWithTheDurationOfAnimation0) {
+    const auto order = GetParam();
+    ASSERT_TRUE(Play("LV_181"));
+    ASSERT_EQ(level->Mechanics.size(), 2u);
+    WatchTheOpening();
+
+    ScrubHint(order.first);
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(Log().Count("erasedArea 0"), 1);
+    EXPECT_FALSE(level->LevelHint->Hints.at(0)->IsLive()) << "Eraser1's hint, whichever cover";
+    EXPECT_TRUE(level->LevelHint->Hints.at(1)->IsLive());
+    const auto& button = Ui().HintPanel->HintBtn;
+    EXPECT_TRUE(button->Enabled());
+    EXPECT_TRUE(button->GetSceneObject()->ActiveInHierarchy());
+    EXPECT_NE(CurrentAnimation(), 1);
+
+    ScrubHint(order.second);
+    ASSERT_EQ(completions, 1);
+    EXPECT_EQ(Log().Count("erasedArea 1"), 1);
+    ASSERT_EQ(delays.size(), 1u);
+    EXPECT_NEAR(delays.front(), Duration(0), 1e-4f);
+    EXPECT_NE(Duration(0), Duration(1)) << "the asset tells the two delays apart";
+    EXPECT_EQ(CurrentAnimation(), 1);
+    EXPECT_FALSE(level->LevelHint->IsThereAnyLive());
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, Level181,
+                         ::testing::Values(TwoCoverOrder{"Cover1First", 0, 1},
+                                           TwoCoverOrder{"Cover2First", 1, 0}),
+                         [](const auto& order) { return std::string(order.param.name); });
+
+} // namespace

@@ -1,0 +1,96 @@
+// The scratch family: per part, a cover picture and an eraser whose scratch card takes the
+// cover's place at set-up; one hint per part whose path scrubs the whole cover.
+//
+// Row members: "parts" (default one part: [{"eraser": "Eraser", "cover": "Cover"}]), each with
+// "eraser" and "cover" (the script's fields of the eraser and of its cover), "at" ([x, y] of the
+// cover's centre, default [0, 250]) and "size" ([w, h] of the cover, default [400, 400]).
+//
+// The cover is placed on the mechanics canvas, whose units are the world's (one per reference
+// pixel, origin at the screen centre), so the card and the finger meet in the same frame. It
+// sits above the screen centre, clear of the HUD's buttons, so no press of a scrub lands on one.
+#include "tools/levelgen/LevelGen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace levelgen {
+namespace {
+
+/// Where a cover sits unless the row says otherwise.
+constexpr Point kCentre{0, 250};
+/// The scratch card's brush radius (its default).
+constexpr float kBrush = 40.f;
+/// The path runs this far inside the cover's edges; the brush reaches past them by the rest.
+constexpr float kInset = kBrush / 2;
+/// Rows of the path at most this far apart, so the brush bands overlap.
+constexpr float kMaxRowGap = 1.5f * kBrush;
+
+/// A zig-zag over the cover, top row first: every point of it lies within the brush of a
+/// row, so following it erases all of the cover.
+std::vector<Point> ScrubPath(Point centre, Point size) {
+    const float left = centre.x - size.x / 2 + kInset;
+    const float right = centre.x + size.x / 2 - kInset;
+    const float top = centre.y + size.y / 2 - kInset;
+    const float span = size.y - 2 * kInset;
+    const int gaps = std::max(1, static_cast<int>(std::ceil(span / kMaxRowGap)));
+    std::vector<Point> path;
+    for (int row = 0; row <= gaps; ++row) {
+        const float y = top - span * static_cast<float>(row) / static_cast<float>(gaps);
+        const bool rightwards = row % 2 == 0;
+        path.push_back({rightwards ? left : right, y});
+        path.push_back({rightwards ? right : left, y});
+    }
+    return path;
+}
+
+void BuildPart(const Json& part, int index, LevelTree& tree) {
+    const auto at = part.value("at", std::vector<float>{kCentre.x, kCentre.y});
+    const auto extent = part.value("size", std::vector<float>{400.f, 400.f});
+    const Point centre{at.at(0), at.at(1)};
+    const Point size{extent.at(0), extent.at(1)};
+    const std::string coverField = part.value("cover", std::string("Cover"));
+    const std::string eraserField = part.value("eraser", std::string("Eraser"));
+
+    const std::string cover = tree.AddMechanic(
+        coverField, centre,
+        Json::array({LevelTree::Component(
+            "SpriteRenderer",
+            {{"sprite", {{"name", coverField}, {"size", LevelTree::Vec(size)}}}})}));
+
+    const std::string name = "Eraser_" + std::to_string(index);
+    const std::string eraser = "Mechanics/" + name;
+    const std::string pointer = eraser + "/EraserSprite";
+    const std::string card = eraser + "/ScratchCard";
+    Json pointerObject = {
+        {"name", "EraserSprite"},
+        {"components", Json::array({LevelTree::Component("SpriteRenderer"),
+                                    LevelTree::Component("MechanicExtras",
+                                                         {{"itemSprite", LevelTree::Ref(pointer)},
+                                                          {"itemCollider", nullptr},
+                                                          {"SpriteRendererEnabled", true}})})}};
+    // Live only once the eraser has set it up over its cover.
+    Json cardObject = {{"name", "ScratchCard"},
+                       {"active", false},
+                       {"components", Json::array({LevelTree::Component("SpriteRenderer"),
+                                                   LevelTree::Component("ScratchCard")})}};
+    tree.AddMechanic(
+        name, centre,
+        Json::array({LevelTree::Component("Eraser", {{"MechanicExtras", LevelTree::Ref(pointer)},
+                                                     {"scratchCard", LevelTree::Ref(card)}})}),
+        Json::array({pointerObject, cardObject}));
+
+    tree.ScriptFields()[eraserField] = LevelTree::Ref(eraser);
+    tree.ScriptFields()[coverField] = LevelTree::Ref(cover);
+    tree.AddHint(ScrubPath(centre, size));
+}
+
+void Build(const Json& row, LevelTree& tree) {
+    const Json parts = row.value("parts", Json::array({Json::object()}));
+    for (std::size_t i = 0; i < parts.size(); ++i) BuildPart(parts[i], static_cast<int>(i), tree);
+}
+
+} // namespace
+} // namespace levelgen
+
+LEVELGEN_FAMILY("scratch", levelgen::Build);
