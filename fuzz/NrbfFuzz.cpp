@@ -4,6 +4,7 @@
 // Seeds: QUIMBLY_FUZZ_WRITE_SEEDS=<folder> ./fuzz_nrbf writes valid inputs of both paths into the
 // folder and exits; then ./fuzz_nrbf <folder>.
 
+#include "FuzzSeeds.h"
 #include "framework/vaultra/Base64.h"
 #include "framework/vaultra/Encryptor.h"
 #include "framework/vaultra/NrbfReader.h"
@@ -16,7 +17,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -81,16 +81,9 @@ void CheckStoredText(std::string_view text) {
     if (plain.Ok()) CheckStream(plain.Value());
 }
 
-void WriteSeed(const std::filesystem::path& folder, const std::string& name, Path path,
-               const VaultraBytes& body) {
-    std::ofstream out(folder / name, std::ios::binary);
-    out.put(static_cast<char>(path));
-    out.write(reinterpret_cast<const char*>(body.data()),
-              static_cast<std::streamsize>(body.size()));
-}
+} // namespace
 
 void WriteSeeds(const std::filesystem::path& folder) {
-    std::filesystem::create_directories(folder);
     FuzzPayload payload{
         true, {{"hint", 3}, {"noads", 1}}, {{"ads", true}}, VaultraValue::UInt64(7)};
     VaultraDictionary store{VaultraType::Object(), {}};
@@ -120,25 +113,16 @@ void WriteSeeds(const std::filesystem::path& folder) {
         const auto stream = NrbfWriter::Write(root);
         const auto plain = VaultraUtils::Serialize(root);
         if (!stream.Ok() || !plain.Ok()) continue;
-        WriteSeed(folder, "stream-" + std::to_string(index), kStream, stream.Value());
+        const auto& bytes = stream.Value();
+        WriteSeed(folder, "stream-" + std::to_string(index), kStream,
+                  std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
         const auto blob = Encryptor::Encrypt(plain.Value());
         if (blob.Ok()) {
             const auto text = Base64::Encode(blob.Value());
-            WriteSeed(folder, "stored-" + std::to_string(index), kStoredText,
-                      VaultraBytes(text.begin(), text.end()));
+            WriteSeed(folder, "stored-" + std::to_string(index), kStoredText, text);
         }
         ++index;
     }
-}
-
-} // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    if (const char* folder = std::getenv("QUIMBLY_FUZZ_WRITE_SEEDS")) {
-        WriteSeeds(folder);
-        std::exit(0);
-    }
-    return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

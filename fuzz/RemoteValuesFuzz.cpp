@@ -5,6 +5,7 @@
 // Seeds: QUIMBLY_FUZZ_WRITE_SEEDS=<folder> ./fuzz_remote_values writes valid inputs of both
 // paths into the folder and exits; then ./fuzz_remote_values <folder>.
 
+#include "FuzzSeeds.h"
 #include "game/levels/order/LevelOrderStruct.h"
 #include "sdk/admost/AdmostRemoteConfig.h"
 #include "sdk/remote/RemoteValues.h"
@@ -15,7 +16,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -81,15 +81,9 @@ void CheckValuesFile(std::string_view body) {
     sdk::AdmostRemoteConfig::Reset();
 }
 
-void WriteSeed(const std::filesystem::path& folder, const std::string& name, Path path,
-               const std::string& body) {
-    std::ofstream out(folder / name, std::ios::binary);
-    out.put(static_cast<char>(path));
-    out << body;
-}
+} // namespace
 
 void WriteSeeds(const std::filesystem::path& folder) {
-    std::filesystem::create_directories(folder);
     const std::string order = R"({"NewList": ["LV_1", "JB_2", "SB_3", "LOR_4", "LV_415_b"]})";
     nlohmann::json values = {
         {"levelOrderId", 1},
@@ -108,16 +102,6 @@ void WriteSeeds(const std::filesystem::path& folder) {
     WriteSeed(folder, "order", kLevelOrder, order);
     WriteSeed(folder, "order-empty", kLevelOrder, R"({"NewList": []})");
     WriteSeed(folder, "order-mixed", kLevelOrder, R"({"NewList": ["LV_1", 2], "Other": {}})");
-}
-
-} // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    if (const char* folder = std::getenv("QUIMBLY_FUZZ_WRITE_SEEDS")) {
-        WriteSeeds(folder);
-        std::exit(0);
-    }
-    return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -2,7 +2,6 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/ui/Text.h"
-#include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/localization/LocalizationManagerFV.h"
 #include "game/core/localization/TitlePanel.h"
@@ -19,21 +18,6 @@
 namespace game {
 
 QUIMBLY_REGISTER_COMPONENT(LevelPromptLocalization);
-
-void LevelPromptLocalization::Initialize(const engine::Ref<game::GameManager>& gameManager) {
-    CustomBehaviour::Initialize(gameManager);
-    levelSubscription_ = engine::ScopedSubscription(EventManager->OnDoAfterCreatingLevel,
-                                                    [this] { SwitchWriterByCreator(); });
-    localization_ = GameManager->LocalizationManagerFV;
-    languageSubscription_ = engine::ScopedSubscription(localization_->OnChangeLanguage,
-                                                       [this] { SwitchWriterByCreator(); });
-}
-
-void LevelPromptLocalization::OnDestroy() {
-    levelSubscription_.Disconnect();
-    languageSubscription_.Disconnect();
-    CustomBehaviour::OnDestroy();
-}
 
 void LevelPromptLocalization::SwitchWriterByCreator() {
     const auto& levels = GameManager->LevelManager;

@@ -9,7 +9,7 @@
 namespace engine {
 class BoxCollider;
 class Collider;
-class Sprite;
+struct Sprite;
 class SpriteRenderer;
 } // namespace engine
 

@@ -3,6 +3,8 @@
 #include "engine/audio/AudioRecorder.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/TrackEntry.h"
 #include "engine/time/Time.h"
 #include "game/core/EventManager.h"
 #include "game/core/StreamingManager.h"
@@ -225,6 +227,29 @@ TEST_F(LevelBaseTest, InitializeGathersMechanicsUnlessTriggersAreIgnored) {
     EXPECT_TRUE(stray->GetSceneObject()->GetTransform()->Parent() ==
                 level->mechanics->GetTransform());
     EXPECT_TRUE(level->MechanicPanel == Ui().MechanicPanel);
+}
+
+/// A script whose play screen does nothing, as many levels write it.
+class QuietPlayScreenLevel : public game::LevelBase {
+public:
+    void PlayScreen() override {}
+};
+
+TEST_F(LevelBaseTest, OnlyTheBasePlayScreenRestartsSkeleton0) {
+    const auto skeleton = level->Skeleton_0;
+    ASSERT_TRUE(skeleton);
+    auto quiet = engine::SceneObject::Create("Quiet")->AddComponent<QuietPlayScreenLevel>();
+    quiet->Skeleton_0 = skeleton;
+    RunFor(0.5f);
+    const float played = skeleton->CurrentEntry()->TrackTime();
+    ASSERT_GT(played, 0.4f);
+
+    quiet->ForcePlayScreen();
+    EXPECT_FLOAT_EQ(skeleton->CurrentEntry()->TrackTime(), played);
+    EXPECT_FLOAT_EQ(skeleton->TimeScale(), 1.f);
+
+    level->ForcePlayScreen();
+    EXPECT_FLOAT_EQ(skeleton->CurrentEntry()->TrackTime(), 0.f);
 }
 
 TEST_F(LevelBaseTest, SetMechanicObjectFindsTheContainerOrLogsTheLevel) {

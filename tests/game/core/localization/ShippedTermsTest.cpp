@@ -1,0 +1,50 @@
+#include "tests/support/ShippedAssetFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using nlohmann::json;
+using testing_support::ReadShippedJson;
+using testing_support::ShippedAssets;
+
+/// Calls `visit` with every text field of a popup template whose name ends in "Key": the
+/// templates name their labels' terms that way.
+void ForEachTermKey(const json& value, const std::function<void(const std::string&)>& visit) {
+    if (value.is_object()) {
+        for (const auto& [name, field] : value.items()) {
+            if (field.is_string() && name.size() > 3 && name.ends_with("Key"))
+                visit(field.get<std::string>());
+            ForEachTermKey(field, visit);
+        }
+    } else if (value.is_array()) {
+        for (const auto& item : value) ForEachTermKey(item, visit);
+    }
+}
+
+TEST(ShippedTerms, EveryLabelAPopupNamesHasATextInEveryLanguage) {
+    const json terms = ReadShippedJson("Localization/Terms.json");
+    ASSERT_TRUE(terms.is_object());
+    int keys = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(ShippedAssets() / "Popups")) {
+        const json popup =
+            ReadShippedJson(std::filesystem::relative(entry.path(), ShippedAssets()));
+        ASSERT_FALSE(popup.is_discarded()) << entry.path();
+        ForEachTermKey(popup, [&](const std::string& key) {
+            ++keys;
+            SCOPED_TRACE(entry.path().filename().string() + ": " + key);
+            ASSERT_TRUE(terms.at("terms").contains(key));
+            for (const auto& language : terms.at("languages")) {
+                const auto name = language.at("name").get<std::string>();
+                const json& texts = terms.at("terms").at(key);
+                EXPECT_TRUE(texts.contains(name) && !texts.at(name).get<std::string>().empty())
+                    << name;
+            }
+        });
+    }
+    EXPECT_GT(keys, 0);
+}
+
+} // namespace
