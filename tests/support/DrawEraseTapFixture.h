@@ -24,19 +24,62 @@
 
 namespace testing_support {
 
+/// The running game scene with a level in play: counts its completions from the hub once
+/// `RecordCompletions()` has run and keeps the delays handed to the next-level panel in order.
+/// The pointer helpers take world points, mapped to the screen by `ScreenOf`, and leave time for
+/// a physics step after each event, so the mechanics' trigger contacts are reported.
+class LevelInPlayTest : public GameSceneTest {
+protected:
+    static constexpr float kPointerStepSeconds = 0.05f;
+
+    /// The hub goes with the engine.
+    void TearDown() override {
+        completed_.Disconnect();
+        delayed_.Disconnect();
+        GameSceneTest::TearDown();
+    }
+
+    void RecordCompletions() {
+        completed_ = engine::ScopedSubscription(Hub().OnCompleteLevel, [this] { ++completions; });
+        delayed_ = engine::ScopedSubscription(
+            game::LevelBase::OnShowNextLevelPanelWithLevelType(),
+            [this](game::LevelMode, float delay) { delays.push_back(delay); });
+    }
+
+    virtual engine::Vector2 ScreenOf(engine::Vector2 world) const = 0;
+    void Press(engine::Vector2 world) {
+        engine::Input::InjectPointerDown(engine::kPrimaryFinger, ScreenOf(world));
+        RunFor(kPointerStepSeconds);
+    }
+    void MoveTo(engine::Vector2 world) {
+        engine::Input::InjectPointerMove(engine::kPrimaryFinger, ScreenOf(world));
+        RunFor(kPointerStepSeconds);
+    }
+    void Release(engine::Vector2 world) {
+        engine::Input::InjectPointerUp(engine::kPrimaryFinger, ScreenOf(world));
+        RunFor(kPointerStepSeconds);
+    }
+
+    /// Level-complete events raised by the hub.
+    int completions = 0;
+    /// The delay of every completion, in order.
+    std::vector<float> delays;
+
+private:
+    engine::ScopedSubscription completed_;
+    engine::ScopedSubscription delayed_;
+};
+
 /// The running game scene with one small level in play, built in code the way a level asset
 /// lays it out: the root "Level_LV_1" carries the script and its hint list; child 0 is the main
 /// skeleton `Skeleton_0` (animations "idle" 2 s, "success" 1.5 s, "cover_off" 3 s), child 1
 /// holds the targets, child 2 is the mechanics container.
 ///
 /// Build the mechanics under `Mechanics()`, then `StartLevel()` (the level's initialisation)
-/// before initialising them. Completions are counted from the hub; the delays handed to the
-/// next-level panel are kept in order. The pointer helpers take world points and leave time
-/// for a physics step after each event, so the mechanics' trigger contacts are reported.
-class MechanicLevelTest : public GameSceneTest {
+/// before initialising them. Completions are recorded from the start; world and screen points
+/// map through the main camera.
+class MechanicLevelTest : public LevelInPlayTest {
 protected:
-    static constexpr float kPointerStepSeconds = 0.05f;
-
     /// Long enough for the scene's own start-up level request to settle.
     static constexpr float kSceneSettleSeconds = 1.f;
 
@@ -66,20 +109,14 @@ protected:
         }
         levels.CurrentCreator->SetCurrentLevel(level);
         levels.CurrentLevel = level;
-
-        completed_ = engine::ScopedSubscription(Hub().OnCompleteLevel, [this] { ++completions; });
-        delayed_ = engine::ScopedSubscription(
-            game::LevelBase::OnShowNextLevelPanelWithLevelType(),
-            [this](game::LevelMode, float delay) { delays.push_back(delay); });
+        RecordCompletions();
     }
 
     /// A mechanic's fault inside an engine callback is caught and logged, not thrown: fail on it.
     void TearDown() override {
         for (const auto& entry : Log().Entries(engine::LogSeverity::Exception))
             ADD_FAILURE() << "exception in a callback: " << entry.message;
-        // The hub goes with the engine.
-        completed_.Disconnect();
-        GameSceneTest::TearDown();
+        LevelInPlayTest::TearDown();
     }
 
     engine::Ref<game::GameManager> RootRef() const { return game::GameManager::Instance; }
@@ -111,20 +148,8 @@ protected:
         return object;
     }
 
-    static engine::Vector2 ScreenOf(engine::Vector2 world) {
+    engine::Vector2 ScreenOf(engine::Vector2 world) const override {
         return engine::Camera::Main()->WorldToScreenPoint(engine::Vector3(world)).XY();
-    }
-    void Press(engine::Vector2 world) {
-        engine::Input::InjectPointerDown(engine::kPrimaryFinger, ScreenOf(world));
-        RunFor(kPointerStepSeconds);
-    }
-    void MoveTo(engine::Vector2 world) {
-        engine::Input::InjectPointerMove(engine::kPrimaryFinger, ScreenOf(world));
-        RunFor(kPointerStepSeconds);
-    }
-    void Release(engine::Vector2 world) {
-        engine::Input::InjectPointerUp(engine::kPrimaryFinger, ScreenOf(world));
-        RunFor(kPointerStepSeconds);
     }
     /// A press on the first point, moves through the others and the release on the last.
     void Stroke(const std::vector<engine::Vector2>& points) {
@@ -139,14 +164,6 @@ protected:
     engine::Ref<engine::Skeleton> skeleton;
     engine::Ref<engine::SceneObject> targets;
     engine::Ref<engine::SceneObject> mechanics;
-    /// Level-complete events raised by the hub.
-    int completions = 0;
-    /// The delay of every completion, in order.
-    std::vector<float> delays;
-
-private:
-    engine::ScopedSubscription completed_;
-    engine::ScopedSubscription delayed_;
 };
 
 } // namespace testing_support

@@ -47,19 +47,6 @@ std::vector<Point> StrokeAlongRow(float from, float to) {
     return points;
 }
 
-Json Pen(const std::string& path) {
-    return {{"name", "Pen"},
-            {"tag", "ACTIVE_MECHANIC"},
-            {"components",
-             Json::array(
-                 {LevelTree::Component("SpriteRenderer"),
-                  LevelTree::Component("BoxCollider",
-                                       {{"size", LevelTree::Vec(kPenSize)}, {"isTrigger", true}}),
-                  LevelTree::Component("MechanicExtras", {{"itemSprite", LevelTree::Ref(path)},
-                                                          {"itemCollider", LevelTree::Ref(path)},
-                                                          {"SpriteRendererEnabled", true}})})}};
-}
-
 void Build(const Json& row, LevelTree& tree) {
     const int count = std::max(1, row.value("count", 2));
     for (int i = 0; i < count; ++i) {
@@ -69,14 +56,13 @@ void Build(const Json& row, LevelTree& tree) {
     tree.AddTarget("PassiveTrigger_" + std::to_string(count), kDetour, kTargetSize);
 
     const std::string draw = "Mechanics/Draw_0";
-    tree.AddMechanic(
-        "Draw_0", kRest,
-        Json::array(
-            {LevelTree::Component("DrawUtility", {{"MechanicExtras", LevelTree::Ref(draw + "/Pen")},
-                                                  {"_line", LevelTree::Ref(draw + "/Line")}})}),
-        Json::array({Pen(draw + "/Pen"),
-                     {{"name", "Line"},
-                      {"components", Json::array({LevelTree::Component("LineRenderer")})}}}));
+    tree.AddMechanic("Draw_0", kRest,
+                     Json::array({LevelTree::Component(
+                         "DrawUtility", {{"MechanicExtras", LevelTree::Ref(draw + "/Pen")},
+                                         {"_line", LevelTree::Ref(draw + "/Line")}})}));
+    tree.AddItem(draw, "Pen", kPenSize);
+    tree.AddObject(draw, {{"name", "Line"},
+                          {"components", Json::array({LevelTree::Component("LineRenderer")})}});
     tree.ScriptFields()["drawUtility"] = LevelTree::Ref(draw);
     tree.AddHint(StrokeAlongRow(TargetX(0, count) - kLeadIn, TargetX(count - 1, count) + kLeadIn));
 }

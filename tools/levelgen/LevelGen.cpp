@@ -1,9 +1,11 @@
 #include "tools/levelgen/LevelGen.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <set>
+#include <stdexcept>
 
 namespace levelgen {
 
@@ -60,7 +62,7 @@ LevelTree::LevelTree(const Json& row) {
                      Object("Play"), mechanics}));
     for (const auto& name : row.value("sprites", Json::array())) {
         const auto field = name.get<std::string>();
-        ScriptFields()[field] = Ref(AddSprite(field, {0, 0}, {200, 200}));
+        ScriptFields()[field] = Ref(AddSprite(field, {.size = {200, 200}}));
     }
 }
 
@@ -68,24 +70,63 @@ Json& LevelTree::ScriptFields() {
     return root_["components"][0]["fields"];
 }
 
-Json& LevelTree::Child(int index) {
-    return root_["children"][static_cast<std::size_t>(index)];
+Json& LevelTree::At(const std::string& path) {
+    Json* object = &root_;
+    std::size_t from = 0;
+    while (from < path.size()) {
+        const auto to = std::min(path.find('/', from), path.size());
+        const auto name = path.substr(from, to - from);
+        auto& children = (*object)["children"];
+        const auto child = std::find_if(children.begin(), children.end(),
+                                        [&name](const Json& c) { return c.at("name") == name; });
+        if (child == children.end()) throw std::invalid_argument("no object at " + path);
+        object = &*child;
+        from = to + 1;
+    }
+    return *object;
 }
 
-std::string LevelTree::AddSprite(const std::string& name, Point at, Point size) {
-    Json sprite = Object(name, Json::array({Component("SpriteRenderer")}));
-    sprite["position"] = Vec(at);
-    sprite["scale"] = Json::array({size.x / 100.f, size.y / 100.f, 1.f});
-    Child(0)["children"].push_back(sprite);
-    return "Art/" + name;
+std::string LevelTree::AddObject(const std::string& under, Json object) {
+    const std::string path = under + "/" + object.at("name").get<std::string>();
+    At(under)["children"].push_back(std::move(object));
+    return path;
 }
 
-std::string LevelTree::AddMechanic(const std::string& name, Point at, Json components,
-                                   Json children) {
-    Json mechanic = Object(name, std::move(components), std::move(children));
+std::string LevelTree::AddSprite(const std::string& name, SpriteOptions options) {
+    Json renderer = Component("SpriteRenderer");
+    if (options.size.x != 0.f || options.size.y != 0.f) {
+        renderer["fields"]["sprite"] = {{"name", name}, {"size", Vec(options.size)}};
+    }
+    options.components.insert(options.components.begin(), std::move(renderer));
+    Json sprite = Object(name, std::move(options.components));
+    if (!options.tag.empty()) sprite["tag"] = options.tag;
+    if (options.inactive) sprite["active"] = false;
+    sprite["position"] = Vec(options.at);
+    return AddObject(options.under, std::move(sprite));
+}
+
+std::string LevelTree::AddItem(const std::string& mechanic, const std::string& name,
+                               Point collider) {
+    const std::string path = mechanic + "/" + name;
+    Json components = Json::array();
+    if (collider.x != 0.f || collider.y != 0.f) {
+        components.push_back(
+            Component("BoxCollider", {{"size", Vec(collider)}, {"isTrigger", true}}));
+    }
+    const bool hasCollider = !components.empty();
+    components.push_back(
+        Component("MechanicExtras", {{"itemSprite", Ref(path)},
+                                     {"itemCollider", hasCollider ? Ref(path) : Json(nullptr)},
+                                     {"SpriteRendererEnabled", true}}));
+    return AddSprite(name, {.under = mechanic,
+                            .tag = hasCollider ? "ACTIVE_MECHANIC" : "",
+                            .components = std::move(components)});
+}
+
+std::string LevelTree::AddMechanic(const std::string& name, Point at, Json components) {
+    Json mechanic = Object(name, std::move(components));
     mechanic["position"] = Vec(at);
-    Child(2)["children"].push_back(mechanic);
-    return "Mechanics/" + name;
+    return AddObject("Mechanics", std::move(mechanic));
 }
 
 std::string LevelTree::AddTarget(const std::string& name, Point centre, Point size) {
@@ -94,8 +135,7 @@ std::string LevelTree::AddTarget(const std::string& name, Point centre, Point si
                            Component("PassiveTrigger")}));
     target["tag"] = "PASSIVE_TRIGGER";
     target["position"] = Vec(centre);
-    Child(1)["children"].push_back(target);
-    const std::string path = "Play/" + name;
+    const std::string path = AddObject("Play", std::move(target));
     ScriptFields()["PassiveTriggers"].push_back(Ref(path));
     return path;
 }
@@ -123,7 +163,7 @@ void LevelTree::AddHint(const std::vector<Point>& path) {
                                                        {"Icon", Ref(at + "/SubMain/Icon")},
                                                        {"IconSpr", Ref(at + "/SubMain/Icon")}})}),
                        children);
-    Child(1)["children"].push_back(hint);
+    AddObject("Play", std::move(hint));
     root_["components"][1]["fields"]["Hints"].push_back(Ref(at));
 }
 

@@ -38,6 +38,22 @@ struct Point {
     float y = 0.f;
 };
 
+/// How `LevelTree::AddSprite` makes a sprite object: a sprite renderer first, then
+/// `components`.
+struct SpriteOptions {
+    /// The path of the object it goes under: "Art" unless a mechanic holds it.
+    std::string under = "Art";
+    /// Its local position: a world point under "Art", an offset from the mechanic under one.
+    Point at{};
+    /// The size of its picture in world units; (0, 0): a renderer without a picture.
+    Point size{};
+    /// Created switched off, for a set-up that switches it on.
+    bool inactive = false;
+    /// Empty: untagged.
+    std::string tag{};
+    Json components = Json::array();
+};
+
 /// One level asset under construction. Layout:
 ///
 ///   root           the script (type = the row's class) and its LevelHint
@@ -53,11 +69,17 @@ public:
 
     /// The fields of the script component; a shape binds the script's own fields here.
     Json& ScriptFields();
-    /// Adds a sprite object under "Art" and returns its path.
-    std::string AddSprite(const std::string& name, Point at, Point size);
+    /// Adds `object` as the last child of the object at `under` ("Play", "Mechanics/Draw_0")
+    /// and returns its path.
+    std::string AddObject(const std::string& under, Json object);
+    /// Adds a sprite object named `name` as `options` say and returns its path.
+    std::string AddSprite(const std::string& name, SpriteOptions options = {});
+    /// Adds a mechanic's item sprite under the mechanic at `mechanic`, with `MechanicExtras`
+    /// naming it; unless `collider` is (0, 0), with a trigger box of that size that touches
+    /// targets (tagged as the active mechanic). Returns its path.
+    std::string AddItem(const std::string& mechanic, const std::string& name, Point collider);
     /// Adds a mechanic object under "Mechanics" with `components` and returns its path.
-    std::string AddMechanic(const std::string& name, Point at, Json components,
-                            Json children = Json::array());
+    std::string AddMechanic(const std::string& name, Point at, Json components);
     /// Adds a target under "Play" (a trigger box tagged "PASSIVE_TRIGGER" with a
     /// PassiveTrigger, listed in `PassiveTriggers`) and returns its path.
     std::string AddTarget(const std::string& name, Point centre, Point size);
@@ -72,7 +94,7 @@ public:
     static Json Vec(Point point);
 
 private:
-    Json& Child(int index);
+    Json& At(const std::string& path);
 
     Json root_;
     int hints_ = 0;

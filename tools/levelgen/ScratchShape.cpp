@@ -52,33 +52,21 @@ void BuildPart(const Json& part, int index, LevelTree& tree) {
     const std::string coverField = part.value("cover", std::string("Cover"));
     const std::string eraserField = part.value("eraser", std::string("Eraser"));
 
-    const std::string cover = tree.AddMechanic(
-        coverField, centre,
-        Json::array({LevelTree::Component(
-            "SpriteRenderer",
-            {{"sprite", {{"name", coverField}, {"size", LevelTree::Vec(size)}}}})}));
+    const std::string cover =
+        tree.AddSprite(coverField, {.under = "Mechanics", .at = centre, .size = size});
 
-    const std::string name = "Eraser_" + std::to_string(index);
-    const std::string eraser = "Mechanics/" + name;
-    const std::string pointer = eraser + "/EraserSprite";
+    const std::string eraser = "Mechanics/Eraser_" + std::to_string(index);
     const std::string card = eraser + "/ScratchCard";
-    Json pointerObject = {
-        {"name", "EraserSprite"},
-        {"components", Json::array({LevelTree::Component("SpriteRenderer"),
-                                    LevelTree::Component("MechanicExtras",
-                                                         {{"itemSprite", LevelTree::Ref(pointer)},
-                                                          {"itemCollider", nullptr},
-                                                          {"SpriteRendererEnabled", true}})})}};
+    tree.AddMechanic("Eraser_" + std::to_string(index), centre,
+                     Json::array({LevelTree::Component(
+                         "Eraser", {{"MechanicExtras", LevelTree::Ref(eraser + "/EraserSprite")},
+                                    {"scratchCard", LevelTree::Ref(card)}})}));
+    tree.AddItem(eraser, "EraserSprite", {});
     // Live only once the eraser has set it up over its cover.
-    Json cardObject = {{"name", "ScratchCard"},
-                       {"active", false},
-                       {"components", Json::array({LevelTree::Component("SpriteRenderer"),
-                                                   LevelTree::Component("ScratchCard")})}};
-    tree.AddMechanic(
-        name, centre,
-        Json::array({LevelTree::Component("Eraser", {{"MechanicExtras", LevelTree::Ref(pointer)},
-                                                     {"scratchCard", LevelTree::Ref(card)}})}),
-        Json::array({pointerObject, cardObject}));
+    tree.AddSprite("ScratchCard",
+                   {.under = eraser,
+                    .inactive = true,
+                    .components = Json::array({LevelTree::Component("ScratchCard")})});
 
     tree.ScriptFields()[eraserField] = LevelTree::Ref(eraser);
     tree.ScriptFields()[coverField] = LevelTree::Ref(cover);

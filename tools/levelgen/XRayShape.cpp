@@ -21,31 +21,21 @@ void Build(const Json& row, LevelTree& tree) {
     const auto at = row.value("target", std::vector<float>{0.f, 250.f});
     const Point hidden{at.at(0), at.at(1)};
     if (row.value("cover", true)) {
-        tree.ScriptFields()["Cover"] = LevelTree::Ref(tree.AddSprite("Cover", hidden, {200, 200}));
+        tree.ScriptFields()["Cover"] =
+            LevelTree::Ref(tree.AddSprite("Cover", {.at = hidden, .size = {200, 200}}));
     }
     tree.AddTarget("PassiveTrigger_0", hidden, kTargetSize);
 
     const std::string lens = "Mechanics/XRay_0";
-    const std::string item = lens + "/Item";
-    Json itemObject = {
-        {"name", "Item"},
-        {"tag", "ACTIVE_MECHANIC"},
-        {"components",
-         Json::array(
-             {LevelTree::Component("SpriteRenderer"),
-              LevelTree::Component("BoxCollider",
-                                   {{"size", LevelTree::Vec({40, 40})}, {"isTrigger", true}}),
-              LevelTree::Component("MechanicExtras", {{"itemSprite", LevelTree::Ref(item)},
-                                                      {"itemCollider", LevelTree::Ref(item)},
-                                                      {"SpriteRendererEnabled", true}})})}};
     tree.AddMechanic(
         "XRay_0", kSlot,
-        Json::array({LevelTree::Component("RectTransform", {{"size", LevelTree::Vec({100, 100})}}),
-                     LevelTree::Component("Image"), LevelTree::Component("TouchDrag"),
-                     LevelTree::Component("XRay", {{"MechanicExtras", LevelTree::Ref(item)},
-                                                   {"useCustomLocalPositionToReturn", false},
-                                                   {"positionToReturn", LevelTree::Vec({0, 0})}})}),
-        Json::array({itemObject}));
+        Json::array(
+            {LevelTree::Component("RectTransform", {{"size", LevelTree::Vec({100, 100})}}),
+             LevelTree::Component("Image"), LevelTree::Component("TouchDrag"),
+             LevelTree::Component("XRay", {{"MechanicExtras", LevelTree::Ref(lens + "/Item")},
+                                           {"useCustomLocalPositionToReturn", false},
+                                           {"positionToReturn", LevelTree::Vec({0, 0})}})}));
+    tree.AddItem(lens, "Item", {40, 40});
     tree.ScriptFields()["XRay"] = LevelTree::Ref(lens);
     // The finger ends half a lift below the hidden spot: inside the target, and so is the
     // lifted collider half a lift above it.

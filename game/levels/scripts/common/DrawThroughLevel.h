@@ -11,11 +11,16 @@ struct DrawRow {
     int count = 2;
     kit::Act action = kit::Act::Callback;
     kit::DelayExpr delay = kit::D(1);
+    /// Played once the mechanic is set up ("At start").
+    kit::Sound opening = kit::Sound::None();
+    kit::OpeningAt openingAt = kit::OpeningAt::AfterHints;
+    /// What `Complete` plays.
+    kit::Sound sound = kit::Sound::All();
 };
 
 /// The draw-through family: one default draw mechanic with the row's count, action and delay.
-/// `Self` declares `static constexpr DrawRow kRow`. `Complete`, the callback, plays every cue
-/// unless the level says otherwise.
+/// `Self` declares `static constexpr DrawRow kRow`. `Complete`, the callback, plays the row's
+/// sound unless the level says otherwise.
 template <class Self> class DrawThroughLevel : public KitLevel {
 public:
     template <class Owner> static void DescribeFields(engine::FieldList<Owner>& fields) {
@@ -23,13 +28,17 @@ public:
         fields.Add("drawUtility", &DrawThroughLevel::drawUtility);
     }
     static LevelScriptNeeds Needs(LevelScriptNeeds extra = {}) {
-        return kit::SingleMechanicNeeds(Self::kRow.delay, kit::Sound::None(), std::move(extra));
+        return kit::SingleMechanicNeeds(Self::kRow.delay, {Self::kRow.opening, Self::kRow.sound},
+                                        std::move(extra));
     }
 
     engine::Ref<game::DrawUtility> drawUtility;
 
 protected:
-    virtual void Complete() { All(); }
+    virtual void Complete() { Play(Self::kRow.sound); }
+
+    kit::Sound Opening() const override { return Self::kRow.opening; }
+    kit::OpeningAt OpensAt() const override { return Self::kRow.openingAt; }
 
     void InitializeMechanics(const engine::Ref<game::GameManager>& gameManager) override {
         drawUtility->InitializeForDefault(

@@ -1,6 +1,7 @@
 #include "game/levels/scripts/common/KitLevel.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/object/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/sprites/SpriteRenderer.h"
 #include "game/core/audio/AudioManager.h"
@@ -26,7 +27,9 @@ void KitLevel::Initialize(const engine::Ref<game::GameManager>& gameManager) {
     }
     InitializeMechanics(gameManager);
     BeforeHints();
+    if (OpensAt() == kit::OpeningAt::BeforeHints) Play(Opening());
     LevelHint->Initialize(gameManager);
+    if (OpensAt() == kit::OpeningAt::AfterHints) Play(Opening());
     Setup();
 }
 
@@ -60,11 +63,11 @@ void KitLevel::Cue(int position) {
 }
 
 void KitLevel::Play(const kit::Sound& sound) {
-    if (sound == kit::Sound::All()) {
+    if (sound.IsAll()) {
         All();
-    } else if (sound.cue >= 0) {
-        Cue(sound.cue);
+        return;
     }
+    for (const int position : sound.Positions()) Cue(position);
 }
 
 void KitLevel::LoopCue(int position, int fromFrame) {
@@ -93,6 +96,19 @@ void KitLevel::Show(const engine::Ref<engine::Component>& component) {
 
 void KitLevel::Hide(const engine::Ref<engine::Component>& component) {
     GenericTools::SetActive(component, false);
+}
+
+void KitLevel::Show(const engine::Ref<engine::SceneObject>& object) {
+    if (object) object->SetActive(true);
+}
+
+void KitLevel::Hide(const engine::Ref<engine::SceneObject>& object) {
+    if (object) object->SetActive(false);
+}
+
+void KitLevel::HideFurtherCovers() {
+    Hide(furtherCover0_);
+    Hide(furtherCover1_);
 }
 
 void KitLevel::FadeOut(const engine::Ref<engine::SpriteRenderer>& sprite, float seconds) {
@@ -138,7 +154,7 @@ bool KitLevel::Guard(const MechanicBase& mechanic) {
 
 namespace kit {
 
-LevelScriptNeeds SingleMechanicNeeds(const DelayExpr& delay, const Sound& sound,
+LevelScriptNeeds SingleMechanicNeeds(const DelayExpr& delay, std::initializer_list<Sound> sounds,
                                      LevelScriptNeeds extra) {
     auto merge = [](std::vector<int>& into, const std::vector<int>& from) {
         into.insert(into.end(), from.begin(), from.end());
@@ -148,7 +164,7 @@ LevelScriptNeeds SingleMechanicNeeds(const DelayExpr& delay, const Sound& sound,
     extra.mechanicCount = std::max(extra.mechanicCount, 1);
     merge(extra.animationIndices, {0, 1});
     merge(extra.animationIndices, delay.Animations());
-    merge(extra.cueIndices, sound.Cues());
+    for (const auto& sound : sounds) merge(extra.cueIndices, sound.Positions());
     return extra;
 }
 

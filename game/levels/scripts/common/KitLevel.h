@@ -7,10 +7,14 @@
 #include "game/levels/scripts/common/DelayExpr.h"
 #include "game/levels/scripts/common/KitSteps.h"
 
+#include <cstddef>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 
 namespace engine {
 class Component;
+class SceneObject;
 class SpriteRenderer;
 } // namespace engine
 
@@ -24,7 +28,8 @@ class MechanicBase;
 /// `Initialize` runs: the base initialisation; `BeforeMechanics()`; the slot row
 /// (`ActivateSlots(SlotCount())` when it is above 0); `InitializeMechanics()`, which wires the
 /// mechanics and appends the hinted ones to `Mechanics` in hint order; `BeforeHints()`;
-/// `LevelHint->Initialize`; `Setup()` (the row's opening effects).
+/// `LevelHint->Initialize`; `Setup()` (the row's opening effects). The row's opening sound
+/// (`Opening()`) plays just before `Setup()`, or just before the hints when `OpensAt()` says so.
 ///
 /// Every action the kit hands out holds the level weakly: a delayed step of a released level
 /// does nothing.
@@ -46,6 +51,9 @@ protected:
     virtual void InitializeMechanics(const engine::Ref<game::GameManager>& gameManager) = 0;
     virtual void BeforeHints() {}
     virtual void Setup() {}
+    /// The row's opening sound; none unless the family's row gives one.
+    virtual kit::Sound Opening() const { return kit::Sound::None(); }
+    virtual kit::OpeningAt OpensAt() const { return kit::OpeningAt::AfterHints; }
 
     /// Seconds of `delay` now (see `DelayExpr::Evaluate`).
     float Seconds(const kit::DelayExpr& delay) const;
@@ -61,7 +69,7 @@ protected:
     void All();
     /// Cue `position` once after its own frame delay.
     void Cue(int position);
-    /// A sound step of a row.
+    /// A sound step of a row: every cue, or its cues in order.
     void Play(const kit::Sound& sound);
     /// Cue `position` repeating every frame / 30 s from `fromFrame` / 30 s.
     void LoopCue(int position, int fromFrame);
@@ -75,9 +83,12 @@ protected:
     /// From the animation current now to the next one once it has played, if still current.
     void Next(kit::Loop loop = kit::Loop::No);
 
-    // Object steps.
+    // Object steps: a component's object, or a plain scene object, switched on or off;
+    // nothing when it is missing.
     void Show(const engine::Ref<engine::Component>& component);
     void Hide(const engine::Ref<engine::Component>& component);
+    void Show(const engine::Ref<engine::SceneObject>& object);
+    void Hide(const engine::Ref<engine::SceneObject>& object);
     /// `SpriteTools::DoFadeOut`: opaque white, then alpha 0 over `seconds`.
     void FadeOut(const engine::Ref<engine::SpriteRenderer>& sprite, float seconds);
 
@@ -100,14 +111,32 @@ protected:
     void HandOver(kit::HintButton how);
     /// A script's own step count: answers the count before this step and adds one.
     static int TakeStep(int& counter) { return counter++; }
+
+    /// Binds the further covers under the asset field names `names` gives.
+    template <class Owner>
+    static void DescribeFurtherCovers(engine::FieldList<Owner>& fields,
+                                      const kit::FurtherCovers& names) {
+        static constexpr engine::Ref<engine::SpriteRenderer> KitLevel::*kSlots[] = {
+            &KitLevel::furtherCover0_, &KitLevel::furtherCover1_};
+        static_assert(std::size(kSlots) == std::tuple_size_v<kit::FurtherCovers>);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (!names[i].empty()) fields.Add(std::string(names[i]), kSlots[i]);
+        }
+    }
+    /// Switches the objects of the further covers off.
+    void HideFurtherCovers();
+
+private:
+    engine::Ref<engine::SpriteRenderer> furtherCover0_;
+    engine::Ref<engine::SpriteRenderer> furtherCover1_;
 };
 
 namespace kit {
 
 /// Needs of a one-mechanic level: its completing mechanic's success animation 1, the opening
-/// animation 0, the animations its delay names, the cues its row plays and the level's own
-/// `extra` needs.
-LevelScriptNeeds SingleMechanicNeeds(const DelayExpr& delay, const Sound& sound,
+/// animation 0, the animations its delay names, the cues its row's `sounds` play and the
+/// level's own `extra` needs.
+LevelScriptNeeds SingleMechanicNeeds(const DelayExpr& delay, std::initializer_list<Sound> sounds,
                                      LevelScriptNeeds extra);
 
 } // namespace kit

@@ -2,8 +2,10 @@
 
 #include "engine/sprites/SpriteRenderer.h"
 #include "game/levels/mechanics/erase/Eraser.h"
+#include "game/levels/scripts/common/CoverMasks.h"
 #include "game/levels/scripts/common/KitLevel.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,12 +19,21 @@ struct ScratchRow {
     kit::Act action = kit::Act::Callback;
     /// The animation the eraser switches to at completion.
     int completionAnim = 1;
+    /// Played at the opening, once the hints are set up.
+    kit::Sound opening = kit::Sound::None();
+    /// What `DoOnCompleteAdditional` plays, after switching the further covers off.
+    kit::Sound sound = kit::Sound::All();
+    kit::FurtherCovers furtherCovers{};
+    /// Set: once the eraser is set up, the cover shows only inside sprite masks, at this
+    /// sorting order (see `kit::MaskCover`).
+    std::optional<int> coverMaskOrder{};
 };
 
 /// The scratch family: one default eraser on `Cover` with the row's share, delay, action and
 /// completion animation. `Self` declares `static constexpr ScratchRow kRow` and may rename the
 /// cover's asset field (`static constexpr std::string_view kCoverField`).
-/// `DoOnCompleteAdditional`, the callback, plays every cue unless the level says otherwise.
+/// `DoOnCompleteAdditional`, the callback, switches the row's further covers off and plays its
+/// sound unless the level says otherwise.
 template <class Self> class ScratchLevel : public KitLevel {
 public:
     static constexpr std::string_view kCoverField = "Cover";
@@ -31,23 +42,31 @@ public:
         KitLevel::DescribeFields(fields);
         fields.Add("Eraser", &ScratchLevel::Eraser)
             .Add(std::string(Self::kCoverField), &ScratchLevel::Cover);
+        DescribeFurtherCovers(fields, Self::kRow.furtherCovers);
     }
     static LevelScriptNeeds Needs(LevelScriptNeeds extra = {}) {
         extra.animationIndices.push_back(Self::kRow.completionAnim);
-        return kit::SingleMechanicNeeds(Self::kRow.delay, kit::Sound::None(), std::move(extra));
+        return kit::SingleMechanicNeeds(Self::kRow.delay, {Self::kRow.opening, Self::kRow.sound},
+                                        std::move(extra));
     }
 
     engine::Ref<game::Eraser> Eraser;
     engine::Ref<engine::SpriteRenderer> Cover;
 
 protected:
-    virtual void DoOnCompleteAdditional() { All(); }
+    virtual void DoOnCompleteAdditional() {
+        HideFurtherCovers();
+        Play(Self::kRow.sound);
+    }
+
+    kit::Sound Opening() const override { return Self::kRow.opening; }
 
     void InitializeMechanics(const engine::Ref<game::GameManager>& gameManager) override {
         Eraser->InitializeForEraser(
             gameManager, Self::kRow.share, Cover, Seconds(Self::kRow.delay),
             Bind(Self::kRow.action, Bind(&ScratchLevel::DoOnCompleteAdditional)),
             Self::kRow.completionAnim);
+        if (Self::kRow.coverMaskOrder) kit::MaskCover(Cover, *Self::kRow.coverMaskOrder);
         Mechanics.push_back(Eraser);
     }
 };

@@ -30,7 +30,7 @@ public:
     }
     /// The needs of the row, with the level's `extra` ones.
     static LevelScriptNeeds Needs(LevelScriptNeeds extra = {}) {
-        return kit::SingleMechanicNeeds(Self::kRow.delay, kit::Sound::None(), std::move(extra));
+        return kit::SingleMechanicNeeds(Self::kRow.delay, {}, std::move(extra));
     }
 
     engine::Ref<game::Tap> Tap;

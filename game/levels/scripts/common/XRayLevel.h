@@ -20,23 +20,30 @@ enum class CoverFx {
 struct XRayRow {
     kit::DelayExpr delay = kit::D(1);
     CoverFx cover = CoverFx::Fade;
+    /// Played at the opening, once the hints are set up.
+    kit::Sound opening = kit::Sound::None();
     /// What the callback plays after the cover.
     kit::Sound sound = kit::Sound::All();
+    /// Switched off right after the cover.
+    kit::FurtherCovers furtherCovers{};
 };
 
 /// The x-ray family: one slot; the lens in slot 0 completes the level with the row's delay;
 /// its callback `DoOnCompleteAdditional` runs only while the lens touches the target (the
-/// guard), removes the cover as the row says, then `Reveal()` (the level's further steps) and
-/// the row's sound. `Self` declares `static constexpr XRayRow kRow`.
+/// guard), removes the cover as the row says, switches the further covers off, then runs
+/// `Reveal()` (the level's further steps) and plays the row's sound. `Self` declares
+/// `static constexpr XRayRow kRow`.
 template <class Self> class XRayLevel : public KitLevel {
 public:
     template <class Owner> static void DescribeFields(engine::FieldList<Owner>& fields) {
         KitLevel::DescribeFields(fields);
         fields.Add("XRay", &XRayLevel::XRay);
         if constexpr (Self::kRow.cover != CoverFx::None) fields.Add("Cover", &XRayLevel::Cover);
+        DescribeFurtherCovers(fields, Self::kRow.furtherCovers);
     }
     static LevelScriptNeeds Needs(LevelScriptNeeds extra = {}) {
-        return kit::SingleMechanicNeeds(Self::kRow.delay, Self::kRow.sound, std::move(extra));
+        return kit::SingleMechanicNeeds(Self::kRow.delay, {Self::kRow.opening, Self::kRow.sound},
+                                        std::move(extra));
     }
 
     engine::Ref<game::XRay> XRay;
@@ -45,6 +52,7 @@ public:
 
 protected:
     int SlotCount() const override { return 1; }
+    kit::Sound Opening() const override { return Self::kRow.opening; }
 
     void InitializeMechanics(const engine::Ref<game::GameManager>& gameManager) override {
         XRay->InitializeForDefault(gameManager, Bind(&XRayLevel::DoOnCompleteAdditional), 0,
@@ -67,6 +75,7 @@ protected:
         case CoverFx::None:
             break;
         }
+        HideFurtherCovers();
         Reveal();
         Play(Self::kRow.sound);
     }

@@ -6,17 +6,18 @@ namespace game {
 
 class JB_1 final : public ScratchLevel<JB_1> {
 public:
-    static constexpr ScratchRow kRow{
-        .share = 0.7f, .delay = kit::D(1), .action = kit::Act::Callback};
+    static constexpr ScratchRow kRow{.share = 0.7f,
+                                     .delay = kit::D(1),
+                                     .action = kit::Act::Callback,
+                                     .opening = kit::Sound::Cue(0)};
 
 protected:
-    void Setup() override { Cue(0); }
     void DoOnCompleteAdditional() override {
         SwD(2, kit::D(1), kit::Loop::Yes);
         All();
     }
 };
 
-QUIMBLY_REGISTER_LEVEL(JB_1, (JB_1::Needs({.animationIndices = {2}, .cueIndices = {0}})));
+QUIMBLY_REGISTER_LEVEL(JB_1, (JB_1::Needs({.animationIndices = {2}})));
 
 } // namespace game

@@ -5,13 +5,12 @@ namespace game {
 
 class JB_13 final : public ScratchLevel<JB_13> {
 public:
-    static constexpr ScratchRow kRow{
-        .share = 0.7f, .delay = kit::D(1), .action = kit::Act::Callback};
-
-protected:
-    void DoOnCompleteAdditional() override { Cue(0); }
+    static constexpr ScratchRow kRow{.share = 0.7f,
+                                     .delay = kit::D(1),
+                                     .action = kit::Act::Callback,
+                                     .sound = kit::Sound::Cue(0)};
 };
 
-QUIMBLY_REGISTER_LEVEL(JB_13, (JB_13::Needs({.cueIndices = {0}})));
+QUIMBLY_REGISTER_LEVEL(JB_13, (JB_13::Needs()));
 
 } // namespace game

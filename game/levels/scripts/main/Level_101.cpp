@@ -6,20 +6,19 @@ namespace game {
 
 class Level_101 final : public ScratchLevel<Level_101> {
 public:
-    static constexpr ScratchRow kRow{
-        .share = 0.8f, .delay = kit::D(1), .action = kit::Act::Callback};
+    static constexpr ScratchRow kRow{.share = 0.8f,
+                                     .delay = kit::D(1),
+                                     .action = kit::Act::Callback,
+                                     .opening = kit::Sound::Cue(0)};
 
 protected:
-    void Setup() override {
-        Cue(0);
-        LoopCue(1, 10);
-    }
+    void Setup() override { LoopCue(1, 10); }
     void DoOnCompleteAdditional() override {
         StopAllLevelAudio();
         StopLoop();
     }
 };
 
-QUIMBLY_REGISTER_LEVEL(Level_101, (Level_101::Needs({.cueIndices = {0, 1}})));
+QUIMBLY_REGISTER_LEVEL(Level_101, (Level_101::Needs({.cueIndices = {1}})));
 
 } // namespace game

@@ -5,13 +5,12 @@ namespace game {
 
 class Level_154 final : public ScratchLevel<Level_154> {
 public:
-    static constexpr ScratchRow kRow{
-        .share = 0.8f, .delay = kit::D(1), .action = kit::Act::Callback};
-
-protected:
-    void DoOnCompleteAdditional() override { Cue(0); }
+    static constexpr ScratchRow kRow{.share = 0.8f,
+                                     .delay = kit::D(1),
+                                     .action = kit::Act::Callback,
+                                     .sound = kit::Sound::Cue(0)};
 };
 
-QUIMBLY_REGISTER_LEVEL(Level_154, (Level_154::Needs({.cueIndices = {0}})));
+QUIMBLY_REGISTER_LEVEL(Level_154, (Level_154::Needs()));
 
 } // namespace game

@@ -5,13 +5,12 @@ namespace game {
 
 class Level_163 final : public ScratchLevel<Level_163> {
 public:
-    static constexpr ScratchRow kRow{
-        .share = 0.8f, .delay = kit::D(1), .action = kit::Act::Callback};
-
-protected:
-    void DoOnCompleteAdditional() override { Cue(0); }
+    static constexpr ScratchRow kRow{.share = 0.8f,
+                                     .delay = kit::D(1),
+                                     .action = kit::Act::Callback,
+                                     .sound = kit::Sound::Cue(0)};
 };
 
-QUIMBLY_REGISTER_LEVEL(Level_163, (Level_163::Needs({.cueIndices = {0}})));
+QUIMBLY_REGISTER_LEVEL(Level_163, (Level_163::Needs()));
 
 } // namespace game

@@ -6,24 +6,21 @@ namespace game {
 
 class Level_219 final : public ScratchLevel<Level_219> {
 public:
-    static constexpr ScratchRow kRow{
-        .share = 0.75f, .delay = kit::D(1), .action = kit::Act::Callback};
+    static constexpr ScratchRow kRow{.share = 0.75f,
+                                     .delay = kit::D(1),
+                                     .action = kit::Act::Callback,
+                                     .opening = kit::Sound::Cues({0, 1}),
+                                     .sound = kit::Sound::Cues({2, 3})};
 
 protected:
-    void Setup() override {
-        Next(kit::Loop::Yes);
-        Cue(0);
-        Cue(1);
-    }
+    void Setup() override { Next(kit::Loop::Yes); }
     void DoOnCompleteAdditional() override {
-        Cue(2);
-        Cue(3);
+        ScratchLevel::DoOnCompleteAdditional();
         Sw(2);
         Next(kit::Loop::Yes);
     }
 };
 
-QUIMBLY_REGISTER_LEVEL(Level_219, (Level_219::Needs({.animationIndices = {2, 3},
-                                                     .cueIndices = {0, 1, 2, 3}})));
+QUIMBLY_REGISTER_LEVEL(Level_219, (Level_219::Needs({.animationIndices = {2, 3}})));
 
 } // namespace game

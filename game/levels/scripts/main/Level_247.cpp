@@ -16,9 +16,7 @@ public:
     engine::Ref<engine::SceneObject> rainbow;
 
 protected:
-    void Complete() override {
-        if (rainbow) rainbow->SetActive(true);
-    }
+    void Complete() override { Show(rainbow); }
 };
 
 QUIMBLY_REGISTER_LEVEL(Level_247, (Level_247::Needs()));

@@ -5,12 +5,10 @@ namespace game {
 
 class Level_271 final : public DrawThroughLevel<Level_271> {
 public:
-    static constexpr DrawRow kRow{.count = 2, .action = kit::Act::All, .delay = kit::Sec(2)};
-
-protected:
-    void Setup() override { Cue(0); }
+    static constexpr DrawRow kRow{
+        .count = 2, .action = kit::Act::All, .delay = kit::Sec(2), .opening = kit::Sound::Cue(0)};
 };
 
-QUIMBLY_REGISTER_LEVEL(Level_271, (Level_271::Needs({.cueIndices = {0}})));
+QUIMBLY_REGISTER_LEVEL(Level_271, (Level_271::Needs()));
 
 } // namespace game

@@ -5,21 +5,9 @@ namespace game {
 
 class Level_277 final : public XRayLevel<Level_277> {
 public:
-    static constexpr XRayRow kRow{.cover = CoverFx::Fade, .sound = kit::Sound::None()};
-
-    template <class Owner> static void DescribeFields(engine::FieldList<Owner>& fields) {
-        XRayLevel::DescribeFields(fields);
-        fields.Add("coverMan", &Level_277::coverMan).Add("coverWoman", &Level_277::coverWoman);
-    }
-
-    engine::Ref<engine::SpriteRenderer> coverMan;
-    engine::Ref<engine::SpriteRenderer> coverWoman;
-
-protected:
-    void Reveal() override {
-        Hide(coverMan);
-        Hide(coverWoman);
-    }
+    static constexpr XRayRow kRow{.cover = CoverFx::Fade,
+                                  .sound = kit::Sound::None(),
+                                  .furtherCovers = {"coverMan", "coverWoman"}};
 };
 
 QUIMBLY_REGISTER_LEVEL(Level_277, (Level_277::Needs()));

@@ -5,13 +5,13 @@ namespace game {
 
 class Level_279 final : public DrawThroughLevel<Level_279> {
 public:
-    static constexpr DrawRow kRow{.count = 2, .action = kit::Act::Callback, .delay = kit::D(1)};
-
-protected:
-    void Setup() override { Cue(0); }
-    void Complete() override { Cue(1); }
+    static constexpr DrawRow kRow{.count = 2,
+                                  .action = kit::Act::Callback,
+                                  .delay = kit::D(1),
+                                  .opening = kit::Sound::Cue(0),
+                                  .sound = kit::Sound::Cue(1)};
 };
 
-QUIMBLY_REGISTER_LEVEL(Level_279, (Level_279::Needs({.cueIndices = {0, 1}})));
+QUIMBLY_REGISTER_LEVEL(Level_279, (Level_279::Needs()));
 
 } // namespace game

@@ -5,12 +5,10 @@ namespace game {
 
 class Level_286 final : public DrawThroughLevel<Level_286> {
 public:
-    static constexpr DrawRow kRow{.count = 2, .action = kit::Act::None, .delay = kit::D(1)};
-
-protected:
-    void Setup() override { Cue(0); }
+    static constexpr DrawRow kRow{
+        .count = 2, .action = kit::Act::None, .delay = kit::D(1), .opening = kit::Sound::Cue(0)};
 };
 
-QUIMBLY_REGISTER_LEVEL(Level_286, (Level_286::Needs({.cueIndices = {0}})));
+QUIMBLY_REGISTER_LEVEL(Level_286, (Level_286::Needs()));
 
 } // namespace game

@@ -7,24 +7,24 @@ namespace game {
 
 class Level_297 final : public DrawThroughLevel<Level_297> {
 public:
-    static constexpr DrawRow kRow{.count = 4, .action = kit::Act::Callback, .delay = kit::Sec(2)};
+    static constexpr DrawRow kRow{.count = 4,
+                                  .action = kit::Act::Callback,
+                                  .delay = kit::Sec(2),
+                                  .opening = kit::Sound::Cues({0, 1}),
+                                  .sound = kit::Sound::Cues({2, 3})};
 
 protected:
     void Setup() override {
         Sw(0);
-        Cue(0);
-        Cue(1);
         SwitchIfStill(0, 1, kit::Loop::Yes, kit::D(0));
     }
-    /// The level's own success step (`OnCompleteAdditional`).
+    /// The level's own success step (`OnCompleteAdditional`): the row's cues, then animation 2.
     void Complete() override {
-        Cue(2);
-        Cue(3);
+        DrawThroughLevel::Complete();
         Sw(2);
     }
 };
 
-QUIMBLY_REGISTER_LEVEL(Level_297,
-                       (Level_297::Needs({.animationIndices = {2}, .cueIndices = {0, 1, 2, 3}})));
+QUIMBLY_REGISTER_LEVEL(Level_297, (Level_297::Needs({.animationIndices = {2}})));
 
 } // namespace game

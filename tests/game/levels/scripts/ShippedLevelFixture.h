@@ -1,10 +1,13 @@
 #pragma once
 
-#include "engine/input/Input.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/audio/AudioRecorder.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/ui/Canvas.h"
-#include "engine/util/Event.h"
+#include "game/core/GameManager.h"
+#include "game/core/audio/AudioDepot.h"
+#include "game/core/audio/AudioManager.h"
 #include "game/core/tools/SkeletonTools.h"
 #include "game/levels/LevelBase.h"
 #include "game/levels/LevelHint.h"
@@ -12,27 +15,44 @@
 #include "sdk/admost/AdmostRemoteConfig.h"
 #include "sdk/firebase/FirebaseRemoteConfig.h"
 #include "sdk/remote/RemoteValues.h"
-#include "tests/support/GameSceneFixture.h"
+#include "tests/support/DrawEraseTapFixture.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace testing_support {
 
+/// A delay as the level tables write it: a constant in seconds plus durations of animations of
+/// `Skeleton_0`.
+struct TableDelay {
+    std::vector<int> durations;
+    float constant = 0.f;
+};
+
+/// A switch of `Skeleton_0` some time after the success: to `animation` once `after` has passed.
+struct LaterSwitch {
+    TableDelay after;
+    int animation;
+};
+
+/// Which cues a level plays, by position in its cue list; `kAllCues` stands for every cue.
+using Cues = std::vector<int>;
+inline const Cues kAllCues{-1};
+
 /// The game scene playing one shipped (generated) level asset, chosen by its remote-order name
-/// ("LV_3", "JB_6"). Records the level-complete events and the delays handed to the
-/// next-level panel; pointer helpers take world points of the level's mechanics canvas and
-/// leave a physics step after each event.
-class ShippedLevelTest : public GameSceneTest {
+/// ("LV_3", "JB_6"), with its completions recorded from its initialisation on. The pointer
+/// helpers take world points of the level's mechanics canvas.
+class ShippedLevelTest : public LevelInPlayTest {
 protected:
-    static constexpr float kPointerStepSeconds = 0.05f;
+    static constexpr const char* kCueClips[] = {"Cue0", "Cue1", "Cue2", "Cue3"};
 
     void TearDown() override {
-        completed_.Disconnect();
-        delayed_.Disconnect();
-        GameSceneTest::TearDown();
+        LevelInPlayTest::TearDown();
         sdk::RemoteValues::Clear();
         sdk::AdmostRemoteConfig::Reset();
         sdk::FirebaseRemoteConfig::Reset();
@@ -46,16 +66,52 @@ protected:
         Frame();
         for (float passed = 0.f; passed < limit; passed += engine::Engine::kDefaultFrameSeconds) {
             if (level = Root().LevelManager->CurrentLevel; level && !level->Mechanics.empty()) {
-                completed_ =
-                    engine::ScopedSubscription(Hub().OnCompleteLevel, [this] { ++completions; });
-                delayed_ = engine::ScopedSubscription(
-                    game::LevelBase::OnShowNextLevelPanelWithLevelType(),
-                    [this](game::LevelMode, float delay) { delays.push_back(delay); });
+                RecordCompletions();
                 return true;
             }
             Frame();
         }
         return false;
+    }
+
+    /// `Play`, with the level clips named after the cue positions (every cue of the shipped
+    /// levels plays the clip of its own position), so `CuesRequested` can tell them apart.
+    bool PlayNamingCueClips(const std::string& name) {
+        if (!Play(name)) return false;
+        Root().AudioManager->AudioDepot->LevelAudioNames.assign(std::begin(kCueClips),
+                                                                std::end(kCueClips));
+        return true;
+    }
+    /// The cue positions the level has asked the audio manager to play so far. A cue counts
+    /// once its clip played, or once the clip was looked up and found missing (the clip
+    /// manifest may list no level clips; the look-up then warns once per clip).
+    Cues CuesRequested() {
+        Cues cues;
+        for (int i = 0; i < static_cast<int>(std::size(kCueClips)); ++i) {
+            const std::string clip = std::string("Audios/Levels/") + kCueClips[i];
+            const bool played = !engine::AudioRecorder::Current().PlaysOf(clip).empty();
+            if (played || Log().Count("Audio clip '" + clip + "' was not found") > 0)
+                cues.push_back(i);
+        }
+        return cues;
+    }
+    /// `cues` with `kAllCues` spelled out as this level's cue positions, joined to `before`.
+    Cues Union(const Cues& before, const Cues& cues) const {
+        Cues all = before;
+        if (cues == kAllCues) {
+            for (int i = 0; i < static_cast<int>(level->IndexTime.size()); ++i) all.push_back(i);
+        } else {
+            all.insert(all.end(), cues.begin(), cues.end());
+        }
+        std::sort(all.begin(), all.end());
+        all.erase(std::unique(all.begin(), all.end()), all.end());
+        return all;
+    }
+
+    /// The name the level's script is registered under ("Level_24"); empty when it is not.
+    std::string RegisteredName() const {
+        const auto* type = engine::ComponentRegistry::Instance().Find(typeid(*level));
+        return type ? type->Name() : std::string();
     }
 
     engine::Ref<engine::Component> Mechanic(std::size_t index = 0) const {
@@ -74,21 +130,15 @@ protected:
     float Duration(int index) const {
         return game::SkeletonTools::Duration(level->Skeleton_0, index);
     }
+    /// Seconds of `delay` on this level's skeleton.
+    float Evaluate(const TableDelay& delay) const {
+        float seconds = delay.constant;
+        for (const int index : delay.durations) seconds += Duration(index);
+        return seconds;
+    }
 
-    engine::Vector2 ScreenOf(engine::Vector2 world) const {
+    engine::Vector2 ScreenOf(engine::Vector2 world) const override {
         return engine::Canvas::Of(*Mechanic())->WorldToScreenPoint(engine::Vector3(world));
-    }
-    void Press(engine::Vector2 world) {
-        engine::Input::InjectPointerDown(engine::kPrimaryFinger, ScreenOf(world));
-        RunFor(kPointerStepSeconds);
-    }
-    void MoveTo(engine::Vector2 world) {
-        engine::Input::InjectPointerMove(engine::kPrimaryFinger, ScreenOf(world));
-        RunFor(kPointerStepSeconds);
-    }
-    void Release(engine::Vector2 world) {
-        engine::Input::InjectPointerUp(engine::kPrimaryFinger, ScreenOf(world));
-        RunFor(kPointerStepSeconds);
     }
     /// A press at `from` and moves in `steps` even steps to `to`, the finger kept down.
     void Drag(engine::Vector2 from, engine::Vector2 to, int steps = 6) {
@@ -110,14 +160,16 @@ protected:
         Drag(PositionOf(Mechanic()), HintEnd());
         Release(HintEnd());
     }
+    /// Presses at the first point of hint `index`'s path, moves through the others and lifts:
+    /// a scrub or a stroke along it.
+    void TraceHint(std::size_t index = 0) {
+        const auto& path = level->LevelHint->Hints.at(index)->Locations;
+        Press(path.front()->Position().XY());
+        for (std::size_t i = 1; i < path.size(); ++i) MoveTo(path[i]->Position().XY());
+        Release(path.back()->Position().XY());
+    }
 
     engine::Ref<game::LevelBase> level;
-    int completions = 0;
-    std::vector<float> delays;
-
-private:
-    engine::ScopedSubscription completed_;
-    engine::ScopedSubscription delayed_;
 };
 
 } // namespace testing_support

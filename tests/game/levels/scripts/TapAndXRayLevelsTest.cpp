@@ -1,25 +1,17 @@
 // The tap and x-ray levels on their shipped assets, each solved by following its hint.
-#include "engine/assets/ComponentRegistry.h"
 #include "tests/game/levels/scripts/ShippedLevelFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 namespace {
 
-/// A completion delay as the level tables write it: seconds plus durations of `Skeleton_0`.
-struct ExpectedDelay {
-    std::vector<int> durations;
-    float seconds = 0.f;
-};
-
 struct LevelRow {
     const char* className;
     const char* remoteName;
-    ExpectedDelay delay;
+    testing_support::TableDelay delay;
     /// The animation current once the completion and its callback have run.
     int animation;
 };
@@ -39,27 +31,18 @@ const std::vector<LevelRow> kTapAndXRayLevels = {
 };
 
 class TapAndXRayLevel : public testing_support::ShippedLevelTest,
-                        public ::testing::WithParamInterface<LevelRow> {
-protected:
-    float Expected(const ExpectedDelay& delay) const {
-        float seconds = delay.seconds;
-        for (const int index : delay.durations) seconds += Duration(index);
-        return seconds;
-    }
-};
+                        public ::testing::WithParamInterface<LevelRow> {};
 
 TEST_P(TapAndXRayLevel, FollowingItsHintCompletesItOnceWithItsRowsDelayAndAnimation) {
     const auto& row = GetParam();
     ASSERT_TRUE(Play(row.remoteName));
-    const auto* type = engine::ComponentRegistry::Instance().Find(typeid(*level));
-    ASSERT_NE(type, nullptr);
-    EXPECT_EQ(type->Name(), row.className);
+    EXPECT_EQ(RegisteredName(), row.className);
     EXPECT_EQ(completions, 0);
 
     FollowHint();
     ASSERT_EQ(completions, 1);
     ASSERT_EQ(delays.size(), 1u);
-    EXPECT_NEAR(delays.front(), Expected(row.delay), 1e-4f);
+    EXPECT_NEAR(delays.front(), Evaluate(row.delay), 1e-4f);
     EXPECT_GT(delays.front(), 0.f) << "the asset leaves room for the seconds the row takes off";
     EXPECT_EQ(CurrentAnimation(), row.animation);
 

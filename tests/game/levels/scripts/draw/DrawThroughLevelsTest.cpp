@@ -1,48 +1,31 @@
 // The draw-through levels on their shipped assets: solved by one stroke along the hint, with
 // each level's completion delay, animations and cues.
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/audio/AudioRecorder.h"
 #include "engine/object/SceneObject.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/TrackEntry.h"
-#include "game/core/GameManager.h"
-#include "game/core/audio/AudioDepot.h"
-#include "game/core/audio/AudioManager.h"
 #include "tests/game/levels/scripts/ShippedLevelFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 namespace {
 
-/// A delay as the level tables write it: a constant plus durations of `Skeleton_0`.
-struct Seconds {
-    std::vector<int> durations;
-    float constant = 0.f;
-};
+using testing_support::LaterSwitch;
+using testing_support::TableDelay;
 
-/// A switch of `Skeleton_0` some time after the success.
-struct LaterSwitch {
-    Seconds after;
-    int animation;
-};
-
-/// Which cues a level plays, by position in its cue list; `kAll` stands for every cue.
-using Cues = std::vector<int>;
-const Cues kAll{-1};
+using testing_support::Cues;
+const Cues kAll = testing_support::kAllCues;
 
 struct DrawRow {
     const char* className;
     const char* remoteName;
     int count;
-    Seconds delay;
+    TableDelay delay;
     /// Current once the success and its action have run.
     int animation = 1;
     std::optional<LaterSwitch> later{};
@@ -56,7 +39,7 @@ void PrintTo(const DrawRow& row, std::ostream* out) {
     *out << row.className;
 }
 
-const Seconds kD1{{1}};
+const TableDelay kD1{{1}};
 
 // Transcribed from the level tables, not from the scripts or the manifest: the draw count,
 // the completion delay, the animation after the success (and any later switch), and the cues.
@@ -104,23 +87,6 @@ const std::vector<DrawRow> kDrawLevels = {
 /// A shipped draw-through level with strokes along its hint and a record of its level cues.
 class DrawLevelTest : public testing_support::ShippedLevelTest {
 protected:
-    static constexpr const char* kCueClips[] = {"Cue0", "Cue1", "Cue2", "Cue3"};
-
-    /// Plays the level and names the level clips after the cue positions (every cue of the
-    /// shipped draw levels plays the clip of its own position).
-    bool PlayLevel(const std::string& remoteName) {
-        if (!Play(remoteName)) return false;
-        Root().AudioManager->AudioDepot->LevelAudioNames.assign(std::begin(kCueClips),
-                                                                std::end(kCueClips));
-        return true;
-    }
-
-    float Evaluate(const Seconds& seconds) const {
-        float total = seconds.constant;
-        for (const int index : seconds.durations) total += Duration(index);
-        return total;
-    }
-
     std::vector<engine::Vector2> HintPath() const {
         std::vector<engine::Vector2> points;
         for (const auto& location : level->LevelHint->Hints.at(0)->Locations)
@@ -161,31 +127,6 @@ protected:
         Lift();
     }
 
-    /// The cue positions the level has asked the audio manager to play so far. A cue counts
-    /// once its clip played, or once the clip was looked up and found missing (the clip
-    /// manifest may list no level clips; the look-up then warns once per clip).
-    Cues CuesRequested() {
-        Cues cues;
-        for (int i = 0; i < static_cast<int>(std::size(kCueClips)); ++i) {
-            const std::string clip = std::string("Audios/Levels/") + kCueClips[i];
-            const bool played = !engine::AudioRecorder::Current().PlaysOf(clip).empty();
-            if (played || Log().Count("Audio clip '" + clip + "' was not found") > 0)
-                cues.push_back(i);
-        }
-        return cues;
-    }
-    /// `cues` with `kAll` spelled out as this level's cue positions, joined to `before`.
-    Cues Union(const Cues& before, const Cues& cues) const {
-        Cues all = before;
-        if (cues == kAll) {
-            for (int i = 0; i < static_cast<int>(level->IndexTime.size()); ++i) all.push_back(i);
-        } else {
-            all.insert(all.end(), cues.begin(), cues.end());
-        }
-        std::sort(all.begin(), all.end());
-        all.erase(std::unique(all.begin(), all.end()), all.end());
-        return all;
-    }
     bool Looping() const { return level->Skeleton_0->CurrentEntry()->Loop(); }
 
 private:
@@ -196,10 +137,8 @@ class DrawThroughLevel : public DrawLevelTest, public ::testing::WithParamInterf
 
 TEST_P(DrawThroughLevel, OneStrokeAlongItsHintCompletesItOnceOnReleaseWithItsRowsEffects) {
     const auto& row = GetParam();
-    ASSERT_TRUE(PlayLevel(row.remoteName));
-    const auto* type = engine::ComponentRegistry::Instance().Find(typeid(*level));
-    ASSERT_NE(type, nullptr);
-    EXPECT_EQ(type->Name(), row.className);
+    ASSERT_TRUE(PlayNamingCueClips(row.remoteName));
+    EXPECT_EQ(RegisteredName(), row.className);
     RunFor(1.f);
     EXPECT_EQ(CuesRequested(), row.opening);
 
@@ -239,7 +178,7 @@ struct CountCase {
 class DrawCount : public DrawLevelTest, public ::testing::WithParamInterface<CountCase> {};
 
 TEST_P(DrawCount, AStrokeThroughOneTargetTooFewCompletesNothingAndBringsTheTargetsBack) {
-    ASSERT_TRUE(PlayLevel(GetParam().remoteName));
+    ASSERT_TRUE(PlayNamingCueClips(GetParam().remoteName));
     EXPECT_EQ(StrokeAlongHint(GetParam().count - 1), GetParam().count - 1);
     Lift();
     EXPECT_EQ(completions, 0);
@@ -248,7 +187,7 @@ TEST_P(DrawCount, AStrokeThroughOneTargetTooFewCompletesNothingAndBringsTheTarge
 }
 
 TEST_P(DrawCount, AStrokeThroughOneTargetTooManyCompletesNothingAndBringsTheTargetsBack) {
-    ASSERT_TRUE(PlayLevel(GetParam().remoteName));
+    ASSERT_TRUE(PlayNamingCueClips(GetParam().remoteName));
     StrokeAlongHint();
     DetourToAnUntouchedTarget();
     EXPECT_EQ(InactiveTargets(), GetParam().count + 1);
@@ -260,7 +199,7 @@ TEST_P(DrawCount, AStrokeThroughOneTargetTooManyCompletesNothingAndBringsTheTarg
 }
 
 TEST_P(DrawCount, TargetsOfAFailedStrokeCountAgainInTheNext) {
-    ASSERT_TRUE(PlayLevel(GetParam().remoteName));
+    ASSERT_TRUE(PlayNamingCueClips(GetParam().remoteName));
     StrokeAlongHint();
     DetourToAnUntouchedTarget();
     Lift();
@@ -270,7 +209,7 @@ TEST_P(DrawCount, TargetsOfAFailedStrokeCountAgainInTheNext) {
 }
 
 TEST_P(DrawCount, PassingOverATargetAgainInTheSameStrokeCountsItOnce) {
-    ASSERT_TRUE(PlayLevel(GetParam().remoteName));
+    ASSERT_TRUE(PlayNamingCueClips(GetParam().remoteName));
     StrokeAlongHint(1);
     const auto path = HintPath();
     MoveTo(path.front()); // back over the touched target, finger down
@@ -281,7 +220,7 @@ TEST_P(DrawCount, PassingOverATargetAgainInTheSameStrokeCountsItOnce) {
 }
 
 TEST_P(DrawCount, AStrokeThroughTheCountCompletesOnlyWhenTheFingerIsLifted) {
-    ASSERT_TRUE(PlayLevel(GetParam().remoteName));
+    ASSERT_TRUE(PlayNamingCueClips(GetParam().remoteName));
     StrokeAlongHint();
     RunFor(2.f);
     EXPECT_EQ(completions, 0);
@@ -296,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(OnePerCount, DrawCount,
                          [](const auto& row) { return std::string(row.param.remoteName); });
 
 TEST_F(DrawLevelTest, Level297SolvedBeforeItsIntroEndsNeverFallsBackToTheIdleLoop) {
-    ASSERT_TRUE(PlayLevel("LV_297"));
+    ASSERT_TRUE(PlayNamingCueClips("LV_297"));
     ASSERT_GT(Duration(0), 2.f) << "the asset leaves time to solve during the intro";
     SolveByHint();
     ASSERT_EQ(completions, 1);
@@ -307,7 +246,7 @@ TEST_F(DrawLevelTest, Level297SolvedBeforeItsIntroEndsNeverFallsBackToTheIdleLoo
 }
 
 TEST_F(DrawLevelTest, Level297IdlesOnAnimationOneLoopingOnceItsIntroHasPlayed) {
-    ASSERT_TRUE(PlayLevel("LV_297"));
+    ASSERT_TRUE(PlayNamingCueClips("LV_297"));
     EXPECT_EQ(CurrentAnimation(), 0);
     RunFor(Duration(0) + 0.1f);
     EXPECT_EQ(CurrentAnimation(), 1);
@@ -319,7 +258,7 @@ TEST_F(DrawLevelTest, Level297IdlesOnAnimationOneLoopingOnceItsIntroHasPlayed) {
 }
 
 TEST_F(DrawLevelTest, Level167PlaysCueOneAndAnimationTwoAQuarterSecondAfterTheSuccess) {
-    ASSERT_TRUE(PlayLevel("LV_167"));
+    ASSERT_TRUE(PlayNamingCueClips("LV_167"));
     SolveByHint(); // the release returns a few frames after the success
     ASSERT_EQ(completions, 1);
     EXPECT_EQ(CurrentAnimation(), 1);
@@ -330,7 +269,7 @@ TEST_F(DrawLevelTest, Level167PlaysCueOneAndAnimationTwoAQuarterSecondAfterTheSu
 }
 
 TEST_F(DrawLevelTest, Level198MovesOnToAnimationTwoOnlyIfAnimationOneIsStillCurrent) {
-    ASSERT_TRUE(PlayLevel("LV_198"));
+    ASSERT_TRUE(PlayNamingCueClips("LV_198"));
     SolveByHint();
     ASSERT_EQ(CurrentAnimation(), 1);
     game::SkeletonTools::Switch(level->Skeleton_0, 0, true, false);
@@ -339,7 +278,7 @@ TEST_F(DrawLevelTest, Level198MovesOnToAnimationTwoOnlyIfAnimationOneIsStillCurr
 }
 
 TEST_F(DrawLevelTest, Level247ShowsTheRainbowAtTheSuccess) {
-    ASSERT_TRUE(PlayLevel("LV_247"));
+    ASSERT_TRUE(PlayNamingCueClips("LV_247"));
     const auto rainbow = level->GetTransform()->Find("Art/rainbow");
     ASSERT_TRUE(rainbow);
     rainbow->GetSceneObject()->SetActive(false);

@@ -1,6 +1,5 @@
 // The scratch levels on their shipped assets: each is solved by scrubbing along its hints, and
 // completes exactly once, strictly above its share, with its row's delay and animation.
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/extras/scratch/ScratchCard.h"
 #include "engine/sprites/SpriteRenderer.h"
 #include "engine/ui/EventSystem.h"
@@ -13,36 +12,26 @@
 
 #include <optional>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 namespace {
 
 using engine::Vector2;
 
-/// A delay as the level tables write it: seconds plus durations of `Skeleton_0`.
-struct Seconds {
-    std::vector<int> durations;
-    float constant = 0.f;
-};
-
-/// A switch that follows the completion: to `animation` once `after` has passed.
-struct LaterSwitch {
-    Seconds after;
-    int animation;
-};
+using testing_support::LaterSwitch;
+using testing_support::TableDelay;
 
 struct ScratchRowCase {
     const char* className;
     const char* remoteName;
     float share;
-    Seconds delay;
+    TableDelay delay;
     /// The animation current once the completion and its callback have run.
     int animation;
     std::optional<LaterSwitch> later{};
 };
 
-const Seconds kD1{{1}};
+const TableDelay kD1{{1}};
 
 // Transcribed from the level tables, independently of the scripts and the manifest.
 const std::vector<ScratchRowCase> kScratchLevels = {
@@ -108,11 +97,6 @@ const std::vector<ScratchRowCase> kScratchLevels = {
 /// the asset gives, or cell by cell.
 class ScratchLevelTest : public testing_support::ShippedLevelTest {
 protected:
-    float Evaluate(const Seconds& seconds) const {
-        float total = seconds.constant;
-        for (const int index : seconds.durations) total += Duration(index);
-        return total;
-    }
     engine::Ref<game::Eraser> EraserOf(std::size_t mechanic = 0) const {
         return Mechanic(mechanic).As<game::Eraser>();
     }
@@ -128,14 +112,6 @@ protected:
             if (engine::EventSystem::Current().Raycast(ScreenOf(at)).object) return at;
         }
         return std::nullopt;
-    }
-
-    /// Presses at the first point of hint `index`'s path, moves through the others and lifts.
-    void ScrubHint(std::size_t index = 0) {
-        const auto& path = level->LevelHint->Hints.at(index)->Locations;
-        Press(path.front()->Position().XY());
-        for (std::size_t i = 1; i < path.size(); ++i) MoveTo(path[i]->Position().XY());
-        Release(path.back()->Position().XY());
     }
 
     /// Erases the next `count` cells of the card's grid, row by row from the bottom, with a
@@ -187,16 +163,14 @@ class ScratchLevelRow : public ScratchLevelTest,
 TEST_P(ScratchLevelRow, ScrubbingAlongItsHintCompletesItOnceWithItsRowsDelayAndAnimation) {
     const auto& row = GetParam();
     ASSERT_TRUE(Play(row.remoteName));
-    const auto* type = engine::ComponentRegistry::Instance().Find(typeid(*level));
-    ASSERT_NE(type, nullptr);
-    EXPECT_EQ(type->Name(), row.className);
+    EXPECT_EQ(RegisteredName(), row.className);
     WatchTheOpening();
     const auto blocked = PathPointOnInterface();
     EXPECT_FALSE(blocked) << "an interface element takes a press at ("
                           << blocked.value_or(Vector2{}).x << ", " << blocked.value_or(Vector2{}).y
                           << ")";
 
-    ScrubHint();
+    TraceHint();
     ASSERT_EQ(completions, 1);
     EXPECT_GT(CardOf()->ErasedShare(), row.share);
     ASSERT_EQ(delays.size(), 1u);
@@ -204,7 +178,7 @@ TEST_P(ScratchLevelRow, ScrubbingAlongItsHintCompletesItOnceWithItsRowsDelayAndA
     EXPECT_EQ(CurrentAnimation(), row.animation);
     EXPECT_FALSE(level->LevelHint->IsThereAnyLive()) << "completion ends every hint";
 
-    ScrubHint();
+    TraceHint();
     EXPECT_EQ(completions, 1) << "rubbing on completes nothing more";
     EXPECT_EQ(delays.size(), 1u);
     if (row.later) {
@@ -240,7 +214,7 @@ TEST_F(ScratchLevelTest, CompletionTakesAShownHintAndTheHintButtonAway) {
     level->LevelHint->Show();
     ASSERT_TRUE(hint->SubMain->ActiveSelf());
 
-    ScrubHint();
+    TraceHint();
     ASSERT_EQ(completions, 1);
     EXPECT_FALSE(hint->SubMain->ActiveSelf());
     RunFor(delays.front() + 0.5f);
@@ -255,7 +229,7 @@ TEST_F(ScratchLevelTest, Level125EndsOnAnimation2OnceItsIntroHasPlayed) {
     WatchTheOpening();
     EXPECT_EQ(CurrentAnimation(), 1);
 
-    ScrubHint();
+    TraceHint();
     ASSERT_EQ(completions, 1);
     EXPECT_EQ(CurrentAnimation(), 2);
     RunFor(Duration(1) + 0.5f);
@@ -285,7 +259,7 @@ TEST_F(ScratchLevelTest, Level348HidesItsSecondCoverOnCompletion) {
     const auto cover2 =
         level->GetSceneObject()->GetTransform()->Find("Art/cover2")->GetSceneObject();
     ASSERT_TRUE(cover2->ActiveSelf());
-    ScrubHint();
+    TraceHint();
     ASSERT_EQ(completions, 1);
     EXPECT_FALSE(cover2->ActiveSelf());
 }
@@ -328,7 +302,7 @@ TEST_P(Level181, CompletesOnItsSecondCoverWithTheDurationOfAnimation0) {
     ASSERT_EQ(level->Mechanics.size(), 2u);
     WatchTheOpening();
 
-    ScrubHint(order.first);
+    TraceHint(order.first);
     EXPECT_EQ(completions, 0);
     EXPECT_EQ(Log().Count("erasedArea 0"), 1);
     EXPECT_FALSE(level->LevelHint->Hints.at(0)->IsLive()) << "Eraser1's hint, whichever cover";
@@ -338,7 +312,7 @@ TEST_P(Level181, CompletesOnItsSecondCoverWithTheDurationOfAnimation0) {
     EXPECT_TRUE(button->GetSceneObject()->ActiveInHierarchy());
     EXPECT_NE(CurrentAnimation(), 1);
 
-    ScrubHint(order.second);
+    TraceHint(order.second);
     ASSERT_EQ(completions, 1);
     EXPECT_EQ(Log().Count("erasedArea 1"), 1);
     ASSERT_EQ(delays.size(), 1u);
