@@ -17,7 +17,8 @@ const char* UsageText() {
            "                     simulated Firebase and Admost remote configurations serve,\n"
            "                     over the shipped defaults (assets/remote/defaults.json)\n"
            "  --help             show this text\n"
-           "autoplay: follows each level's hints until it completes, on the simulated clock\n"
+           "autoplay: follows each level's hints until it completes, on the simulated clock,\n"
+           "  from a fresh install: in a temporary data folder unless --data-dir names one\n"
            "  --levels LIST      the levels as the remote order names them (LV_1,JB_6)\n"
            "  --all              every shipped level asset\n"
            "  --report FILE      one JSON line per level\n";

@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/FreshDataFolder.h"
 #include "app/RemoteConfigFile.h"
 #include "app/Timeline.h"
 #include "engine/Engine.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -77,6 +79,15 @@ int main(int argc, char** argv) {
     settings.clock =
         options.fast || options.autoplay ? engine::ClockMode::Simulated : engine::ClockMode::Real;
     settings.dataDirectory = options.dataDirectory;
+    std::optional<app::FreshDataFolder> freshData;
+    if (options.autoplay && options.dataDirectory.empty()) {
+        freshData.emplace();
+        if (freshData->Error()) {
+            std::fprintf(stderr, "quimbly: autoplay: %s\n", freshData->Error()->c_str());
+            return 2;
+        }
+        settings.dataDirectory = freshData->Path().string();
+    }
     settings.assetsDirectory =
         options.assetsDirectory.empty() ? QUIMBLY_DEFAULT_ASSETS : options.assetsDirectory;
     engine::Engine engine(settings);

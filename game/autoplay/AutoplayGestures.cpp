@@ -24,14 +24,18 @@ void Press(const engine::Component& anchor, engine::Vector3 at) {
     Settle();
 }
 
-/// Moves through every point of `points` but the first, where the finger already is.
-void MoveThrough(const engine::Component& anchor, const std::vector<engine::Vector3>& points,
-                 engine::Vector3 offset = {}) {
+/// Moves through every point of `points` but the first, where the finger already is, or up to
+/// the first move after which `done` answers true; returns the point the finger stopped on.
+engine::Vector3 MoveThrough(const engine::Component& anchor,
+                            const std::vector<engine::Vector3>& points, engine::Vector3 offset = {},
+                            const std::function<bool()>& done = {}) {
     for (std::size_t i = 1; i < points.size(); ++i) {
         engine::Input::InjectPointerMove(engine::kPrimaryFinger,
                                          AutoplayGestures::ScreenPoint(anchor, points[i] - offset));
         Settle();
+        if (done && done()) return points[i];
     }
+    return points.back();
 }
 
 void Release(const engine::Component& anchor, engine::Vector3 at) {
@@ -49,7 +53,8 @@ engine::Vector2 AutoplayGestures::ScreenPoint(const engine::Component& anchor,
     return engine::Camera::WorldToScreen(camera.Get(), world).XY();
 }
 
-std::vector<engine::Vector3> AutoplayGestures::Densify(const std::vector<engine::Vector3>& path) {
+std::vector<engine::Vector3> AutoplayGestures::Densify(const std::vector<engine::Vector3>& path,
+                                                       float stepLength) {
     if (path.empty()) return {};
     std::vector<engine::Vector3> points{path.front()};
     for (std::size_t i = 1; i < path.size(); ++i) {
@@ -57,7 +62,7 @@ std::vector<engine::Vector3> AutoplayGestures::Densify(const std::vector<engine:
         const auto to = path[i];
         const float length = engine::Vector3::Distance(from, to);
         const int steps =
-            std::clamp(static_cast<int>(std::ceil(length / kStepLength)), 1, kMaxStepsPerSegment);
+            std::clamp(static_cast<int>(std::ceil(length / stepLength)), 1, kMaxStepsPerSegment);
         for (int step = 1; step <= steps; ++step) {
             points.push_back(engine::Vector3::Lerp(from, to, static_cast<float>(step) / steps));
         }
@@ -96,17 +101,17 @@ void AutoplayGestures::Stroke(const engine::Component& anchor,
 }
 
 void AutoplayGestures::Scrub(const engine::Component& anchor,
-                             const std::vector<engine::Vector3>& path, int passes) {
+                             const std::vector<engine::Vector3>& path, int passes,
+                             const std::function<bool()>& done) {
     if (path.empty()) return;
     std::vector<engine::Vector3> route{path.front()};
     for (int pass = 0; pass < passes; ++pass) {
         route.insert(route.end(), path.begin() + 1, path.end());
         route.insert(route.end(), path.rbegin() + 1, path.rend());
     }
-    const auto points = Densify(route);
+    const auto points = Densify(route, kScrubStepLength);
     Press(anchor, points.front());
-    MoveThrough(anchor, points);
-    Release(anchor, points.back());
+    Release(anchor, MoveThrough(anchor, points, {}, done));
 }
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -23,6 +24,10 @@ public:
     /// World units between two moves of a gesture: a path is walked in steps this long so no
     /// target of a few dozen units is jumped over.
     static constexpr float kStepLength = 12.f;
+    /// World units between two moves of a scrub: one brush width of a scratch card per step. A
+    /// card erases along the whole segment between two pointer positions, so a scrub may move
+    /// this much faster than a drag without leaving a gap.
+    static constexpr float kScrubStepLength = 40.f;
     /// Moves a gesture makes along one path segment at most, whatever its length.
     static constexpr int kMaxStepsPerSegment = 400;
 
@@ -35,15 +40,18 @@ public:
     static void Drag(const engine::Component& item, const std::vector<engine::Vector3>& path);
     /// Press on the first point, moves through the others, release on the last.
     static void Stroke(const engine::Component& anchor, const std::vector<engine::Vector3>& path);
-    /// One press that walks the path out and back `passes` times, then releases.
+    /// One press that walks the path out and back `passes` times, then releases; when `done` is
+    /// given, the finger lifts as soon as it answers true after a move, as a player's does once
+    /// the cover is gone.
     static void Scrub(const engine::Component& anchor, const std::vector<engine::Vector3>& path,
-                      int passes);
+                      int passes, const std::function<bool()>& done = {});
 
     /// The screen point of `world` as `anchor` is seen.
     static engine::Vector2 ScreenPoint(const engine::Component& anchor, engine::Vector3 world);
-    /// `path` with points added between its points, at most `kStepLength` apart (the first
+    /// `path` with points added between its points, at most `stepLength` apart (the first
     /// point not repeated).
-    static std::vector<engine::Vector3> Densify(const std::vector<engine::Vector3>& path);
+    static std::vector<engine::Vector3> Densify(const std::vector<engine::Vector3>& path,
+                                                float stepLength = kStepLength);
 };
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Resources.h"
+#include "engine/extras/scratch/ScratchCard.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/storage/DataPaths.h"
@@ -20,6 +21,7 @@
 #include "game/levels/hints/HintBase.h"
 #include "game/levels/hints/HintPanel.h"
 #include "game/levels/mechanics/MechanicBase.h"
+#include "game/levels/mechanics/erase/Eraser.h"
 #include "game/services/hints/HintManager.h"
 #include "sdk/remote/RemoteValues.h"
 
@@ -326,9 +328,13 @@ std::optional<std::string> Autoplayer::MakeMove(const engine::Ref<HintBase>& hin
     case MechanicType::XRay:
         AutoplayGestures::Drag(*mechanic, path);
         break;
-    case MechanicType::Eraser:
-        AutoplayGestures::Scrub(*mechanic, path, settings_.scrubPasses);
+    case MechanicType::Eraser: {
+        const auto eraser = mechanic.As<Eraser>();
+        const auto card = eraser ? eraser->scratchCard : engine::Ref<engine::ScratchCard>();
+        AutoplayGestures::Scrub(*mechanic, path, settings_.scrubPasses,
+                                [card] { return card && card->HasReported(); });
         break;
+    }
     default:
         AutoplayGestures::Stroke(*mechanic, path);
         break;

@@ -28,7 +28,8 @@ struct AutoplaySettings {
     /// Least time between two moves of the same hint: the game takes at most one tap per
     /// 2 s on its debounced handlers.
     float repeatSeconds = 2.1f;
-    /// Out-and-back passes of one eraser scrub.
+    /// Out-and-back passes of one eraser scrub at most: the finger lifts once the scratch card
+    /// has reported its threshold passed.
     int scrubPasses = 2;
     /// Receives the timeline, one line per event (no newline); may be empty.
     std::function<void(const std::string&)> narrate;

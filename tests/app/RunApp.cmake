@@ -1,5 +1,5 @@
 # Runs quimbly headless with a remote-values file and checks what it printed.
-#   -DQUIMBLY=<executable> -DWORK=<scratch folder> -DCASE=order|bad|autoplay
+#   -DQUIMBLY=<executable> -DWORK=<scratch folder> -DCASE=order|bad|autoplay|autoplay-fresh
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data")
 
@@ -48,6 +48,24 @@ elseif(CASE STREQUAL "autoplay")
     list(LENGTH lines count)
     if(NOT count EQUAL CMAKE_MATCH_1)
         message(FATAL_ERROR "${count} report lines for ${CMAKE_MATCH_1} passed levels")
+    endif()
+elseif(CASE STREQUAL "autoplay-fresh")
+    # Without --data-dir each run starts from a fresh install, whatever an earlier run stored,
+    # and stores nothing in the default data folder.
+    file(MAKE_DIRECTORY "${WORK}/home")
+    foreach(run 1 2)
+        execute_process(
+            COMMAND ${CMAKE_COMMAND} -E env --unset=QUIMBLY_DATA_DIR HOME=${WORK}/home XDG_DATA_HOME=
+                "${QUIMBLY}" autoplay --levels LV_1,JB_6
+            RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+        string(FIND "${out}" "autoplay: 2 passed, 0 failed" at)
+        if(NOT result EQUAL 0 OR at EQUAL -1)
+            message(FATAL_ERROR "autoplay run ${run} failed (${result}):\n${out}\n${err}")
+        endif()
+    endforeach()
+    file(GLOB_RECURSE stored "${WORK}/home/*")
+    if(stored)
+        message(FATAL_ERROR "autoplay stored data in the default folder: ${stored}")
     endif()
 else()
     message(FATAL_ERROR "unknown case '${CASE}'")

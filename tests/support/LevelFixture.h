@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testing_support {
@@ -66,53 +67,67 @@ inline const nlohmann::json& TestLevelClips() {
     return clips;
 }
 
-/// The shipped assets folder with the test level assets added: a folder of links to every
-/// shipped entry but the catalog and the clip list, a link "testlevels" to tests/assets/levels,
-/// a catalog that looks there first, then in "levels", and the shipped clips plus
-/// `TestLevelClips()`. Made once per process; pass it as QUIMBLY_ASSETS to run the app on the
-/// test levels.
+/// A folder of level assets served ahead of the shipped ones: `name` is its folder in the
+/// catalog, `source` where its assets are.
+struct LevelFolder {
+    std::string name;
+    std::filesystem::path source;
+};
+
+/// The shipped assets folder with level folders added: a new folder under the temporary
+/// directory (named from `prefix`) of links to every shipped entry but the catalog and the clip
+/// list, a link per entry of `folders`, a catalog that looks in those in order, then in
+/// "levels", and the shipped clips plus `TestLevelClips()`.
+inline std::filesystem::path MakeAssetsDirectoryWith(const char* prefix,
+                                                     const std::vector<LevelFolder>& folders) {
+    const char* env = std::getenv("QUIMBLY_ASSETS");
+    const std::filesystem::path shipped =
+        std::filesystem::absolute(env ? std::filesystem::path(env) : "assets");
+    const auto made = MakeTemporaryDirectory(prefix);
+    for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
+        const auto name = entry.path().filename();
+        if (name == "addressables.json" || name == "audio") continue;
+        std::filesystem::create_symlink(entry.path(), made / name);
+    }
+    std::filesystem::create_directory(made / "audio");
+    for (const auto& entry : std::filesystem::directory_iterator(shipped / "audio")) {
+        if (entry.path().filename() == "clips.json") continue;
+        std::filesystem::create_symlink(entry.path(), made / "audio" / entry.path().filename());
+    }
+    auto clips =
+        nlohmann::json::parse(std::ifstream(shipped / "audio" / "clips.json"), nullptr, false);
+    if (!clips.is_object()) clips = nlohmann::json::object();
+    clips.update(TestLevelClips());
+    std::ofstream(made / "audio" / "clips.json") << clips.dump(1);
+    auto catalogFolders = nlohmann::json::array();
+    for (const auto& folder : folders) {
+        std::filesystem::create_directory_symlink(folder.source, made / folder.name);
+        catalogFolders.push_back(folder.name);
+    }
+    catalogFolders.push_back("levels");
+    std::ofstream(made / "addressables.json")
+        << nlohmann::json{{"folders", catalogFolders}, {"keys", nlohmann::json::object()}}.dump();
+    return made;
+}
+
+/// The shipped assets folder with tests/assets/levels added as "testlevels". Made once per
+/// process; pass it as QUIMBLY_ASSETS to run the app on the test levels.
 inline std::filesystem::path TestLevelAssetsDirectory() {
-    static const std::filesystem::path directory = [] {
-        const char* env = std::getenv("QUIMBLY_ASSETS");
-        const std::filesystem::path shipped =
-            std::filesystem::absolute(env ? std::filesystem::path(env) : "assets");
-        const std::filesystem::path testLevels = QUIMBLY_TEST_LEVEL_ASSETS;
-        const auto made = MakeTemporaryDirectory("quimbly-test-assets");
-        for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
-            const auto name = entry.path().filename();
-            if (name == "addressables.json" || name == "audio") continue;
-            std::filesystem::create_symlink(entry.path(), made / name);
-        }
-        std::filesystem::create_directory(made / "audio");
-        for (const auto& entry : std::filesystem::directory_iterator(shipped / "audio")) {
-            if (entry.path().filename() == "clips.json") continue;
-            std::filesystem::create_symlink(entry.path(), made / "audio" / entry.path().filename());
-        }
-        auto clips =
-            nlohmann::json::parse(std::ifstream(shipped / "audio" / "clips.json"), nullptr, false);
-        if (!clips.is_object()) clips = nlohmann::json::object();
-        clips.update(TestLevelClips());
-        std::ofstream(made / "audio" / "clips.json") << clips.dump(1);
-        std::filesystem::create_directory_symlink(testLevels, made / "testlevels");
-        std::ofstream(made / "addressables.json")
-            << R"({"folders": ["testlevels", "levels"], "keys": {}})";
-        return made;
-    }();
+    static const std::filesystem::path directory =
+        MakeAssetsDirectoryWith("quimbly-test-assets", {{"testlevels", QUIMBLY_TEST_LEVEL_ASSETS}});
     return directory;
 }
 
-/// The game scene on the test level assets, with a remote level order.
-///
-/// `StartWithOrder({"LV_1", "JB_2", "SB_3"}, {"LV_10", "LV_11"})` serves the order as the
-/// remote value "LevelOrderText: 1" (read at the end of the first frame), sets the scene's
-/// backup list and starts the scene; `TapLevel()` completes the running test level as a
-/// player's tap would. Stored progress starts empty in each test.
-class LevelTest : public GameSceneTest {
+/// The game scene on an assets folder of the test's own (the data paths point there from set-up
+/// to tear-down); tear-down also clears the remote values the test served.
+class AssetsFolderTest : public GameSceneTest {
 protected:
+    explicit AssetsFolderTest(std::filesystem::path assets) : assets_(std::move(assets)) {}
+
     void SetUp() override {
         GameSceneTest::SetUp();
         shippedAssets_ = engine::DataPaths::AssetsPath();
-        engine::DataPaths::Configure(DataDirectory(), TestLevelAssetsDirectory());
+        engine::DataPaths::Configure(DataDirectory(), assets_);
         engine::Resources::ClearCache();
     }
     void TearDown() override {
@@ -123,6 +138,21 @@ protected:
         engine::DataPaths::Configure(DataDirectory(), shippedAssets_);
         engine::Resources::ClearCache();
     }
+
+private:
+    std::filesystem::path assets_;
+    std::filesystem::path shippedAssets_;
+};
+
+/// The game scene on the test level assets, with a remote level order.
+///
+/// `StartWithOrder({"LV_1", "JB_2", "SB_3"}, {"LV_10", "LV_11"})` serves the order as the
+/// remote value "LevelOrderText: 1" (read at the end of the first frame), sets the scene's
+/// backup list and starts the scene; `TapLevel()` completes the running test level as a
+/// player's tap would. Stored progress starts empty in each test.
+class LevelTest : public AssetsFolderTest {
+protected:
+    LevelTest() : AssetsFolderTest(TestLevelAssetsDirectory()) {}
 
     /// The remote level order value as the remote console would hold it.
     static void ServeOrder(const std::vector<std::string>& names) {
@@ -165,9 +195,6 @@ protected:
         }
         return false;
     }
-
-private:
-    std::filesystem::path shippedAssets_;
 };
 
 } // namespace testing_support

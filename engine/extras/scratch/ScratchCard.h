@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/FieldCodec.h"
+#include "engine/input/Camera.h"
 #include "engine/input/InputSystem.h"
 #include "engine/math/Vector2.h"
 #include "engine/object/Component.h"
@@ -13,7 +14,6 @@
 
 namespace engine {
 
-class Camera;
 class SpriteRenderer;
 
 /// A cover that the finger scratches off: its surface is a sprite renderer's sprite, and

@@ -54,8 +54,8 @@ public:
     engine::Ref<game::MechanicExtras> MechanicExtras;
     /// The HUD panel with the bottom slots; taken from the UI root by `InitializeForMechanic`.
     engine::Ref<game::MechanicPanel> MechanicPanel;
-    /// Goes from false to true once (a completed drag or eraser, any `Disable` of a draggable
-    /// mechanic) and never back.
+    /// Goes from false to true once (a completed drag, any `Disable` of a draggable mechanic)
+    /// and never back; the draw, erase and tap mechanics leave it alone.
     bool IsMechanicComplete = false;
 };
 

@@ -1,15 +1,10 @@
-// The autoplayer in-process: the game scene on the shipped level assets (and a level of its own
-// that never completes), levels played by following their hints.
+// The autoplayer in-process: the game scene on the shipped level assets (and levels of its own:
+// one that never completes, one tap level), levels played by following their hints.
 
 #include "game/autoplay/Autoplayer.h"
 
-#include "engine/assets/Resources.h"
-#include "engine/storage/DataPaths.h"
 #include "game/autoplay/AutoplayReport.h"
-#include "sdk/admost/AdmostRemoteConfig.h"
-#include "sdk/firebase/FirebaseRemoteConfig.h"
-#include "sdk/remote/RemoteValues.h"
-#include "tests/support/GameSceneFixture.h"
+#include "tests/support/LevelFixture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -22,40 +17,19 @@
 
 namespace {
 
+/// This test's own levels.
+const std::filesystem::path kOwnLevels = std::filesystem::path(__FILE__).parent_path() / "assets";
+
 /// The shipped assets folder with this test's levels ahead of "levels" in the catalog.
 std::filesystem::path AutoplayAssetsDirectory() {
-    static const std::filesystem::path directory = [] {
-        const auto shipped = engine::DataPaths::AssetsPath();
-        const auto made = testing_support::MakeTemporaryDirectory("quimbly-autoplay-assets");
-        for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
-            if (entry.path().filename() == "addressables.json") continue;
-            std::filesystem::create_symlink(entry.path(), made / entry.path().filename());
-        }
-        std::filesystem::create_directory_symlink(
-            std::filesystem::path(__FILE__).parent_path() / "assets", made / "autoplaylevels");
-        std::ofstream(made / "addressables.json")
-            << R"({"folders": ["autoplaylevels", "levels"], "keys": {}})";
-        return made;
-    }();
+    static const std::filesystem::path directory = testing_support::MakeAssetsDirectoryWith(
+        "quimbly-autoplay-assets", {{"autoplaylevels", kOwnLevels}});
     return directory;
 }
 
-class AutoplayerTest : public testing_support::GameSceneTest {
+class AutoplayerTest : public testing_support::AssetsFolderTest {
 protected:
-    void SetUp() override {
-        GameSceneTest::SetUp();
-        shippedAssets_ = engine::DataPaths::AssetsPath();
-        engine::DataPaths::Configure(DataDirectory(), AutoplayAssetsDirectory());
-        engine::Resources::ClearCache();
-    }
-    void TearDown() override {
-        GameSceneTest::TearDown();
-        sdk::RemoteValues::Clear();
-        sdk::AdmostRemoteConfig::Reset();
-        sdk::FirebaseRemoteConfig::Reset();
-        engine::DataPaths::Configure(DataDirectory(), shippedAssets_);
-        engine::Resources::ClearCache();
-    }
+    AutoplayerTest() : AssetsFolderTest(AutoplayAssetsDirectory()) {}
 
     /// Serves the order, builds the scene and plays the order through.
     std::vector<game::AutoplayLevelReport> Autoplay(const std::vector<std::string>& order,
@@ -70,12 +44,11 @@ protected:
     /// it as it grows.
     static std::vector<std::string> ShippedRealLevels() {
         auto names = game::Autoplayer::ShippedLevelNames();
-        std::erase(names, "LV_900");
+        std::erase_if(names, [](const std::string& name) {
+            return std::filesystem::exists(kOwnLevels / ("Level_" + name + ".json"));
+        });
         return names;
     }
-
-private:
-    std::filesystem::path shippedAssets_;
 };
 
 TEST_F(AutoplayerTest, ShippedLevelsAreListedInNaturalOrderWithoutThePrefix) {
@@ -121,9 +94,9 @@ TEST_F(AutoplayerTest, FollowsTheHintsOfShippedLevelsToOneCompletionEach) {
 }
 
 TEST_F(AutoplayerTest, ALevelThatNeverCompletesFailsWithAReasonAndTheRunGoesOn) {
-    const auto real = ShippedRealLevels();
-    std::vector<std::string> order{"LV_900"};
-    if (!real.empty()) order.push_back(real.front());
+    // The level after the stuck one is this test's own tap level, which completes well within
+    // the bound whatever the shipped levels are.
+    const std::vector<std::string> order{"LV_900", "LV_901"};
     game::AutoplaySettings settings;
     settings.levelSeconds = 4.f;
     const auto reports = Autoplay(order, settings);
@@ -137,10 +110,11 @@ TEST_F(AutoplayerTest, ALevelThatNeverCompletesFailsWithAReasonAndTheRunGoesOn) 
     EXPECT_NE(stuck.error->find("not complete after 4 s"), std::string::npos) << *stuck.error;
     EXPECT_NE(stuck.error->find("no live hint"), std::string::npos) << *stuck.error;
     EXPECT_NEAR(stuck.simSeconds, 4.0, 0.05);
-    if (order.size() > 1) {
-        EXPECT_TRUE(reports[1].Passed()) << reports[1].error.value_or("");
-        EXPECT_EQ(game::AutoplaySummary(reports), "autoplay: 1 passed, 1 failed");
-    }
+    EXPECT_TRUE(reports[1].Passed()) << reports[1].error.value_or("");
+    EXPECT_EQ(reports[1].level, "TestTapLevel");
+    EXPECT_EQ(reports[1].completions, 1);
+    EXPECT_FLOAT_EQ(reports[1].delay, 1.f);
+    EXPECT_EQ(game::AutoplaySummary(reports), "autoplay: 1 passed, 1 failed");
 }
 
 TEST_F(AutoplayerTest, ALevelThatDoesNotComeIntoPlayStopsTheRunWithALinePerLevel) {
