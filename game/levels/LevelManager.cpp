@@ -16,9 +16,9 @@
 #include "game/features/specials/SpecialLevelsManager.h"
 #include "game/levels/complete/NextLevelPanel.h"
 #include "game/levels/creators/AssetDeliveryManager.h"
+#include "game/levels/order/ChapterOfferRemote_AB.h"
 #include "game/levels/order/LevelOrderDepot.h"
 #include "game/levels/order/LevelOrder_AB.h"
-#include "game/levels/order/SpecialRemote_AB.h"
 #include "game/services/remoteconfig/RemoteConfigManager.h"
 
 #include <limits>

@@ -8,7 +8,6 @@
 #include "game/core/localization/LocalizationManagerFV.h"
 #include "game/core/ui/CustomButton.h"
 
-#include <memory>
 
 namespace game {
 
@@ -25,16 +24,11 @@ void LanguagePopup::ToggleEvents(bool isToggled) {
         ownLanguageChange_.Unsubscribe();
         return;
     }
-    std::weak_ptr<LanguagePopup> self = Self<LanguagePopup>().Shared();
     for (const auto& button : languageButtons) {
         if (!button) continue;
         std::string name = button->GetSceneObject()->Name();
         button->Initialize(
-            Root(),
-            [self, name] {
-                if (auto popup = self.lock(); popup && !popup->IsDestroyed())
-                    popup->SetLanguage(name);
-            },
+            Root(), WeakAction(*this, [name](LanguagePopup& popup) { popup.SetLanguage(name); }),
             true);
     }
     ownLanguageChange_.Subscribe(Bound(&LanguagePopup::UpdateLanguage));

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/util/Event.h"
+#include "game/core/WeakAction.h"
 #include "game/core/popups/PopupType.h"
 #include "game/core/ui/panels/PanelActions.h"
 
@@ -76,7 +77,7 @@ protected:
     /// An action that calls `method` on this popup while it is alive. It does not keep the
     /// popup allocated, so the popup's own children may hold it.
     template <class T> Action Bound(void (T::*method)()) {
-        return Weakly(static_cast<T&>(*this), method);
+        return WeakAction(static_cast<T&>(*this), method);
     }
     /// Raises the hub's `ShowPopup` / `HidePopup`; nothing without a game root.
     static void RaiseShowPopup(PopupType popupType);

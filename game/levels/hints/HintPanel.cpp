@@ -5,9 +5,9 @@
 #include "engine/storage/StoredPreferences.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/WeakAction.h"
 #include "game/services/hints/HintManager.h"
 
-#include <memory>
 #include <string>
 
 namespace game {
@@ -22,26 +22,23 @@ constexpr const char* kHintAmountKey = "HintAmount";
 
 void HintPanel::InitializePanel(const engine::Ref<game::GameManager>& gameManager) {
     UIPanel::InitializePanel(gameManager);
-    std::weak_ptr<HintPanel> weak = Self<HintPanel>().Shared();
     // Handlers held by longer-lived objects act only while the panel lives.
-    auto onPanel = [weak](void (HintPanel::*method)()) {
-        return [weak, method] {
-            if (auto panel = weak.lock(); panel && !panel->IsDestroyed()) (panel.get()->*method)();
-        };
-    };
-    HintBtn->Initialize(gameManager, onPanel(&HintPanel::ClickHintButton), false);
+    HintBtn->Initialize(gameManager, WeakAction(*this, &HintPanel::ClickHintButton), false);
 
     hub_ = EventManager;
     hintManager_ = Manager();
     subscriptions_.clear();
-    subscriptions_.emplace_back(hub_->OnPlayScreen, onPanel(&HintPanel::ActivateHintButton));
+    subscriptions_.emplace_back(hub_->OnPlayScreen,
+                                WeakAction(*this, &HintPanel::ActivateHintButton));
     subscriptions_.emplace_back(hub_->OnShowNextLevelPanel,
-                                onPanel(&HintPanel::DeActivateHintButton));
+                                WeakAction(*this, &HintPanel::DeActivateHintButton));
     if (!hintManager_) return;
     subscriptions_.emplace_back(hintManager_->onCloseHintButton,
-                                onPanel(&HintPanel::DeActivateHintButton));
-    subscriptions_.emplace_back(hintManager_->onSubtractHint, onPanel(&HintPanel::SubtractHint));
-    subscriptions_.emplace_back(hintManager_->onUpdateText, onPanel(&HintPanel::SetHintAmountText));
+                                WeakAction(*this, &HintPanel::DeActivateHintButton));
+    subscriptions_.emplace_back(hintManager_->onSubtractHint,
+                                WeakAction(*this, &HintPanel::SubtractHint));
+    subscriptions_.emplace_back(hintManager_->onUpdateText,
+                                WeakAction(*this, &HintPanel::SetHintAmountText));
 }
 
 void HintPanel::ShowPanel() {
@@ -53,10 +50,8 @@ void HintPanel::SetHintTypeVisuals() {
     auto manager = Manager();
     if (!manager) return;
     manager->SetHintType();
-    std::weak_ptr<HintPanel> weak = Self<HintPanel>().Shared();
-    manager->onSetHintType = [weak](HintType type) {
-        if (auto panel = weak.lock(); panel && !panel->IsDestroyed()) panel->UpdateVisual(type);
-    };
+    manager->onSetHintType =
+        WeakHandler(*this, [](HintPanel& panel, HintType type) { panel.UpdateVisual(type); });
 }
 
 void HintPanel::ShowHintBtn() {

@@ -5,6 +5,7 @@
 #include "engine/object/Transform.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/WeakAction.h"
 #include "game/core/tools/GenericTools.h"
 #include "game/core/ui/UIManager.h"
 #include "game/levels/LevelBase.h"
@@ -13,7 +14,6 @@
 #include "game/levels/hints/TutorialControl_AB.h"
 #include "services/ads/Kestrow.h"
 
-#include <memory>
 
 namespace game {
 
@@ -30,20 +30,17 @@ engine::Ref<game::LevelManager> Levels() {
 
 void TutorialPanel::InitializePanel(const engine::Ref<game::GameManager>& gameManager) {
     UIPanel::InitializePanel(gameManager);
-    std::weak_ptr<TutorialPanel> weak = Self<TutorialPanel>().Shared();
-    auto onPanel = [weak](void (TutorialPanel::*method)()) {
-        return [weak, method] {
-            if (auto panel = weak.lock(); panel && !panel->IsDestroyed()) (panel.get()->*method)();
-        };
-    };
     hub_ = EventManager;
     subscriptions_.clear();
-    subscriptions_.emplace_back(hub_->OnCreateLevel, onPanel(&TutorialPanel::CreateTutorial));
+    subscriptions_.emplace_back(hub_->OnCreateLevel,
+                                WeakAction(*this, &TutorialPanel::CreateTutorial));
     subscriptions_.emplace_back(hub_->OnCompleteLevel,
-                                onPanel(&TutorialPanel::TryToDestroyTutorial));
-    subscriptions_.emplace_back(services::Kestrow::RewardedVideo().Shown,
-                                [destroy = onPanel(&TutorialPanel::TryToDestroyTutorial)](
-                                    const services::AdDTO&) { destroy(); });
+                                WeakAction(*this, &TutorialPanel::TryToDestroyTutorial));
+    subscriptions_.emplace_back(
+        services::Kestrow::RewardedVideo().Shown,
+        WeakHandler(*this, [](TutorialPanel& panel, const services::AdDTO&) {
+            panel.TryToDestroyTutorial();
+        }));
 }
 
 void TutorialPanel::ShowPanel() {

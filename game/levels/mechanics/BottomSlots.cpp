@@ -6,9 +6,9 @@
 #include "engine/object/Transform.h"
 #include "engine/ui/Image.h"
 #include "game/core/EventManager.h"
+#include "game/core/WeakAction.h"
 #include "game/core/tools/GenericTools.h"
 #include "game/levels/mechanics/UISlot.h"
-#include "game/levels/mechanics/WeakAction.h"
 
 #include <array>
 #include <span>

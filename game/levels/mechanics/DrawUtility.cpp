@@ -11,13 +11,13 @@
 #include "engine/routine/Waits.h"
 #include "engine/sprites/LineRenderer.h"
 #include "game/core/GameManager.h"
+#include "game/core/WeakAction.h"
 #include "game/core/tools/GenericTools.h"
 #include "game/core/tools/SkeletonTools.h"
 #include "game/levels/LevelBase.h"
 #include "game/levels/LevelHint.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/mechanics/MechanicExtras.h"
-#include "game/levels/mechanics/WeakAction.h"
 
 #include <algorithm>
 #include <string>

@@ -4,8 +4,8 @@
 #include "engine/log/EngineLog.h"
 #include "engine/object/SceneObject.h"
 #include "game/core/EventManager.h"
+#include "game/core/WeakAction.h"
 #include "game/levels/mechanics/MechanicIcon.h"
-#include "game/levels/mechanics/WeakAction.h"
 
 #include <string>
 
@@ -16,11 +16,8 @@ QUIMBLY_REGISTER_COMPONENT(IconDisplay);
 void IconDisplay::Initialize(const engine::Ref<game::GameManager>& gameManager) {
     CustomBehaviour::Initialize(gameManager);
     if (EventManager && publishToken_ == 0) {
-        std::weak_ptr<IconDisplay> weak = Self<IconDisplay>().Shared();
-        publishToken_ = EventManager->OnPublishMechanicType.Subscribe([weak](int index) {
-            auto self = weak.lock();
-            if (self && !self->IsDestroyed()) self->SetIconGreen(index);
-        });
+        publishToken_ = EventManager->OnPublishMechanicType.Subscribe(
+            WeakHandler(*this, [](IconDisplay& self, int index) { self.SetIconGreen(index); }));
     }
 }
 

@@ -9,8 +9,8 @@
 #include "engine/tween/Tween.h"
 #include "game/core/EventManager.h"
 #include "game/core/InputManager.h"
+#include "game/core/WeakAction.h"
 #include "game/levels/mechanics/MechanicTags.h"
-#include "game/levels/mechanics/WeakAction.h"
 
 namespace game {
 

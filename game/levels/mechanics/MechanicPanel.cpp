@@ -4,11 +4,11 @@
 #include "engine/object/SceneObject.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/WeakAction.h"
 #include "game/core/tools/GenericTools.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/mechanics/BottomSlots.h"
 #include "game/levels/mechanics/IconDisplay.h"
-#include "game/levels/mechanics/WeakAction.h"
 
 namespace game {
 
@@ -20,11 +20,8 @@ void MechanicPanel::InitializePanel(const engine::Ref<game::GameManager>& gameMa
     if (IconDisplay) IconDisplay->Initialize(gameManager);
     if (!EventManager) return;
     if (reviveToken_ == 0) {
-        std::weak_ptr<MechanicPanel> weak = Self<MechanicPanel>().Shared();
-        reviveToken_ = EventManager->OnReviveMechanics.Subscribe([weak](bool isRevive) {
-            auto self = weak.lock();
-            if (self && !self->IsDestroyed()) self->ReviveMechanics(isRevive);
-        });
+        reviveToken_ = EventManager->OnReviveMechanics.Subscribe(WeakHandler(
+            *this, [](MechanicPanel& self, bool isRevive) { self.ReviveMechanics(isRevive); }));
     }
     if (normalToken_ == 0) {
         normalToken_ = EventManager->OnSetLevelTypeToNormal.Subscribe(

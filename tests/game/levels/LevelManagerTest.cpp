@@ -9,8 +9,8 @@
 #include "game/features/specials/SpecialLevelChapter.h"
 #include "game/levels/complete/NextLevelPanel.h"
 #include "game/levels/creators/AssetDeliveryManager.h"
+#include "game/levels/order/ChapterOfferRemote_AB.h"
 #include "game/levels/order/LevelOrder_AB.h"
-#include "game/levels/order/SpecialRemote_AB.h"
 #include "tests/support/LevelFixture.h"
 
 #include <gtest/gtest.h>

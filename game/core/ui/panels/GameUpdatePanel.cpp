@@ -6,6 +6,7 @@
 #include "engine/text/Version.h"
 #include "framework/log/DebugLine.h"
 #include "game/core/GameManager.h"
+#include "game/core/WeakAction.h"
 #include "game/core/tools/GenericTools.h"
 #include "game/core/ui/CustomButton.h"
 #include "game/core/ui/panels/PanelActions.h"
@@ -20,11 +21,13 @@ QUIMBLY_REGISTER_COMPONENT(GameUpdatePanel);
 void GameUpdatePanel::InitializePanel(const engine::Ref<game::GameManager>& gameManager) {
     UIPanel::InitializePanel(gameManager);
     if (updateBtn) {
-        updateBtn->Initialize(gameManager, Weakly(*this, &GameUpdatePanel::ClickUpdateBtn), true);
+        updateBtn->Initialize(gameManager, WeakAction(*this, &GameUpdatePanel::ClickUpdateBtn),
+                              true);
         PinText(updateBtn->Text(), gameManager, "UPDATE");
     }
     if (cancelBtn) {
-        cancelBtn->Initialize(gameManager, Weakly(*this, &GameUpdatePanel::ClickCancelBtn), true);
+        cancelBtn->Initialize(gameManager, WeakAction(*this, &GameUpdatePanel::ClickCancelBtn),
+                              true);
     }
     PinText(titleText, gameManager, "UPDATE_REQUIRED");
     PinText(offerText, gameManager, "OFFER_UPDATE");

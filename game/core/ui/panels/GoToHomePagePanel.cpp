@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "game/core/EventManager.h"
 #include "game/core/StreamingManager.h"
+#include "game/core/WeakAction.h"
 #include "game/core/ui/CustomButton.h"
 #include "game/core/ui/panels/PanelActions.h"
 
@@ -13,7 +14,7 @@ QUIMBLY_REGISTER_COMPONENT(GoToHomePagePanel);
 void GoToHomePagePanel::InitializePanel(const engine::Ref<game::GameManager>& gameManager) {
     UIPanel::InitializePanel(gameManager);
     if (homePageButton) {
-        homePageButton->Initialize(gameManager, Weakly(*this, &GoToHomePagePanel::ShowHomePage),
+        homePageButton->Initialize(gameManager, WeakAction(*this, &GoToHomePagePanel::ShowHomePage),
                                    true);
     }
     hub_ = EventManager;

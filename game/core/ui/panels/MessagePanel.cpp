@@ -2,11 +2,11 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "game/core/GameManager.h"
+#include "game/core/WeakAction.h"
 #include "game/core/localization/LocalizationManagerFV.h"
 #include "game/core/localization/LocalizationPinned.h"
 #include "game/core/ui/CustomButton.h"
 
-#include <memory>
 
 namespace game {
 
@@ -15,13 +15,7 @@ QUIMBLY_REGISTER_COMPONENT(MessagePanel);
 void MessagePanel::InitializePanel(const engine::Ref<game::GameManager>& gameManager) {
     UIPanel::InitializePanel(gameManager);
     // The button is a child of the panel: a weak link keeps the two from owning each other.
-    std::weak_ptr<MessagePanel> self = Self<MessagePanel>().Shared();
-    OkBtn->Initialize(
-        gameManager,
-        [self] {
-            if (auto panel = self.lock(); panel && !panel->IsDestroyed()) panel->OnClick();
-        },
-        true);
+    OkBtn->Initialize(gameManager, WeakAction(*this, &MessagePanel::OnClick), true);
     auto label = OkBtn->Text();
     auto pinned =
         label ? label->GetComponent<LocalizationPinned>() : engine::Ref<LocalizationPinned>();

@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/object/SceneObject.h"
 #include "game/core/GameManager.h"
+#include "game/core/WeakAction.h"
 #include "game/core/localization/LocalizationPinned.h"
 #include "game/core/ui/CustomButton.h"
 #include "game/core/ui/panels/PanelActions.h"
@@ -14,7 +15,7 @@ QUIMBLY_REGISTER_COMPONENT(NoAdsPanel);
 
 void NoAdsPanel::InitializePanel(const engine::Ref<game::GameManager>& gameManager) {
     UIPanel::InitializePanel(gameManager);
-    PurchaseNoAdsDel = Weakly(*this, &NoAdsPanel::PurchaseNoAds);
+    PurchaseNoAdsDel = WeakAction(*this, &NoAdsPanel::PurchaseNoAds);
     if (PurchaseNoAdsBtn) PurchaseNoAdsBtn->Initialize(gameManager, PurchaseNoAdsDel, true);
     if (NoAds_LocalizationPinned) {
         NoAds_LocalizationPinned->InitializeForLocalization(gameManager, "NO_ADS");

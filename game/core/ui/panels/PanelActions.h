@@ -2,8 +2,6 @@
 
 #include "engine/object/Ref.h"
 
-#include <functional>
-#include <memory>
 #include <string>
 
 namespace engine {
@@ -13,15 +11,6 @@ class Text;
 namespace game {
 
 class GameManager;
-
-/// An action that calls `method` on `component` while it is alive. It does not keep the
-/// component allocated, so the component's own children (its buttons) may hold it.
-template <class T> std::function<void()> Weakly(T& component, void (T::*method)()) {
-    std::weak_ptr<T> self = component.template Self<T>().Shared();
-    return [self, method] {
-        if (auto alive = self.lock(); alive && !alive->IsDestroyed()) ((*alive).*method)();
-    };
-}
 
 /// Raises the click tracker's `onUIElementClicked` with `eventName` when the tracker has
 /// subscribers; nothing without a root or tracker.

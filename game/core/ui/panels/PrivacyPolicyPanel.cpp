@@ -4,6 +4,7 @@
 #include "engine/log/EngineLog.h"
 #include "game/core/EventManager.h"
 #include "game/core/StreamingManager.h"
+#include "game/core/WeakAction.h"
 #include "game/core/ui/CustomButton.h"
 #include "game/core/ui/panels/PanelActions.h"
 
@@ -14,7 +15,7 @@ QUIMBLY_REGISTER_COMPONENT(PrivacyPolicyPanel);
 void PrivacyPolicyPanel::InitializePanel(const engine::Ref<game::GameManager>& gameManager) {
     UIPanel::InitializePanel(gameManager);
     if (okButton)
-        okButton->Initialize(gameManager, Weakly(*this, &PrivacyPolicyPanel::Close), true);
+        okButton->Initialize(gameManager, WeakAction(*this, &PrivacyPolicyPanel::Close), true);
     hub_ = EventManager;
     activeSubscription_ = engine::ScopedSubscription(
         hub_->OnSetActivePrivacyPanel, [this](bool isActive) { SetActivePanel(isActive); });

@@ -6,8 +6,8 @@
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/sprites/SpriteRenderer.h"
+#include "game/core/WeakAction.h"
 #include "game/levels/mechanics/MechanicExtras.h"
-#include "game/levels/mechanics/WeakAction.h"
 
 namespace game {
 

@@ -11,13 +11,13 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/log/DebugLine.h"
+#include "game/core/WeakAction.h"
 #include "game/core/tools/SkeletonTools.h"
 #include "game/core/tools/TransformTools.h"
 #include "game/core/ui/UIManager.h"
 #include "game/levels/LevelBase.h"
 #include "game/levels/LevelHint.h"
 #include "game/levels/mechanics/MechanicExtras.h"
-#include "game/levels/mechanics/WeakAction.h"
 
 namespace game {
 

@@ -8,11 +8,11 @@
 #include "engine/object/Transform.h"
 #include "engine/sprites/SpriteRenderer.h"
 #include "engine/tween/WidgetTweens.h"
+#include "game/core/WeakAction.h"
 #include "game/core/tools/SkeletonTools.h"
 #include "game/levels/LevelBase.h"
 #include "game/levels/LevelHint.h"
 #include "game/levels/mechanics/MechanicExtras.h"
-#include "game/levels/mechanics/WeakAction.h"
 
 #include <utility>
 

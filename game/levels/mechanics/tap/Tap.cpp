@@ -4,12 +4,12 @@
 #include "engine/log/EngineLog.h"
 #include "engine/object/SceneObject.h"
 #include "game/core/EventManager.h"
+#include "game/core/WeakAction.h"
 #include "game/core/tools/SkeletonTools.h"
 #include "game/core/ui/CustomButton.h"
 #include "game/levels/LevelBase.h"
 #include "game/levels/LevelHint.h"
 #include "game/levels/mechanics/MechanicExtras.h"
-#include "game/levels/mechanics/WeakAction.h"
 
 #include <utility>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/object/Ref.h"
+#include "game/core/WeakAction.h"
 #include "game/levels/LevelBase.h"
 #include "game/levels/assets/LevelScriptNeeds.h"
-#include "game/levels/mechanics/WeakAction.h"
 #include "game/levels/scripts/common/DelayExpr.h"
 #include "game/levels/scripts/common/KitSteps.h"
 

@@ -1,4 +1,4 @@
-#include "game/levels/order/SpecialRemote_AB.h"
+#include "game/levels/order/ChapterOfferRemote_AB.h"
 
 #include "engine/assets/ComponentRegistry.h"
 #include "game/levels/order/SurvivingObject.h"
