@@ -1,5 +1,35 @@
 # Helpers shared by the layer libraries, the tests and the benchmarks.
 
+# Build cost: the libraries and the tests each share one precompiled header of the heavy headers
+# that nearly all their files include, and compile their sources in unity batches (set
+# QUIMBLY_UNITY_BUILD off to compile file by file). Sources in one batch share a translation
+# unit, so file-local names must not clash across files.
+set(QUIMBLY_LIBRARY_PRECOMPILED_HEADERS <algorithm> <functional> <map> <memory> <optional> <string>
+    <string_view> <vector> <nlohmann/json.hpp>)
+set(QUIMBLY_TEST_PRECOMPILED_HEADERS ${QUIMBLY_LIBRARY_PRECOMPILED_HEADERS} <gmock/gmock.h>
+    <gtest/gtest.h>)
+
+# quimbly_build_cost(<target> LIBRARY|TEST <files per unity batch, 0 for none>)
+# The first target of a kind builds its kind's precompiled header; the others reuse it (every
+# target of a tree compiles with the same flags).
+function(quimbly_build_cost target kind batch)
+    get_property(owner GLOBAL PROPERTY QUIMBLY_${kind}_PCH_OWNER)
+    if(owner)
+        target_precompile_headers(${target} REUSE_FROM ${owner})
+    else()
+        target_precompile_headers(${target} PRIVATE ${QUIMBLY_${kind}_PRECOMPILED_HEADERS})
+        set_property(GLOBAL PROPERTY QUIMBLY_${kind}_PCH_OWNER ${target})
+    endif()
+    if(NOT QUIMBLY_UNITY_BUILD OR batch EQUAL 0)
+        return()
+    endif()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        # A batch includes its sources, so g++ takes their file-local types for a header's.
+        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
+endfunction()
+
 # quimbly_layer_library(<target> <folder> [EXCLUDE <subfolder>] [DEPENDS <targets>...])
 # Builds every source file under <folder> (but those under EXCLUDE) into one static library,
 # <target>_code: one library per layer. <target> is what the layers above link: it takes the
@@ -17,6 +47,7 @@ function(quimbly_layer_library target folder)
         add_library(${target}_code STATIC ${sources})
         target_include_directories(${target}_code PUBLIC "${PROJECT_SOURCE_DIR}")
         target_link_libraries(${target}_code PUBLIC ${ARG_DEPENDS})
+        quimbly_build_cost(${target}_code LIBRARY 16)
         target_link_libraries(${target} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${target}_code>")
     endif()
     target_link_libraries(${target} INTERFACE ${ARG_DEPENDS})
@@ -33,6 +64,7 @@ function(quimbly_unit_test target folder)
     add_executable(${target} ${sources})
     target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} quimbly_test_support GTest::gmock GTest::gtest
         GTest::gtest_main)
+    quimbly_build_cost(${target} TEST 8)
     # The tests read the assembled assets folder (cmake/QuimblyAssets.cmake).
     add_dependencies(${target} quimbly_assets)
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60

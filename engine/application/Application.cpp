@@ -18,7 +18,7 @@ struct RuntimeState {
     Event<> quitting;
 };
 
-RuntimeState& State() {
+RuntimeState& Runtime() {
     static RuntimeState state;
     return state;
 }
@@ -26,11 +26,11 @@ RuntimeState& State() {
 } // namespace
 
 const ApplicationFacts& Application::Facts() {
-    return State().facts;
+    return Runtime().facts;
 }
 
 void Application::Reset(ApplicationFacts facts) {
-    auto& state = State();
+    auto& state = Runtime();
     state.reachability = facts.reachability;
     state.facts = std::move(facts);
     state.targetFrameRate = -1;
@@ -43,55 +43,55 @@ void Application::Reset(ApplicationFacts facts) {
 }
 
 NetworkReachability Application::InternetReachability() {
-    return State().reachability;
+    return Runtime().reachability;
 }
 void Application::SetInternetReachability(NetworkReachability reachability) {
-    State().reachability = reachability;
+    Runtime().reachability = reachability;
 }
 
 int Application::TargetFrameRate() {
-    return State().targetFrameRate;
+    return Runtime().targetFrameRate;
 }
 void Application::SetTargetFrameRate(int framesPerSecond) {
-    State().targetFrameRate = framesPerSecond;
+    Runtime().targetFrameRate = framesPerSecond;
 }
 int Application::VSyncCount() {
-    return State().vSyncCount;
+    return Runtime().vSyncCount;
 }
 void Application::SetVSyncCount(int count) {
-    State().vSyncCount = count;
+    Runtime().vSyncCount = count;
 }
 
 bool Application::BackKeyPressed() {
-    return State().backKeyThisFrame;
+    return Runtime().backKeyThisFrame;
 }
 void Application::PressBackKey() {
-    State().backKeyQueued = true;
+    Runtime().backKeyQueued = true;
 }
 
 void Application::EndFrame() {
-    auto& state = State();
+    auto& state = Runtime();
     state.backKeyThisFrame = state.backKeyQueued;
     state.backKeyQueued = false;
 }
 
 void Application::OpenUrl(std::string_view url) {
-    State().openedUrls.emplace_back(url);
+    Runtime().openedUrls.emplace_back(url);
     EngineLog::Log("Open URL: " + std::string(url));
 }
 
 const std::vector<std::string>& Application::OpenedUrls() {
-    return State().openedUrls;
+    return Runtime().openedUrls;
 }
 
 void Application::Quit() {
-    State().quitRequested = true;
+    Runtime().quitRequested = true;
 }
 bool Application::IsQuitRequested() {
-    return State().quitRequested;
+    return Runtime().quitRequested;
 }
 Event<>& Application::Quitting() {
-    return State().quitting;
+    return Runtime().quitting;
 }
 
 } // namespace engine

@@ -106,7 +106,7 @@ public:
                         context_.Fail("is not a field of " + pending.type->Name());
                         continue;
                     }
-                    field->read(*pending.component, value, context_);
+                    field->Read(*pending.component, value, context_);
                     bound[key] = true;
                 }
             }
@@ -258,7 +258,7 @@ Ref<SceneObject> Clone(const Ref<SceneObject>& original, const Ref<Transform>& p
     CloneTree(*original, parent, true, context, components);
     for (const auto& [from, to] : components) {
         const ComponentType* type = ComponentRegistry::Instance().Find(typeid(*from));
-        for (const auto& field : type->Fields()) field.copy(*from, *to, context);
+        for (const auto& field : type->Fields()) field.Copy(*from, *to, context);
     }
     auto root = std::static_pointer_cast<SceneObject>(context.Find(original.Get()));
     root->SetActive(original->ActiveSelf());

@@ -15,11 +15,17 @@ namespace engine {
 /// One registered component type: its name, a factory and its serialized fields.
 class ComponentType {
 public:
-    struct Field {
-        std::string name;
-        std::function<bool(Component&, const nlohmann::json&, BindContext&)> read;
-        std::function<void(const Component&, Component&, const CloneContext&)> copy;
-        std::function<void(Component&)> reset;
+    /// A field on a component of this type.
+    struct Field : FieldBinding {
+        void* (*toOwner)(Component*) = nullptr;
+
+        bool Read(Component& component, const nlohmann::json& json, BindContext& context) const {
+            return FieldBinding::Read(toOwner(&component), json, context);
+        }
+        void Copy(const Component& from, Component& to, const CloneContext& context) const {
+            FieldBinding::Copy(toOwner(const_cast<Component*>(&from)), toOwner(&to), context);
+        }
+        void Reset(Component& component) const { FieldBinding::Reset(toOwner(&component)); }
     };
 
     const std::string& Name() const { return name_; }
@@ -64,22 +70,19 @@ public:
 private:
     bool Add(ComponentType type);
 
+    template <class T> static void* ToOwner(Component* component) {
+        return static_cast<T*>(component);
+    }
+
     template <class T> static std::vector<ComponentType::Field> Describe() {
         std::vector<ComponentType::Field> result;
         if constexpr (detail::IsRecord<T>::value) {
             FieldList<T> list;
             T::DescribeFields(list);
             for (const auto& field : list.Fields()) {
-                result.push_back(ComponentType::Field{
-                    field.name,
-                    [read = field.read](Component& c, const nlohmann::json& j, BindContext& ctx) {
-                        return read(static_cast<T&>(c), j, ctx);
-                    },
-                    [copy = field.copy](const Component& from, Component& to,
-                                        const CloneContext& ctx) {
-                        copy(static_cast<const T&>(from), static_cast<T&>(to), ctx);
-                    },
-                    [reset = field.reset](Component& c) { reset(static_cast<T&>(c)); }});
+                ComponentType::Field described{field};
+                described.toOwner = &ToOwner<T>;
+                result.push_back(std::move(described));
             }
         }
         return result;
@@ -95,10 +98,10 @@ private:
 
 /// Registers a component type under its own name; place it beside the type's definition.
 #define QUIMBLY_REGISTER_COMPONENT(Type)                                                           \
-    static const bool QUIMBLY_REGISTRY_CONCAT(registered_, __LINE__) =                             \
+    static const bool QUIMBLY_REGISTRY_CONCAT(registered_, __COUNTER__) =                          \
         ::engine::ComponentRegistry::Instance().Register<Type>(#Type)
 
 /// Registers a component type under a given name.
 #define QUIMBLY_REGISTER_COMPONENT_AS(Type, Name)                                                  \
-    static const bool QUIMBLY_REGISTRY_CONCAT(registered_, __LINE__) =                             \
+    static const bool QUIMBLY_REGISTRY_CONCAT(registered_, __COUNTER__) =                          \
         ::engine::ComponentRegistry::Instance().Register<Type>(Name)

@@ -199,34 +199,65 @@ template <class T> struct FieldCodec<Ref<T>> {
     }
 };
 
+/// One field, its code kept apart from the class that lists it: the access to the member works
+/// on the class that declares it, and `toDeclaring` reaches that class from the lister. Every
+/// subclass that lists a base's members shares the base's code, paying one small cast per base.
+struct FieldBinding {
+    std::string name;
+    std::function<bool(void* declaring, const nlohmann::json&, BindContext&)> read;
+    std::function<void(const void* from, void* to, const CloneContext&)> copy;
+    std::function<void(void* declaring)> reset;
+    void* (*toDeclaring)(void* lister) = nullptr;
+
+    /// On an object of the class that lists the field.
+    bool Read(void* lister, const nlohmann::json& json, BindContext& context) const {
+        return read(toDeclaring(lister), json, context);
+    }
+    void Copy(const void* from, void* to, const CloneContext& context) const {
+        copy(toDeclaring(const_cast<void*>(from)), toDeclaring(to), context);
+    }
+    void Reset(void* lister) const { reset(toDeclaring(lister)); }
+};
+
+namespace detail {
+/// `member` of `Base`: made once per member type and declaring class.
+template <class Base, class Value> FieldBinding MemberBinding(Value Base::*member) {
+    return {{},
+            [member](void* owner, const nlohmann::json& json, BindContext& context) {
+                return FieldCodec<Value>::Read(json, static_cast<Base*>(owner)->*member, context);
+            },
+            [member](const void* from, void* to, const CloneContext& context) {
+                FieldCodec<Value>::Copy(static_cast<const Base*>(from)->*member,
+                                        static_cast<Base*>(to)->*member, context);
+            },
+            [member](void* owner) {
+                if constexpr (std::is_default_constructible_v<Value> &&
+                              std::is_move_assignable_v<Value>) {
+                    static_cast<Base*>(owner)->*member = Value{};
+                }
+            },
+            nullptr};
+}
+
+template <class Derived, class Base> void* Upcast(void* derived) {
+    return static_cast<Base*>(static_cast<Derived*>(derived));
+}
+} // namespace detail
+
 /// Fields of a component or record type, for binding from assets and cloning.
 template <class Owner> class FieldList {
 public:
-    struct Field {
-        std::string name;
-        std::function<bool(Owner&, const nlohmann::json&, BindContext&)> read;
-        std::function<void(const Owner&, Owner&, const CloneContext&)> copy;
-        std::function<void(Owner&)> reset;
-    };
+    /// A field on objects of `Owner`.
+    using Field = FieldBinding;
 
     /// Adds a field; members of base classes work too, so a subclass's list starts with its
     /// base's `DescribeFields(list)`.
     template <class Value, class Base> FieldList& Add(std::string name, Value Base::*member) {
         static_assert(std::is_base_of_v<Base, Owner>);
-        fields_.push_back(
-            Field{std::move(name),
-                  [member](Owner& owner, const nlohmann::json& json, BindContext& context) {
-                      return FieldCodec<Value>::Read(json, owner.*member, context);
-                  },
-                  [member](const Owner& from, Owner& to, const CloneContext& context) {
-                      FieldCodec<Value>::Copy(from.*member, to.*member, context);
-                  },
-                  [member](Owner& owner) {
-                      if constexpr (std::is_default_constructible_v<Value> &&
-                                    std::is_move_assignable_v<Value>) {
-                          owner.*member = Value{};
-                      }
-                  }});
+        FieldBinding field = detail::MemberBinding(member);
+        field.name = std::move(name);
+        field.toDeclaring = &detail::Upcast<Owner, Base>;
+        fields_.push_back(std::move(field));
         return *this;
     }
     const std::vector<Field>& Fields() const { return fields_; }
@@ -261,12 +292,12 @@ template <class T> struct FieldCodec<T, std::enable_if_t<detail::IsRecord<T>::va
                 ok = false;
                 continue;
             }
-            ok = it->read(out, item.value(), context) && ok;
+            ok = it->Read(&out, item.value(), context) && ok;
         }
         return ok;
     }
     static void Copy(const T& from, T& to, const CloneContext& context) {
-        for (const auto& field : List().Fields()) field.copy(from, to, context);
+        for (const auto& field : List().Fields()) field.Copy(&from, &to, context);
     }
 };
 

@@ -14,7 +14,7 @@ namespace engine {
 
 namespace {
 
-ObjectWorld* g_current = nullptr;
+ObjectWorld* g_currentWorld = nullptr;
 
 /// Pre-order list of `root` and the descendants whose own active flags are set.
 void CollectActiveSelf(const std::shared_ptr<SceneObject>& root,
@@ -38,21 +38,21 @@ std::shared_ptr<SceneObject> SharedOf(SceneObject& object) {
 } // namespace
 
 ObjectWorld::ObjectWorld() {
-    assert(g_current == nullptr && "one engine at a time");
-    g_current = this;
+    assert(g_currentWorld == nullptr && "one engine at a time");
+    g_currentWorld = this;
 }
 
 ObjectWorld::~ObjectWorld() {
-    if (g_current == this) g_current = nullptr;
+    if (g_currentWorld == this) g_currentWorld = nullptr;
 }
 
 ObjectWorld& ObjectWorld::Current() {
-    assert(g_current != nullptr && "no engine is running");
-    return *g_current;
+    assert(g_currentWorld != nullptr && "no engine is running");
+    return *g_currentWorld;
 }
 
 bool ObjectWorld::Exists() {
-    return g_current != nullptr;
+    return g_currentWorld != nullptr;
 }
 
 void ObjectWorld::Invoke(const std::function<void()>& callback) {

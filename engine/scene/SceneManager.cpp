@@ -15,7 +15,7 @@ namespace engine {
 
 namespace {
 
-SceneManager* g_current = nullptr;
+SceneManager* g_currentSceneManager = nullptr;
 
 struct Registration {
     std::string name;
@@ -48,18 +48,18 @@ std::optional<Registration> Lookup(int buildIndex) {
 SceneManager::SceneManager()
     : survivors_(std::make_shared<Scene>("KeptAcrossLoads", -1)),
       active_(std::make_shared<Scene>("Untitled", -1)) {
-    assert(g_current == nullptr && "one engine at a time");
-    g_current = this;
+    assert(g_currentSceneManager == nullptr && "one engine at a time");
+    g_currentSceneManager = this;
     scenes_.push_back(active_);
 }
 
 SceneManager::~SceneManager() {
-    if (g_current == this) g_current = nullptr;
+    if (g_currentSceneManager == this) g_currentSceneManager = nullptr;
 }
 
 SceneManager& SceneManager::Current() {
-    assert(g_current != nullptr && "no engine is running");
-    return *g_current;
+    assert(g_currentSceneManager != nullptr && "no engine is running");
+    return *g_currentSceneManager;
 }
 
 bool SceneManager::Register(std::string name, int buildIndex, Builder builder) {

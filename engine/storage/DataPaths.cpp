@@ -27,7 +27,7 @@ struct PathState {
     bool dataFailureReported = false;
 };
 
-PathState& State() {
+PathState& Paths() {
     static PathState state;
     return state;
 }
@@ -94,7 +94,7 @@ void DataPaths::Configure(fs::path dataDirectory, fs::path assetsDirectory) {
     fs::path assets =
         assetsDirectory.empty() ? DefaultAssetsDirectory() : Anchor(std::move(assetsDirectory));
     {
-        PathState& state = State();
+        PathState& state = Paths();
         std::lock_guard lock(state.mutex);
         state.data = std::move(data);
         state.assets = std::move(assets);
@@ -107,7 +107,7 @@ void DataPaths::Configure(fs::path dataDirectory, fs::path assetsDirectory) {
 }
 
 fs::path DataPaths::PersistentDataPath() {
-    PathState& state = State();
+    PathState& state = Paths();
     std::lock_guard lock(state.mutex);
     if (!state.data) {
         state.data = DefaultDataDirectory();
@@ -129,7 +129,7 @@ fs::path DataPaths::PersistentDataPath() {
 }
 
 fs::path DataPaths::AssetsPath() {
-    PathState& state = State();
+    PathState& state = Paths();
     std::lock_guard lock(state.mutex);
     if (!state.assets) {
         state.assets = DefaultAssetsDirectory();

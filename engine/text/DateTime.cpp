@@ -1,5 +1,7 @@
 #include "engine/text/DateTime.h"
 
+#include "engine/text/TrimBlanks.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cctype>
@@ -140,13 +142,6 @@ bool TakeText(std::string_view& text, std::string_view expected, bool ignoreCase
     }
     text.remove_prefix(expected.size());
     return true;
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "engine/text/NumberText.h"
 
+#include "engine/text/TrimBlanks.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -348,13 +350,6 @@ std::optional<std::string> FormatFloating(Floating value, std::string_view forma
     default:
         return std::nullopt;
     }
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
 }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {

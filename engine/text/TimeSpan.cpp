@@ -1,5 +1,7 @@
 #include "engine/text/TimeSpan.h"
 
+#include "engine/text/TrimBlanks.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -43,13 +45,6 @@ std::string SevenDigits(std::uint64_t fraction) {
     auto digits = std::to_string(fraction);
     digits.insert(0, 7 - digits.size(), '0');
     return digits;
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
 }
 
 /// Reads decimal digits at the front of `text`; none when there are none or they overflow.

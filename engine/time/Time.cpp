@@ -7,44 +7,44 @@ namespace engine {
 TimeState* TimeState::current = nullptr;
 
 namespace {
-const TimeState& State() {
+const TimeState& Clock() {
     static const TimeState idle;
     return TimeState::current ? *TimeState::current : idle;
 }
 } // namespace
 
 float Time::Elapsed() {
-    return static_cast<float>(State().elapsed);
+    return static_cast<float>(Clock().elapsed);
 }
 double Time::ElapsedPrecise() {
-    return State().elapsed;
+    return Clock().elapsed;
 }
 float Time::UnscaledElapsed() {
-    return static_cast<float>(State().unscaledElapsed);
+    return static_cast<float>(Clock().unscaledElapsed);
 }
 float Time::Delta() {
-    return State().inPhysicsStep ? State().physicsStep : State().delta;
+    return Clock().inPhysicsStep ? Clock().physicsStep : Clock().delta;
 }
 float Time::UnscaledDelta() {
-    return State().unscaledDelta;
+    return Clock().unscaledDelta;
 }
 std::uint64_t Time::FrameCount() {
-    return State().frameCount;
+    return Clock().frameCount;
 }
 float Time::Scale() {
-    return State().scale;
+    return Clock().scale;
 }
 void Time::SetScale(float scale) {
     if (TimeState::current) TimeState::current->scale = std::max(0.f, scale);
 }
 float Time::PhysicsStep() {
-    return State().physicsStep;
+    return Clock().physicsStep;
 }
 float Time::RealtimeSinceStartup() {
-    return static_cast<float>(State().realtime);
+    return static_cast<float>(Clock().realtime);
 }
 double Time::RealtimeSinceStartupPrecise() {
-    return State().realtime;
+    return Clock().realtime;
 }
 
 } // namespace engine

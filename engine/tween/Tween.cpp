@@ -175,7 +175,7 @@ protected:
     void Render(std::int64_t, float) override {}
 };
 
-float Component(Vector3 vector, VectorAxis axis) {
+float AxisOf(Vector3 vector, VectorAxis axis) {
     switch (axis) {
     case VectorAxis::X:
         return vector.x;
@@ -221,7 +221,7 @@ std::shared_ptr<TweenState> TransformAxis(const Ref<Transform>& transform, Vecto
                                           VectorSetter setter, VectorAxis axis, float end,
                                           float duration) {
     auto state = std::make_shared<ValueTween<float>>(
-        [transform, getter, axis] { return Component(((*transform).*getter)(), axis); },
+        [transform, getter, axis] { return AxisOf(((*transform).*getter)(), axis); },
         [transform, getter, setter, axis](float value) {
             ((*transform).*setter)(WithComponent(((*transform).*getter)(), axis, value));
         },

@@ -7,14 +7,14 @@ namespace framework {
 
 namespace {
 
-struct Registry {
+struct StateRegistry {
     std::mutex mutex;
     std::vector<std::function<void()>> resets;
 };
 
 // Leaked on purpose: holders reach it from their own statics, whatever the exit order.
-Registry& Resets() {
-    static auto* registry = new Registry();
+StateRegistry& Resets() {
+    static auto* registry = new StateRegistry();
     return *registry;
 }
 

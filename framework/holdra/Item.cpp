@@ -17,7 +17,7 @@ struct ItemCache {
     std::map<std::string, std::shared_ptr<const Item>, std::less<>> items;
 };
 
-ItemCache& Cache() {
+ItemCache& TheItemCache() {
     static auto* cache = [] {
         auto* made = new ItemCache();
         StaticState::Register([made] {
@@ -40,7 +40,7 @@ std::shared_ptr<Item> Item::Create(std::string id, std::string title, std::int32
 }
 
 std::shared_ptr<const Item> Item::Load(std::string_view path) {
-    auto& cache = Cache();
+    auto& cache = TheItemCache();
     std::lock_guard lock(cache.mutex);
     if (const auto found = cache.items.find(path); found != cache.items.end()) return found->second;
     const auto json = engine::Resources::Load(path);

@@ -11,16 +11,16 @@ namespace framework {
 
 namespace {
 
-struct Registry {
+struct LoggerRegistry {
     std::mutex mutex;
     bool started = false;
     std::map<std::string, std::shared_ptr<Logger>> loggers;
     std::atomic<LogLevel> globalLevel{LogLevel::Debug};
 };
 
-Registry& TheRegistry() {
+LoggerRegistry& TheRegistry() {
     static auto* registry = [] {
-        auto* made = new Registry();
+        auto* made = new LoggerRegistry();
         StaticState::Register([made] {
             std::lock_guard lock(made->mutex);
             made->started = false;
@@ -33,7 +33,7 @@ Registry& TheRegistry() {
 }
 
 /// The registry with its configured loggers; call with the registry's lock held.
-Registry& Started() {
+LoggerRegistry& Started() {
     auto& registry = TheRegistry();
     if (!registry.started) {
         registry.started = true;

@@ -14,14 +14,14 @@ namespace {
     return !name.empty() && name.find_first_of(commaAllowed ? "[]" : "[],") == std::string::npos;
 }
 
-struct Registry {
+struct RecordTypeRegistry {
     std::mutex mutex;
     /// Keyed by (type name, library name); the instances never move.
     std::map<std::pair<std::string, std::string>, std::unique_ptr<VaultraRecordType>> types;
 };
 
-Registry& TheRegistry() {
-    static auto* registry = new Registry();
+RecordTypeRegistry& TheRegistry() {
+    static auto* registry = new RecordTypeRegistry();
     return *registry;
 }
 

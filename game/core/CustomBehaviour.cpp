@@ -79,7 +79,7 @@ void CustomBehaviour::OnDestroy() {
 
 void ReleaseReferences(engine::Component& component) {
     if (const auto* type = engine::ComponentRegistry::Instance().Find(typeid(component))) {
-        for (const auto& field : type->Fields()) field.reset(component);
+        for (const auto& field : type->Fields()) field.Reset(component);
     }
 }
 

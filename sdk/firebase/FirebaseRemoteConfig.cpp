@@ -10,7 +10,7 @@ namespace {
 
 constexpr const char* kSection = "firebaseRemoteConfig";
 
-struct State {
+struct FirebaseState {
     nlohmann::json defaults = nlohmann::json::object();
     nlohmann::json fetched = nlohmann::json::object();
     nlohmann::json active = nlohmann::json::object();
@@ -18,8 +18,8 @@ struct State {
     std::vector<std::string> calls;
 };
 
-State& Current() {
-    static State state;
+FirebaseState& Firebase() {
+    static FirebaseState state;
     return state;
 }
 
@@ -42,14 +42,14 @@ double FirebaseRemoteConfig::ConfigValue::DoubleValue() const {
 }
 
 engine::Task<bool> FirebaseRemoteConfig::FetchAsync(double cacheExpirationSeconds) {
-    Current().calls.push_back("fetch " + nlohmann::json(cacheExpirationSeconds).dump());
+    Firebase().calls.push_back("fetch " + nlohmann::json(cacheExpirationSeconds).dump());
     auto source = std::make_shared<engine::TaskSource<bool>>();
     double latency = Scenario::Number(kSection, "fetchSeconds", 0.0);
     bool fails = Scenario::Flag(kSection, "fetchFails", false);
     engine::Scheduler::Current().CallAfter(latency, [source, fails] {
         if (!fails) {
-            Current().fetched = RemoteValues::All();
-            Current().hasFetched = true;
+            Firebase().fetched = RemoteValues::All();
+            Firebase().hasFetched = true;
         }
         source->SetResult(!fails);
     });
@@ -57,23 +57,23 @@ engine::Task<bool> FirebaseRemoteConfig::FetchAsync(double cacheExpirationSecond
 }
 
 engine::Task<bool> FirebaseRemoteConfig::ActivateAsync() {
-    Current().calls.emplace_back("activate");
-    bool changed = Current().hasFetched && Current().fetched != Current().active;
-    if (Current().hasFetched) Current().active = Current().fetched;
+    Firebase().calls.emplace_back("activate");
+    bool changed = Firebase().hasFetched && Firebase().fetched != Firebase().active;
+    if (Firebase().hasFetched) Firebase().active = Firebase().fetched;
     return engine::CompletedTask(changed);
 }
 
 void FirebaseRemoteConfig::SetDefaults(const nlohmann::json& defaults) {
-    Current().defaults = defaults.is_object() ? defaults : nlohmann::json::object();
+    Firebase().defaults = defaults.is_object() ? defaults : nlohmann::json::object();
 }
 
 FirebaseRemoteConfig::ConfigValue FirebaseRemoteConfig::GetValue(std::string_view key) {
-    Current().calls.push_back("get " + std::string(key));
+    Firebase().calls.push_back("get " + std::string(key));
     std::string name(key);
-    if (auto it = Current().active.find(name); it != Current().active.end()) {
+    if (auto it = Firebase().active.find(name); it != Firebase().active.end()) {
         return {ValueSource::RemoteValue, *it};
     }
-    if (auto it = Current().defaults.find(name); it != Current().defaults.end()) {
+    if (auto it = Firebase().defaults.find(name); it != Firebase().defaults.end()) {
         return {ValueSource::DefaultValue, *it};
     }
     return {};
@@ -81,16 +81,16 @@ FirebaseRemoteConfig::ConfigValue FirebaseRemoteConfig::GetValue(std::string_vie
 
 std::vector<std::string> FirebaseRemoteConfig::Keys() {
     std::vector<std::string> keys;
-    for (const auto& [key, value] : Current().active.items()) keys.push_back(key);
+    for (const auto& [key, value] : Firebase().active.items()) keys.push_back(key);
     return keys;
 }
 
 const std::vector<std::string>& FirebaseRemoteConfig::Calls() {
-    return Current().calls;
+    return Firebase().calls;
 }
 
 void FirebaseRemoteConfig::Reset() {
-    Current() = State{};
+    Firebase() = FirebaseState{};
 }
 
 } // namespace sdk

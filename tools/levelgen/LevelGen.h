@@ -118,5 +118,5 @@ bool Generate(const std::filesystem::path& manifestDirectory,
 #define LEVELGEN_CONCAT(a, b) LEVELGEN_CONCAT_INNER(a, b)
 /// Registers a family shape from its own file.
 #define LEVELGEN_FAMILY(family, shape)                                                             \
-    static const bool LEVELGEN_CONCAT(familyRegistered_, __LINE__) =                               \
+    static const bool LEVELGEN_CONCAT(familyRegistered_, __COUNTER__) =                            \
         ::levelgen::RegisterFamily(family, shape)

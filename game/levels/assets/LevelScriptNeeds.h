@@ -40,5 +40,5 @@ public:
 /// `QUIMBLY_REGISTER_LEVEL(Level_1, {.mechanicCount = 1, .animationIndices = {0, 1}});`
 #define QUIMBLY_REGISTER_LEVEL(Type, ...)                                                          \
     QUIMBLY_REGISTER_COMPONENT(Type);                                                              \
-    static const bool QUIMBLY_REGISTRY_CONCAT(declaredNeeds_, __LINE__) =                          \
+    static const bool QUIMBLY_REGISTRY_CONCAT(declaredNeeds_, __COUNTER__) =                       \
         ::game::LevelScriptRegistry::Declare(#Type, ::game::LevelScriptNeeds __VA_ARGS__)

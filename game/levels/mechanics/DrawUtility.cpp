@@ -31,7 +31,7 @@ namespace {
 
 /// Squared world distance under which the previous point still is the mechanic's position.
 constexpr float kSamePointSquared = 1e-10f;
-constexpr int kSuccessAnimation = 1;
+constexpr int kDrawSuccessAnimation = 1;
 
 float SquaredDistance(engine::Vector3 a, engine::Vector3 b) {
     engine::Vector3 d = a - b;
@@ -83,7 +83,7 @@ void DrawUtility::CompleteLevelDefault() {
     auto level = CurrentLevel();
     if (!level || level->IsLevelComplete()) return;
     if (_line) _line->SetEnabled(false);
-    SkeletonTools::Switch(level->Skeleton_0, kSuccessAnimation, false, true);
+    SkeletonTools::Switch(level->Skeleton_0, kDrawSuccessAnimation, false, true);
     if (level->LevelHint) level->LevelHint->KillAll();
     level->CompleteByTime(_durationToComplete);
     if (_onCompleteAdditional) _onCompleteAdditional();

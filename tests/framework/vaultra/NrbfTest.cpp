@@ -35,10 +35,6 @@ const std::string kListOfObject = "System.Collections.Generic.List`1[" + kObject
 const std::string kListOfInt32 =
     "System.Collections.Generic.List`1[[System.Int32, " + kMscorlib + "]]";
 
-template <class T> VaultraValue To(const T& value) {
-    return VaultraCodec<T>::ToValue(value);
-}
-
 VaultraValue Dictionary(std::map<std::string, VaultraValue, std::less<>> entries,
                         VaultraType value = VaultraType::Object()) {
     return VaultraValue::Dictionary(VaultraDictionary{std::move(value), std::move(entries)});

@@ -96,7 +96,7 @@ VaultraBytes Sealed(const VaultraValue& root) {
     return Encryptor::Encrypt(VaultraUtils::Serialize(root).Value()).Value();
 }
 
-VaultraDictionary Dictionary(std::vector<std::pair<std::string, VaultraValue>> entries) {
+VaultraDictionary StoredValues(std::vector<std::pair<std::string, VaultraValue>> entries) {
     VaultraDictionary dictionary{VaultraType::Object(), {}};
     for (auto& [key, value] : entries) dictionary.entries.emplace(key, std::move(value));
     return dictionary;
@@ -172,7 +172,7 @@ protected:
 const std::vector<Kind> kAllKinds{Kind::Preferences, Kind::PreferencesAsync, Kind::File};
 
 TEST_F(VaultraStoreTest, TwoSavesOfOneDictionaryGiveDifferentBlobsThatOpenAlike) {
-    const auto values = Dictionary({
+    const auto values = StoredValues({
         {"flag", VaultraValue::Boolean(true)},
         {"level", VaultraValue::Int32(-42)},
         {"coins", VaultraValue::UInt64(1ull << 63)},
@@ -229,7 +229,7 @@ const std::vector<DamageRow>& DamageRows() {
         {"a wrong pass phrase", Kept(SealedWithAnotherPhrase)},
         {"a truncated blob", Kept([] {
              auto blob =
-                 Sealed(VaultraValue::Dictionary(Dictionary({{"a", VaultraValue::Int32(1)}})));
+                 Sealed(VaultraValue::Dictionary(StoredValues({{"a", VaultraValue::Int32(1)}})));
              blob.pop_back();
              return blob;
          })},

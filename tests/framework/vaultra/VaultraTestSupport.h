@@ -26,6 +26,11 @@ inline VaultraBytes FromHex(std::string_view hex) {
     return bytes;
 }
 
+/// `value` in its stored form.
+template <class T> framework::VaultraValue To(const T& value) {
+    return framework::VaultraCodec<T>::ToValue(value);
+}
+
 inline VaultraBytes FromText(std::string_view text) {
     return {text.begin(), text.end()};
 }

@@ -17,9 +17,6 @@ using framework::VaultraKind;
 using framework::VaultraType;
 using framework::VaultraValue;
 
-template <class T> VaultraValue To(const T& value) {
-    return VaultraCodec<T>::ToValue(value);
-}
 template <class T> T From(const VaultraValue& value) {
     return VaultraCodec<T>::FromValue(value);
 }

@@ -19,7 +19,7 @@ QUIMBLY_REGISTER_COMPONENT(Tap);
 
 namespace {
 
-constexpr int kSuccessAnimation = 1;
+constexpr int kTapSuccessAnimation = 1;
 
 } // namespace
 
@@ -58,7 +58,7 @@ void Tap::CompleteLevel() {
     Disable();
     auto level = CurrentLevel();
     if (!level) return;
-    SkeletonTools::Switch(level->Skeleton_0, kSuccessAnimation, false, true);
+    SkeletonTools::Switch(level->Skeleton_0, kTapSuccessAnimation, false, true);
     level->CompleteByTime(DurationToComplete);
     if (level->LevelHint) level->LevelHint->Kill(Self<Tap>());
     if (OnCompleteAdditional) OnCompleteAdditional();

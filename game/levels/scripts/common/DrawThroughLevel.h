@@ -18,10 +18,17 @@ struct DrawRow {
     kit::Sound sound = kit::Sound::All();
 };
 
+/// The asset fields of the draw-through family, apart from the per-level template so that
+/// their binding code is shared by every level.
+class DrawThroughLevelFields : public KitLevel {
+public:
+    engine::Ref<game::DrawUtility> drawUtility;
+};
+
 /// The draw-through family: one default draw mechanic with the row's count, action and delay.
 /// `Self` declares `static constexpr DrawRow kRow`. `Complete`, the callback, plays the row's
 /// sound unless the level says otherwise.
-template <class Self> class DrawThroughLevel : public KitLevel {
+template <class Self> class DrawThroughLevel : public DrawThroughLevelFields {
 public:
     template <class Owner> static void DescribeFields(engine::FieldList<Owner>& fields) {
         KitLevel::DescribeFields(fields);
@@ -31,8 +38,6 @@ public:
         return kit::SingleMechanicNeeds(Self::kRow.delay, {Self::kRow.opening, Self::kRow.sound},
                                         std::move(extra));
     }
-
-    engine::Ref<game::DrawUtility> drawUtility;
 
 protected:
     virtual void Complete() { Play(Self::kRow.sound); }

@@ -29,12 +29,20 @@ struct ScratchRow {
     std::optional<int> coverMaskOrder{};
 };
 
+/// The asset fields of the scratch family, apart from the per-level template so that their
+/// binding code is shared by every level.
+class ScratchLevelFields : public KitLevel {
+public:
+    engine::Ref<game::Eraser> Eraser;
+    engine::Ref<engine::SpriteRenderer> Cover;
+};
+
 /// The scratch family: one default eraser on `Cover` with the row's share, delay, action and
 /// completion animation. `Self` declares `static constexpr ScratchRow kRow` and may rename the
 /// cover's asset field (`static constexpr std::string_view kCoverField`).
 /// `DoOnCompleteAdditional`, the callback, switches the row's further covers off and plays its
 /// sound unless the level says otherwise.
-template <class Self> class ScratchLevel : public KitLevel {
+template <class Self> class ScratchLevel : public ScratchLevelFields {
 public:
     static constexpr std::string_view kCoverField = "Cover";
 
@@ -49,9 +57,6 @@ public:
         return kit::SingleMechanicNeeds(Self::kRow.delay, {Self::kRow.opening, Self::kRow.sound},
                                         std::move(extra));
     }
-
-    engine::Ref<game::Eraser> Eraser;
-    engine::Ref<engine::SpriteRenderer> Cover;
 
 protected:
     virtual void DoOnCompleteAdditional() {

@@ -15,12 +15,19 @@ struct TapRow {
     kit::Act action = kit::Act::Callback;
 };
 
+/// The asset fields of the single-tap family, apart from the per-level template so that
+/// their binding code is shared by every level.
+class SingleTapLevelFields : public KitLevel {
+public:
+    engine::Ref<game::Tap> Tap;
+};
+
 /// The single-tap family: one default tap that completes the level, in no slot, with the
 /// row's delay and action. `Self` declares `static constexpr TapRow kRow`, and may rename the
 /// tap's asset field (`static constexpr std::string_view kTapField`).
 ///
 /// `DoOnCompleteAdditional`, the callback, plays every cue unless the level says otherwise.
-template <class Self> class SingleTapLevel : public KitLevel {
+template <class Self> class SingleTapLevel : public SingleTapLevelFields {
 public:
     static constexpr std::string_view kTapField = "Tap";
 
@@ -32,8 +39,6 @@ public:
     static LevelScriptNeeds Needs(LevelScriptNeeds extra = {}) {
         return kit::SingleMechanicNeeds(Self::kRow.delay, {}, std::move(extra));
     }
-
-    engine::Ref<game::Tap> Tap;
 
 protected:
     virtual void DoOnCompleteAdditional() { All(); }

@@ -28,12 +28,21 @@ struct XRayRow {
     kit::FurtherCovers furtherCovers{};
 };
 
+/// The asset fields of the x-ray family, apart from the per-level template so that their
+/// binding code is shared by every level.
+class XRayLevelFields : public KitLevel {
+public:
+    engine::Ref<game::XRay> XRay;
+    /// The sprite over the hidden thing; unbound in levels without a cover.
+    engine::Ref<engine::SpriteRenderer> Cover;
+};
+
 /// The x-ray family: one slot; the lens in slot 0 completes the level with the row's delay;
 /// its callback `DoOnCompleteAdditional` runs only while the lens touches the target (the
 /// guard), removes the cover as the row says, switches the further covers off, then runs
 /// `Reveal()` (the level's further steps) and plays the row's sound. `Self` declares
 /// `static constexpr XRayRow kRow`.
-template <class Self> class XRayLevel : public KitLevel {
+template <class Self> class XRayLevel : public XRayLevelFields {
 public:
     template <class Owner> static void DescribeFields(engine::FieldList<Owner>& fields) {
         KitLevel::DescribeFields(fields);
@@ -45,10 +54,6 @@ public:
         return kit::SingleMechanicNeeds(Self::kRow.delay, {Self::kRow.opening, Self::kRow.sound},
                                         std::move(extra));
     }
-
-    engine::Ref<game::XRay> XRay;
-    /// The sprite over the hidden thing; unbound in levels without a cover.
-    engine::Ref<engine::SpriteRenderer> Cover;
 
 protected:
     int SlotCount() const override { return 1; }

@@ -34,6 +34,9 @@ struct TableDelay {
     float constant = 0.f;
 };
 
+/// The delay most rows give: the duration of animation 1.
+inline const TableDelay kD1{{1}};
+
 /// A switch of `Skeleton_0` some time after the success: to `animation` once `after` has passed.
 struct LaterSwitch {
     TableDelay after;

@@ -15,6 +15,7 @@
 
 namespace {
 
+using testing_support::kD1;
 using testing_support::LaterSwitch;
 using testing_support::TableDelay;
 
@@ -38,8 +39,6 @@ struct DrawRow {
 void PrintTo(const DrawRow& row, std::ostream* out) {
     *out << row.className;
 }
-
-const TableDelay kD1{{1}};
 
 // Transcribed from the level tables, not from the scripts or the manifest: the draw count,
 // the completion delay, the animation after the success (and any later switch), and the cues.

@@ -18,6 +18,7 @@ namespace {
 
 using engine::Vector2;
 
+using testing_support::kD1;
 using testing_support::LaterSwitch;
 using testing_support::TableDelay;
 
@@ -30,8 +31,6 @@ struct ScratchRowCase {
     int animation;
     std::optional<LaterSwitch> later{};
 };
-
-const TableDelay kD1{{1}};
 
 // Transcribed from the level tables, independently of the scripts and the manifest.
 const std::vector<ScratchRowCase> kScratchLevels = {
@@ -144,9 +143,9 @@ protected:
 
     /// The most cells whose share is not above `share`.
     static int CellsAtMost(float share) {
-        constexpr int kAll = engine::ScratchCard::kGridCells * engine::ScratchCard::kGridCells;
+        constexpr int kCells = engine::ScratchCard::kGridCells * engine::ScratchCard::kGridCells;
         int cells = 0;
-        while (static_cast<float>(cells + 1) / static_cast<float>(kAll) <= share) ++cells;
+        while (static_cast<float>(cells + 1) / static_cast<float>(kCells) <= share) ++cells;
         return cells;
     }
 
