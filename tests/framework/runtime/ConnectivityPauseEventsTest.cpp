@@ -59,8 +59,9 @@ TEST_F(RuntimeManagersTest, PollAnnouncesTheFirstValueThenOnlyChangesEveryTwoSec
     EXPECT_THAT(changes, ElementsAre("ReachableViaLocalAreaNetwork", "NotReachable"));
     EXPECT_THAT(
         Lines("[InternetConnectionManager]"),
-        ElementsAre(Formatted("Internet Reachability changed to: ReachableViaLocalAreaNetwork"),
-                    Formatted("Internet Reachability changed to: NotReachable")));
+        ElementsAre(Plain("Internet Reachability changed to: ReachableViaLocalAreaNetwork"),
+                    Plain("Internet Reachability changed to: NotReachable")));
+    EXPECT_EQ(Lines("[InternetConnectionManager]").back().back(), ']') << "no trailing blank";
 }
 
 TEST_F(RuntimeManagersTest, AReadBeforeTheFirstPollKeepsTheDeviceValueSilently) {
