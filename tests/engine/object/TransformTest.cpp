@@ -1,5 +1,6 @@
 #include "engine/object/Transform.h"
 
+#include "engine/log/EngineLog.h"
 #include "engine/object/SceneObject.h"
 #include "tests/support/EngineFixture.h"
 
@@ -62,6 +63,18 @@ TEST_F(TransformTest, ChildrenAreOrderedAndFoundByNameOrPath) {
     EXPECT_FALSE(SceneObject::Find("Drag_0"));
     root->GetTransform()->GetChild(1)->SetAsFirstSibling();
     EXPECT_EQ(root->GetTransform()->GetChild(0)->GetSceneObject()->Name(), "Other");
+}
+
+TEST_F(TransformTest, TheHierarchyPathIsThePathFindAccepts) {
+    auto root = SceneObject::Create("Root");
+    auto mechanics = SceneObject::Create("Mechanics", root->GetTransform());
+    auto drag = SceneObject::Create("Drag_0", mechanics->GetTransform());
+    EXPECT_EQ(root->HierarchyPath(), "Root");
+    EXPECT_EQ(drag->HierarchyPath(), "Root/Mechanics/Drag_0");
+    EXPECT_EQ(SceneObject::Find(drag->HierarchyPath()), drag);
+    drag->GetTransform()->SetParent({});
+    EXPECT_EQ(drag->HierarchyPath(), "Drag_0");
+    EXPECT_EQ(Log().Count(engine::LogSeverity::Error), 0);
 }
 
 TEST_F(TransformTest, ParentingUnderADescendantIsRefused) {
