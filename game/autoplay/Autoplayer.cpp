@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/extras/scratch/ScratchCard.h"
+#include "engine/extras/scratch/EraseProgress.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/time/Time.h"
@@ -275,9 +275,9 @@ std::optional<std::string> Autoplayer::MakeMove(const engine::Ref<HintBase>& hin
         break;
     case MechanicType::Eraser: {
         const auto eraser = mechanic.As<Eraser>();
-        const auto card = eraser ? eraser->scratchCard : engine::Ref<engine::ScratchCard>();
+        const auto meter = eraser ? eraser->eraseMeter : engine::Ref<engine::EraseProgress>();
         AutoplayGestures::Scrub(*mechanic, path, settings_.scrubPasses,
-                                [card] { return card && card->HasReported(); });
+                                [meter] { return meter && meter->HasReported(); });
         break;
     }
     default:
