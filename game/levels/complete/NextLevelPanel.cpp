@@ -130,10 +130,11 @@ engine::Routine NextLevelPanel::TransitionRoutine() {
         co_return;
     }
     const auto& root = GameManager::Instance;
+    if (!_uiManager && root) _uiManager = root->UiManager;
     if (!_progressionOffersManager && root)
         _progressionOffersManager = root->ProgressionOffersManager;
     auto offers =
-        UiManager ? UiManager->ProgressionOfferPanel : engine::Ref<ProgressionOfferPanel>();
+        _uiManager ? _uiManager->ProgressionOfferPanel : engine::Ref<ProgressionOfferPanel>();
     bool waitForOffers = false;
     if (_progressionOffersManager && _progressionOffersManager->TryOpenNoAdsPanel() &&
         (RemoteConfigManager::IsOfferConditionsActive() ||
