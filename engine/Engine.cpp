@@ -8,6 +8,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/StartupHooks.h"
 #include "engine/storage/DataPaths.h"
+#include "engine/time/WallSeconds.h"
 
 #include <algorithm>
 #include <cassert>
@@ -17,18 +18,13 @@ namespace engine {
 
 namespace {
 
-Engine* g_current = nullptr;
-
-double WallSeconds() {
-    using namespace std::chrono;
-    return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
+Engine* g_currentEngine = nullptr;
 
 } // namespace
 
 Engine::Engine(EngineSettings settings) : settings_(std::move(settings)) {
-    assert(g_current == nullptr && "one engine at a time");
-    g_current = this;
+    assert(g_currentEngine == nullptr && "one engine at a time");
+    g_currentEngine = this;
     MainThreadQueue::BindMainThread();
     MainThreadQueue::Clear();
     time_.physicsStep = settings_.physicsStep;
@@ -57,16 +53,16 @@ Engine::~Engine() {
     scheduler_.reset();
     world_.reset();
     TimeState::current = nullptr;
-    g_current = nullptr;
+    g_currentEngine = nullptr;
 }
 
 Engine& Engine::Current() {
-    assert(g_current != nullptr && "no engine is running");
-    return *g_current;
+    assert(g_currentEngine != nullptr && "no engine is running");
+    return *g_currentEngine;
 }
 
 bool Engine::Exists() {
-    return g_current != nullptr;
+    return g_currentEngine != nullptr;
 }
 
 void Engine::Boot(std::string_view firstScene) {

@@ -16,7 +16,7 @@ namespace {
 
 /// Frames advance time in float steps: a sound whose length is reached within this many
 /// seconds has ended.
-constexpr double kEndTolerance = 1e-6;
+constexpr double kClipEndTolerance = 1e-6;
 
 } // namespace
 
@@ -41,7 +41,7 @@ void AudioSource::SetLoop(bool loop) {
         // Move the origin to the start of the current pass, so that pass is the last one.
         double length = voice_->clip->Length();
         double elapsed = Clock() - voice_->origin;
-        voice_->origin += std::floor((elapsed + kEndTolerance) / length) * length;
+        voice_->origin += std::floor((elapsed + kClipEndTolerance) / length) * length;
     }
     loop_ = loop;
 }
@@ -130,7 +130,7 @@ double AudioSource::Clock() const {
 }
 
 bool AudioSource::Sounds(const Voice& voice) const {
-    return Clock() - voice.origin + kEndTolerance < voice.clip->Length();
+    return Clock() - voice.origin + kClipEndTolerance < voice.clip->Length();
 }
 
 std::optional<double> AudioSource::ClipPosition() const {

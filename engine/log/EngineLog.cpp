@@ -41,16 +41,25 @@ std::string EngineLog::Format(const LogEntry& entry) {
     std::string line = "[";
     line += SeverityLabel(entry.severity);
     line += "] ";
-    if (!entry.tag.empty()) {
-        line += entry.tag;
-        line += ": ";
+    if (!entry.tag.empty()) line += entry.tag;
+    if (entry.context) {
+        if (!entry.tag.empty()) line += ' ';
+        line += '(';
+        line += entry.context->path;
+        line += ')';
     }
+    if (!entry.tag.empty() || entry.context) line += ": ";
     line += entry.message;
     return line;
 }
 
 void EngineLog::Write(LogSeverity severity, std::string_view tag, std::string_view message) {
-    LogEntry entry{severity, std::string(tag), std::string(message)};
+    Write(severity, tag, message, std::nullopt);
+}
+
+void EngineLog::Write(LogSeverity severity, std::string_view tag, std::string_view message,
+                      std::optional<LogEntryContext> context) {
+    LogEntry entry{severity, std::string(tag), std::string(message), std::move(context)};
     std::lock_guard lock(LogMutex());
     if (g_echo.load()) {
         std::string line = Format(entry);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,10 +10,22 @@ namespace engine {
 
 enum class LogSeverity { Ordinary, Warning, Error, Exception };
 
+/// The scene object an entry points at, as it was when the entry was written.
+struct LogEntryContext {
+    std::string name;
+    /// Its path from the root object of its scene, names joined by '/' ("Root/Child/Name"), the
+    /// form `SceneObject::Find` accepts.
+    std::string path;
+
+    bool operator==(const LogEntryContext&) const = default;
+};
+
 struct LogEntry {
     LogSeverity severity = LogSeverity::Ordinary;
     std::string tag; ///< Empty for untagged lines.
     std::string message;
+    /// The object that wrote the line, when the writer named one; none otherwise.
+    std::optional<LogEntryContext> context{};
 };
 
 /// The engine's log. Thread-safe: any thread may write. Entries are echoed to standard error
@@ -20,6 +33,9 @@ struct LogEntry {
 class EngineLog {
 public:
     static void Write(LogSeverity severity, std::string_view tag, std::string_view message);
+    /// An entry that points at the object `context` describes.
+    static void Write(LogSeverity severity, std::string_view tag, std::string_view message,
+                      std::optional<LogEntryContext> context);
 
     static void Log(std::string_view message) { Write(LogSeverity::Ordinary, {}, message); }
     static void Warning(std::string_view message) { Write(LogSeverity::Warning, {}, message); }
@@ -30,7 +46,8 @@ public:
     static void SetEcho(bool enabled);
     static bool Echo();
 
-    /// Formats one entry the way the echo prints it: "[Warning] tag: message".
+    /// Formats one entry the way the echo prints it: "[Warning] tag: message", or with a
+    /// context "[Warning] tag (Root/Child/Name): message".
     static std::string Format(const LogEntry& entry);
 };
 

@@ -85,6 +85,15 @@ void SceneObject::SetName(std::string name) {
     if (CheckAlive("SetName")) name_ = std::move(name);
 }
 
+std::string SceneObject::HierarchyPath() const {
+    std::string path = name_;
+    // A destroyed object has left its hierarchy: its name alone.
+    if (IsDestroyed() || !transform_) return path;
+    for (auto parent = transform_->Parent(); parent; parent = parent->Parent())
+        path = parent->GetSceneObject()->Name() + "/" + path;
+    return path;
+}
+
 void SceneObject::SetTag(std::string tag) {
     if (CheckAlive("SetTag")) tag_ = std::move(tag);
 }

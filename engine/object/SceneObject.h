@@ -33,6 +33,9 @@ public:
     std::string DisplayName() const override { return name_; }
     const std::string& Name() const { return name_; }
     void SetName(std::string name);
+    /// The names from the root object of its scene down to this one, joined by '/'
+    /// ("Root/Child/Name"; a root object's path is its name), the path `Find` accepts.
+    std::string HierarchyPath() const;
     const std::string& Tag() const { return tag_; }
     void SetTag(std::string tag);
     bool CompareTag(std::string_view tag) const;

@@ -5,6 +5,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsUnits.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/time/Time.h"
 
@@ -29,8 +30,10 @@ public:
 
 namespace {
 
-constexpr float kUnits = PhysicsWorld::kUnitsPerMetre;
-constexpr float kDegreesPerRadian = 180.f / std::numbers::pi_v<float>;
+using physics_units::kDegreesPerRadian;
+using physics_units::kUnits;
+using physics_units::ToMetres;
+
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 /// The reach of a ray given no length limit, in world units.
@@ -42,9 +45,6 @@ constexpr float kWeldDistance = 0.6f * b2_linearSlop;
 constexpr float kMinimumArea = 1.0e-5f;
 constexpr float kFriction = 0.4f;
 
-b2Vec2 ToMetres(Vector2 v) {
-    return {v.x / kUnits, v.y / kUnits};
-}
 Vector2 ToUnits(b2Vec2 v) {
     return {v.x * kUnits, v.y * kUnits};
 }

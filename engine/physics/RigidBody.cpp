@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/log/EngineLog.h"
+#include "engine/physics/PhysicsUnits.h"
 #include "engine/physics/PhysicsWorld.h"
 
 #include <box2d/box2d.h>
@@ -18,12 +19,9 @@ QUIMBLY_REGISTER_COMPONENT(RigidBody);
 
 namespace {
 
-constexpr float kUnits = PhysicsWorld::kUnitsPerMetre;
-constexpr float kDegreesPerRadian = 180.f / std::numbers::pi_v<float>;
-
-b2Vec2 ToMetres(Vector2 v) {
-    return {v.x / kUnits, v.y / kUnits};
-}
+using physics_units::kDegreesPerRadian;
+using physics_units::kUnits;
+using physics_units::ToMetres;
 
 bool SameName(const std::string& text, const char* name) {
     std::size_t i = 0;

@@ -11,22 +11,22 @@
 namespace engine {
 
 namespace {
-Scheduler* g_current = nullptr;
+Scheduler* g_currentScheduler = nullptr;
 } // namespace
 
 Scheduler::Scheduler() {
-    assert(g_current == nullptr && "one engine at a time");
-    g_current = this;
+    assert(g_currentScheduler == nullptr && "one engine at a time");
+    g_currentScheduler = this;
 }
 
 Scheduler::~Scheduler() {
     Clear();
-    if (g_current == this) g_current = nullptr;
+    if (g_currentScheduler == this) g_currentScheduler = nullptr;
 }
 
 Scheduler& Scheduler::Current() {
-    assert(g_current != nullptr && "no engine is running");
-    return *g_current;
+    assert(g_currentScheduler != nullptr && "no engine is running");
+    return *g_currentScheduler;
 }
 
 double Scheduler::Now(TimeBase base) const {

@@ -24,7 +24,7 @@ QUIMBLY_REGISTER_COMPONENT(VideoPlayer);
 namespace {
 
 /// Frames advance time in float steps: an end reached within this many seconds is reached.
-constexpr double kEndTolerance = 1e-6;
+constexpr double kVideoEndTolerance = 1e-6;
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
@@ -202,7 +202,7 @@ void VideoPlayer::StartPlaying() {
 
 void VideoPlayer::Advance() {
     double elapsed = Time::RealtimeSinceStartupPrecise() - origin_;
-    if (elapsed + kEndTolerance >= info_.length) {
+    if (elapsed + kVideoEndTolerance >= info_.length) {
         loopPointReached_.Raise();
         if (state_ != State::Playing) return;
         if (!looping_) {
@@ -211,7 +211,7 @@ void VideoPlayer::Advance() {
             finished_.Raise();
             return;
         }
-        origin_ += std::floor((elapsed + kEndTolerance) / info_.length) * info_.length;
+        origin_ += std::floor((elapsed + kVideoEndTolerance) / info_.length) * info_.length;
     }
     if (texture_) texture_->Draw(url_);
 }

@@ -4,6 +4,7 @@
 #include "engine/files/Files.h"
 #include "engine/routine/MainThreadQueue.h"
 #include "engine/time/Time.h"
+#include "engine/time/WallSeconds.h"
 
 #include <curl/curl.h>
 
@@ -16,11 +17,6 @@
 namespace engine {
 
 namespace {
-
-double WallSeconds() {
-    using namespace std::chrono;
-    return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
 
 WebResponse Failed(WebStatus status, std::string error) {
     WebResponse response;

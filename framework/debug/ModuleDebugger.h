@@ -24,7 +24,7 @@ namespace framework {
 /// everything else in the category, and a group of optional rows that the derived page defines
 /// (`InitializeOptionalParameters`), collapsed behind an "ExpandOptions" button at first.
 /// `Initialize()` builds the page 5 s of real time later, and only if the console has been set up
-/// by then; nothing retries.
+/// by then; nothing retries by itself.
 ///
 /// `TModuleDebugger` derives from this base with a parameterless constructor; `TModule` is the
 /// module (a `Module`) and `TModuleConfig` its configuration.
@@ -35,13 +35,12 @@ public:
     static constexpr double kBuildDelaySeconds = 5.0;
 
     /// Asks for the page to be built (through the main-thread dispatcher, so a start-up hook may
-    /// call it before the first scene). Once built or requested, nothing more happens.
+    /// call it before the first scene). Once built, nothing more happens; a request whose build
+    /// found no console may be made again. Of several requests the first build to find the
+    /// console builds the page; the later ones find it built and add nothing.
     void Initialize() {
-        if (initialized_ || requested_) return;
-        if (auto dispatcher = MainThreadDispatcher::Instance()) {
-            requested_ = true;
-            dispatcher->Enqueue(Build());
-        }
+        if (initialized_) return;
+        if (auto dispatcher = MainThreadDispatcher::Instance()) dispatcher->Enqueue(Build());
     }
 
 protected:
@@ -163,7 +162,7 @@ private:
 
     engine::Routine Build() {
         co_await engine::WaitRealtime(kBuildDelaySeconds);
-        if (!engine::DebugConsole::Current().IsSetUp()) co_return;
+        if (initialized_ || !engine::DebugConsole::Current().IsSetUp()) co_return;
         InitializeRequiredParameters();
         InitializeOptionalParameters();
         initialized_ = true;
@@ -182,7 +181,6 @@ private:
 
     /// The expand button alone; shown while collapsed.
     std::shared_ptr<engine::ConsoleOptionContainer> addOptionalContainer_;
-    bool requested_ = false;
     bool initialized_ = false;
 };
 

@@ -15,10 +15,11 @@ struct AddToLoggerConfigAttribute {
                                                   LogLevel consoleLogLevel = LogLevel::Info,
                                                   LogLevel fileLogLevel = LogLevel::Off,
                                                   LogLevel reportLogLevel = LogLevel::Off)
-        : Name(name), Settings{consoleLogLevel, fileLogLevel, reportLogLevel} {}
+        : Name(name), LoggerSettings{consoleLogLevel, fileLogLevel, reportLogLevel} {}
 
     std::string_view Name;
-    LoggerSettings Settings;
+    // Qualified: the member takes the type's name.
+    framework::LoggerSettings LoggerSettings;
 };
 
 } // namespace framework

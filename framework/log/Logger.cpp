@@ -71,15 +71,16 @@ bool Logger::IsEnabled(LogLevel level) const {
     return LogManager::GlobalLevel() <= level && Level() <= level;
 }
 
-void Logger::WriteEntry(LogLevel level, const std::string& text) const {
+void Logger::WriteEntry(LogLevel level, const std::string& text, const LogContext* context) const {
     engine::EngineLog::Write(SeverityOf(level), name_,
-                             (level == LogLevel::Fatal ? kFatalPrefix : "") + text);
+                             (level == LogLevel::Fatal ? kFatalPrefix : "") + text,
+                             context ? DescribeLogContext(*context) : std::nullopt);
 }
 
-void Logger::Write(LogLevel level, const TextValue& message,
-                   const std::exception* exception) const {
+void Logger::Write(LogLevel level, const TextValue& message, const std::exception* exception,
+                   const LogContext* context) const {
     if (!IsEnabled(level)) return;
-    WriteEntry(level, message.Text() + "\n[" + ApplicationIdentifier() + "]");
+    WriteEntry(level, message.Text() + "\n[" + ApplicationIdentifier() + "]", context);
     if (exception) {
         engine::EngineLog::Exception(engine::ReadableTypeName(typeid(*exception)) + ": " +
                                      exception->what());
@@ -87,9 +88,10 @@ void Logger::Write(LogLevel level, const TextValue& message,
 }
 
 void Logger::WriteFormat(LogLevel level, std::string_view format,
-                         const std::vector<TextValue>& args) const {
+                         const std::vector<TextValue>& args, const LogContext* context) const {
     if (!IsEnabled(level)) return;
-    WriteEntry(level, TextValue::Format(format, args) + "\n[" + ApplicationIdentifier() + "] ");
+    WriteEntry(level, TextValue::Format(format, args) + "\n[" + ApplicationIdentifier() + "] ",
+               context);
 }
 
 // clang-format off
@@ -109,21 +111,21 @@ void Logger::Fatal(const TextValue& m) const { Write(LogLevel::Fatal, m, nullptr
 void Logger::Fatal(const TextValue& m, const std::exception& e) const { Write(LogLevel::Fatal, m, &e); }
 void Logger::FatalFormat(std::string_view f, const std::vector<TextValue>& a) const { WriteFormat(LogLevel::Fatal, f, a); }
 
-void Logger::Debug(const TextValue& m, const LogContext&) const { Write(LogLevel::Debug, m, nullptr); }
-void Logger::Debug(const TextValue& m, const std::exception& e, const LogContext&) const { Write(LogLevel::Debug, m, &e); }
-void Logger::DebugFormat(const LogContext&, std::string_view f, const std::vector<TextValue>& a) const { WriteFormat(LogLevel::Debug, f, a); }
-void Logger::Info(const TextValue& m, const LogContext&) const { Write(LogLevel::Info, m, nullptr); }
-void Logger::Info(const TextValue& m, const std::exception& e, const LogContext&) const { Write(LogLevel::Info, m, &e); }
-void Logger::InfoFormat(const LogContext&, std::string_view f, const std::vector<TextValue>& a) const { WriteFormat(LogLevel::Info, f, a); }
-void Logger::Warn(const TextValue& m, const LogContext&) const { Write(LogLevel::Warn, m, nullptr); }
-void Logger::Warn(const TextValue& m, const std::exception& e, const LogContext&) const { Write(LogLevel::Warn, m, &e); }
-void Logger::WarnFormat(const LogContext&, std::string_view f, const std::vector<TextValue>& a) const { WriteFormat(LogLevel::Warn, f, a); }
-void Logger::Error(const TextValue& m, const LogContext&) const { Write(LogLevel::Error, m, nullptr); }
-void Logger::Error(const TextValue& m, const std::exception& e, const LogContext&) const { Write(LogLevel::Error, m, &e); }
-void Logger::ErrorFormat(const LogContext&, std::string_view f, const std::vector<TextValue>& a) const { WriteFormat(LogLevel::Error, f, a); }
-void Logger::Fatal(const TextValue& m, const LogContext&) const { Write(LogLevel::Fatal, m, nullptr); }
-void Logger::Fatal(const TextValue& m, const std::exception& e, const LogContext&) const { Write(LogLevel::Fatal, m, &e); }
-void Logger::FatalFormat(const LogContext&, std::string_view f, const std::vector<TextValue>& a) const { WriteFormat(LogLevel::Fatal, f, a); }
+void Logger::Debug(const TextValue& m, const LogContext& c) const { Write(LogLevel::Debug, m, nullptr, &c); }
+void Logger::Debug(const TextValue& m, const std::exception& e, const LogContext& c) const { Write(LogLevel::Debug, m, &e, &c); }
+void Logger::DebugFormat(const LogContext& c, std::string_view f, const std::vector<TextValue>& a) const { WriteFormat(LogLevel::Debug, f, a, &c); }
+void Logger::Info(const TextValue& m, const LogContext& c) const { Write(LogLevel::Info, m, nullptr, &c); }
+void Logger::Info(const TextValue& m, const std::exception& e, const LogContext& c) const { Write(LogLevel::Info, m, &e, &c); }
+void Logger::InfoFormat(const LogContext& c, std::string_view f, const std::vector<TextValue>& a) const { WriteFormat(LogLevel::Info, f, a, &c); }
+void Logger::Warn(const TextValue& m, const LogContext& c) const { Write(LogLevel::Warn, m, nullptr, &c); }
+void Logger::Warn(const TextValue& m, const std::exception& e, const LogContext& c) const { Write(LogLevel::Warn, m, &e, &c); }
+void Logger::WarnFormat(const LogContext& c, std::string_view f, const std::vector<TextValue>& a) const { WriteFormat(LogLevel::Warn, f, a, &c); }
+void Logger::Error(const TextValue& m, const LogContext& c) const { Write(LogLevel::Error, m, nullptr, &c); }
+void Logger::Error(const TextValue& m, const std::exception& e, const LogContext& c) const { Write(LogLevel::Error, m, &e, &c); }
+void Logger::ErrorFormat(const LogContext& c, std::string_view f, const std::vector<TextValue>& a) const { WriteFormat(LogLevel::Error, f, a, &c); }
+void Logger::Fatal(const TextValue& m, const LogContext& c) const { Write(LogLevel::Fatal, m, nullptr, &c); }
+void Logger::Fatal(const TextValue& m, const std::exception& e, const LogContext& c) const { Write(LogLevel::Fatal, m, &e, &c); }
+void Logger::FatalFormat(const LogContext& c, std::string_view f, const std::vector<TextValue>& a) const { WriteFormat(LogLevel::Fatal, f, a, &c); }
 // clang-format on
 
 } // namespace framework

@@ -47,8 +47,9 @@ public:
     void Fatal(const TextValue& message, const std::exception& exception) const override;
     void FatalFormat(std::string_view format, const std::vector<TextValue>& args) const override;
 
-    // Forms with the scene object the line points at. The engine's log entries have no field for
-    // it yet, so these write the same entries as the forms without it.
+    // Forms with the scene object the line points at: the engine log entry carries its name and
+    // path (`LogEntry::context`); an empty or destroyed context is left out. The exception entry
+    // of an exception form carries no context.
     void Debug(const TextValue& message, const LogContext& context) const;
     void Debug(const TextValue& message, const std::exception& exception,
                const LogContext& context) const;
@@ -83,10 +84,11 @@ public:
 
 private:
     bool IsEnabled(LogLevel level) const;
-    void Write(LogLevel level, const TextValue& message, const std::exception* exception) const;
-    void WriteFormat(LogLevel level, std::string_view format,
-                     const std::vector<TextValue>& args) const;
-    void WriteEntry(LogLevel level, const std::string& text) const;
+    void Write(LogLevel level, const TextValue& message, const std::exception* exception,
+               const LogContext* context = nullptr) const;
+    void WriteFormat(LogLevel level, std::string_view format, const std::vector<TextValue>& args,
+                     const LogContext* context = nullptr) const;
+    void WriteEntry(LogLevel level, const std::string& text, const LogContext* context) const;
 
     std::string name_;
     LevelFunction levelFunc_;

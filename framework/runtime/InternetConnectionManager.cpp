@@ -2,6 +2,7 @@
 
 #include "engine/routine/Waits.h"
 #include "framework/log/Extensions.h"
+#include "framework/text/TextValue.h"
 
 #include <mutex>
 #include <optional>
@@ -69,8 +70,9 @@ void InternetConnectionManager::SetNetworkReachability(engine::NetworkReachabili
     }
     shared.changed.Raise(reachability);
     try {
-        Utilities::Extensions::DebugFormat(GetSceneObject(),
-                                           "Internet Reachability changed to: {0}", {reachability});
+        // The plain form: the line ends with the identifier's closing bracket, no blank.
+        Utilities::Extensions::Debug(GetSceneObject(),
+                                     "Internet Reachability changed to: " + EnumName(reachability));
     } catch (...) {
         // A line that cannot be written must not stop the poll.
     }

@@ -29,6 +29,10 @@ Queue& TheQueue() {
     return *queue;
 }
 
+/// The batch of the drain that runs on this thread, while one runs: the main thread's enqueues
+/// made during a drain join it, so they run in that same drain.
+thread_local std::deque<QueuedAction>* t_drain = nullptr;
+
 engine::Routine RunOnce(std::function<void()> action) {
     action();
     co_await engine::NextFrame();
@@ -38,11 +42,16 @@ engine::Routine RunOnce(std::function<void()> action) {
 
 void MainThreadDispatcher::Enqueue(engine::Routine routine) {
     auto shared = std::make_shared<engine::Routine>(std::move(routine));
+    QueuedAction start = [shared](MainThreadDispatcher& dispatcher) {
+        dispatcher.StartRoutine(std::move(*shared));
+    };
+    if (t_drain) {
+        t_drain->push_back(std::move(start));
+        return;
+    }
     auto& queue = TheQueue();
     std::lock_guard lock(queue.mutex);
-    queue.actions.emplace_back([shared](MainThreadDispatcher& dispatcher) {
-        dispatcher.StartRoutine(std::move(*shared));
-    });
+    queue.actions.push_back(std::move(start));
 }
 
 void MainThreadDispatcher::Enqueue(std::function<void()> action) {
@@ -70,7 +79,20 @@ void MainThreadDispatcher::OnFrame() {
         std::lock_guard lock(queue.mutex);
         batch.swap(queue.actions);
     }
-    for (auto& action : batch) action(*this);
+    // Run outside the lock, so an action may wait for a worker that queues; what the worker
+    // queues meanwhile waits in the shared queue for the next drain.
+    struct DrainScope {
+        std::deque<QueuedAction>* previous;
+        explicit DrainScope(std::deque<QueuedAction>* batch) : previous(t_drain) {
+            t_drain = batch;
+        }
+        ~DrainScope() { t_drain = previous; }
+    } scope(&batch);
+    while (!batch.empty()) {
+        auto action = std::move(batch.front());
+        batch.pop_front();
+        action(*this);
+    }
 }
 
 } // namespace framework

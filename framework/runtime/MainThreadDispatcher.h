@@ -12,9 +12,10 @@ namespace framework {
 /// next per-frame call, in queue order, on the dispatcher's scene object.
 ///
 /// The queue is taken out under its lock and run outside it, so an action may wait for a worker
-/// that queues work itself; work queued while a drain runs (also by the main thread) waits for the
-/// next frame. The dispatcher's object must exist (`Instance()` read once on the main thread)
-/// before a worker first queues.
+/// that queues work itself. Work the main thread queues while a drain runs (from an action of that
+/// drain) joins it and runs in that same drain; work other threads queue meanwhile runs in the
+/// next drain, as it would after waiting for the lock. The dispatcher's object must exist
+/// (`Instance()` read once on the main thread) before a worker first queues.
 class MainThreadDispatcher : public SingletonBehaviour<MainThreadDispatcher> {
 public:
     /// Queues the start of `routine` on the dispatcher's object.

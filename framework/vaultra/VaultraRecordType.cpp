@@ -20,7 +20,7 @@ struct RecordTypeRegistry {
     std::map<std::pair<std::string, std::string>, std::unique_ptr<VaultraRecordType>> types;
 };
 
-RecordTypeRegistry& TheRegistry() {
+RecordTypeRegistry& RecordTypes() {
     static auto* registry = new RecordTypeRegistry();
     return *registry;
 }
@@ -50,7 +50,7 @@ bool VaultraRecordType::SameLayout(const VaultraRecordType& other) const {
 }
 
 const VaultraRecordType& VaultraRecordType::Register(VaultraRecordType type) {
-    auto& registry = TheRegistry();
+    auto& registry = RecordTypes();
     std::lock_guard lock(registry.mutex);
     auto key = std::make_pair(type.typeName_, type.libraryName_);
     auto it = registry.types.find(key);
@@ -65,7 +65,7 @@ const VaultraRecordType& VaultraRecordType::Register(VaultraRecordType type) {
 
 const VaultraRecordType* VaultraRecordType::Find(std::string_view typeName,
                                                  std::string_view libraryName) {
-    auto& registry = TheRegistry();
+    auto& registry = RecordTypes();
     std::lock_guard lock(registry.mutex);
     auto it = registry.types.find(std::make_pair(std::string(typeName), std::string(libraryName)));
     return it == registry.types.end() ? nullptr : it->second.get();

@@ -2,11 +2,9 @@
 
 #include "engine/Engine.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/Resources.h"
-#include "engine/extras/scratch/ScratchCard.h"
+#include "engine/extras/scratch/EraseProgress.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
-#include "engine/storage/DataPaths.h"
 #include "engine/time/Time.h"
 #include "game/autoplay/AutoplayGestures.h"
 #include "game/core/EventManager.h"
@@ -16,6 +14,7 @@
 #include "game/levels/LevelBase.h"
 #include "game/levels/LevelHint.h"
 #include "game/levels/LevelManager.h"
+#include "game/levels/assets/LevelCatalog.h"
 #include "game/levels/complete/NextLevelPanel.h"
 #include "game/levels/creators/LevelCreatorBase.h"
 #include "game/levels/hints/HintBase.h"
@@ -28,17 +27,13 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <ctime>
-#include <filesystem>
 #include <typeinfo>
 
 namespace game {
 
 namespace {
-
-constexpr std::string_view kLevelKeyPrefix = "Level_";
 
 double Now() {
     return engine::Time::UnscaledElapsed();
@@ -55,35 +50,6 @@ std::string Seconds(double seconds) {
     char text[32];
     std::snprintf(text, sizeof text, "%g s", seconds);
     return text;
-}
-
-/// "a10" before "a9" no more: runs of digits compare by value, the rest by character.
-bool NaturalLess(const std::string& a, const std::string& b) {
-    std::size_t i = 0;
-    std::size_t j = 0;
-    while (i < a.size() && j < b.size()) {
-        const bool digitA = std::isdigit(static_cast<unsigned char>(a[i]));
-        const bool digitB = std::isdigit(static_cast<unsigned char>(b[j]));
-        if (digitA && digitB) {
-            std::size_t endA = i;
-            std::size_t endB = j;
-            while (endA < a.size() && std::isdigit(static_cast<unsigned char>(a[endA]))) ++endA;
-            while (endB < b.size() && std::isdigit(static_cast<unsigned char>(b[endB]))) ++endB;
-            const auto runA = a.substr(i, endA - i);
-            const auto runB = b.substr(j, endB - j);
-            const auto trimmedA = runA.substr(std::min(runA.find_first_not_of('0'), runA.size()));
-            const auto trimmedB = runB.substr(std::min(runB.find_first_not_of('0'), runB.size()));
-            if (trimmedA.size() != trimmedB.size()) return trimmedA.size() < trimmedB.size();
-            if (trimmedA != trimmedB) return trimmedA < trimmedB;
-            i = endA;
-            j = endB;
-        } else {
-            if (a[i] != b[j]) return a[i] < b[j];
-            ++i;
-            ++j;
-        }
-    }
-    return a.size() - i < b.size() - j;
 }
 
 engine::Ref<game::LevelManager> Levels() {
@@ -167,30 +133,7 @@ void Autoplayer::ServeLevelOrder(const std::vector<std::string>& names) {
 }
 
 std::vector<std::string> Autoplayer::ShippedLevelNames() {
-    std::vector<std::string> keys;
-    const auto catalog = engine::Resources::TryLoad("addressables");
-    const auto add = [&keys](const std::string& key) {
-        if (key.size() > kLevelKeyPrefix.size() && key.starts_with(kLevelKeyPrefix) &&
-            std::find(keys.begin(), keys.end(), key) == keys.end()) {
-            keys.push_back(key);
-        }
-    };
-    if (catalog && catalog->is_object()) {
-        if (const auto it = catalog->find("keys"); it != catalog->end() && it->is_object()) {
-            for (const auto& [key, path] : it->items()) add(key);
-        }
-        if (const auto it = catalog->find("folders"); it != catalog->end() && it->is_array()) {
-            for (const auto& folder : *it) {
-                if (!folder.is_string()) continue;
-                const auto directory = engine::DataPaths::AssetsPath() / folder.get<std::string>();
-                std::error_code error;
-                for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
-                    if (entry.path().extension() == ".json") add(entry.path().stem().string());
-                }
-            }
-        }
-    }
-    std::sort(keys.begin(), keys.end(), NaturalLess);
+    auto keys = LevelCatalogKeys();
     for (auto& key : keys) key.erase(0, kLevelKeyPrefix.size());
     return keys;
 }
@@ -330,9 +273,9 @@ std::optional<std::string> Autoplayer::MakeMove(const engine::Ref<HintBase>& hin
         break;
     case MechanicType::Eraser: {
         const auto eraser = mechanic.As<Eraser>();
-        const auto card = eraser ? eraser->scratchCard : engine::Ref<engine::ScratchCard>();
+        const auto meter = eraser ? eraser->eraseMeter : engine::Ref<engine::EraseProgress>();
         AutoplayGestures::Scrub(*mechanic, path, settings_.scrubPasses,
-                                [card] { return card && card->HasReported(); });
+                                [meter] { return meter && meter->HasReported(); });
         break;
     }
     default:

@@ -46,6 +46,11 @@ QUIMBLY_REGISTER_COMPONENT(GameManager);
 
 engine::Ref<game::GameManager> GameManager::Instance;
 
+engine::Ref<game::LevelManager> GameManager::LevelsOf(const engine::Ref<game::GameManager>& root) {
+    const auto& manager = root ? root : Instance;
+    return manager ? manager->LevelManager : engine::Ref<game::LevelManager>();
+}
+
 engine::Event<const std::string&>& GameManager::ManagerInitialized() {
     static auto* event = new engine::Event<const std::string&>();
     return *event;

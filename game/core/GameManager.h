@@ -56,6 +56,10 @@ public:
     /// The scene's root; null before the game scene's root was created and after it is
     /// destroyed.
     static engine::Ref<game::GameManager> Instance;
+    /// The level manager of `root`, or of `Instance` when `root` is null; null when neither is
+    /// there.
+    static engine::Ref<game::LevelManager>
+    LevelsOf(const engine::Ref<game::GameManager>& root = {});
 
     /// Shows or hides the running level's mechanics container; nothing before the first level
     /// or for a level without one.

@@ -15,6 +15,10 @@ namespace game {
 /// after the type that survives scene loads, with a `T` on it. When that component is
 /// destroyed, its object goes too and the next access finds or creates a fresh one. A derived
 /// type that must survive scene loads also marks its own object when it is created.
+///
+/// Only the stored instance's destruction clears it. A duplicate's destruction leaves the
+/// stored instance alone: a reloaded game scene brings a second `LevelOrder_AB`, and its unload
+/// must not take the surviving reader and its fetched order with it.
 template <class T> class MonoSingleton : public engine::Component {
 public:
     static engine::Ref<T> Instance() {

@@ -29,14 +29,6 @@ namespace {
 
 /// Local y below which a drag under the mechanics container is parked off screen.
 constexpr float kParkedBelowY = -700.f;
-/// Child index of the mechanics container under the level's root.
-constexpr int kMechanicsChildIndex = 2;
-
-engine::Ref<game::LevelManager> LevelsOf(const engine::Ref<game::GameManager>& root) {
-    if (root) return root->LevelManager;
-    const auto& instance = game::GameManager::Instance;
-    return instance ? instance->LevelManager : engine::Ref<game::LevelManager>();
-}
 
 } // namespace
 
@@ -98,7 +90,7 @@ void LevelBase::CompleteByTime(float duration) {
     EventManager->CompleteLevel();
     EventManager->SetInteractableHomePageButton(false);
     _currentDuration = duration;
-    const auto levels = LevelsOf(GameManager);
+    const auto levels = game::GameManager::LevelsOf(GameManager);
     auto& typed = OnShowNextLevelPanelWithLevelType();
     if (!typed.Empty())
         typed.Raise(levels ? levels->currentLevelMode : LevelMode::Normal, duration);
@@ -128,7 +120,7 @@ void LevelBase::CompleteBySkeleton(std::uint8_t index) {
 }
 
 void LevelBase::ShowNextLevelPanel(float duration) {
-    const auto levels = LevelsOf(GameManager);
+    const auto levels = game::GameManager::LevelsOf(GameManager);
     if (StreamingManager) {
         StreamingManager->ShowNextLevelPanel(levels ? levels->currentLevelId : std::string(),
                                              duration);
@@ -198,12 +190,13 @@ void LevelBase::ShowCross(bool isActive) {
 }
 
 bool LevelBase::IsLevelComplete() const {
-    const auto levels = LevelsOf(GameManager);
+    const auto levels = game::GameManager::LevelsOf(GameManager);
     return levels && levels->IsLevelComplete;
 }
 
 void LevelBase::SetIsLevelComplete(bool value) {
-    if (const auto levels = LevelsOf(GameManager)) levels->IsLevelComplete = value;
+    if (const auto levels = game::GameManager::LevelsOf(GameManager))
+        levels->IsLevelComplete = value;
 }
 
 const IndexTimeForAudio* LevelBase::FindCue(int position) const {

@@ -32,6 +32,9 @@ class MechanicPanel;
 /// `mechanics` refers to, named "Mechanics").
 class LevelBase : public CustomBehaviour {
 public:
+    /// Child index of the mechanics container under the level's root.
+    static constexpr int kMechanicsChildIndex = 2;
+
     LevelBase();
 
     /// Raised by `CompleteByTime` with the running level's mode and the completion delay in

@@ -1,5 +1,6 @@
 #include "game/levels/LevelManager.h"
 
+#include "engine/application/Application.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/input/Camera.h"
 #include "engine/log/EngineLog.h"
@@ -14,6 +15,7 @@
 #include "game/core/ui/UIManager.h"
 #include "game/features/specials/SpecialLevelChapter.h"
 #include "game/features/specials/SpecialLevelsManager.h"
+#include "game/levels/assets/LevelCatalog.h"
 #include "game/levels/complete/NextLevelPanel.h"
 #include "game/levels/creators/AssetDeliveryManager.h"
 #include "game/levels/order/ChapterOfferRemote_AB.h"
@@ -21,7 +23,9 @@
 #include "game/levels/order/LevelOrder_AB.h"
 #include "game/services/remoteconfig/RemoteConfigManager.h"
 
+#include <algorithm>
 #include <limits>
+#include <string_view>
 
 namespace game {
 
@@ -258,9 +262,9 @@ void LevelManager::DoOnShowNextLevelPanel() {
 
 void LevelManager::TryOpenSpecialChapterPopup() {
     const bool isOfferLevel = CheckIsSpecialChapterOfferLevel();
-    engine::EngineLog::Log(
-        "currentLevelMode " + std::to_string(static_cast<int>(currentLevelMode)) +
-        " CheckIsSpecialChapterOfferLevel() " + (isOfferLevel ? "True" : "False"));
+    engine::EngineLog::Log("currentLevelMode " + std::string(LevelModeName(currentLevelMode)) +
+                           " CheckIsSpecialChapterOfferLevel() " +
+                           (isOfferLevel ? "True" : "False"));
     if (currentLevelMode == LevelMode::Normal) {
         if (!isOfferLevel) return;
         if (SpecialRemote_AB::Instance()->SpecialRemoteType != SpecialRemoteType::PopupIntersBlock)
@@ -373,6 +377,50 @@ int LevelManager::IsThreeIndexedSpecialLevelNotificationConsumed() const {
 
 void LevelManager::SetIsThreeIndexedSpecialLevelNotificationConsumed(int value) {
     engine::StoredPreferences::SetInt(kNotificationConsumedKey, value);
+}
+
+void LevelManager::InsertLevelFolderNames(std::vector<std::string>& names,
+                                          const std::vector<std::string>& folderNames, int index) {
+    auto at = static_cast<std::size_t>(std::max(index, 0));
+    at = std::min(at, names.size());
+    for (const auto& folder : folderNames) {
+        const std::string name = "LV_" + folder;
+        if (std::find(names.begin(), names.end(), name) != names.end()) continue;
+        names.insert(names.begin() + static_cast<std::ptrdiff_t>(at++), name);
+    }
+}
+
+std::vector<std::string> LevelManager::LevelResourceFolderNames() {
+    constexpr std::string_view kSeries = "Level_LV_";
+    std::vector<std::string> folders;
+    for (const auto& key : LevelCatalogKeys()) {
+        if (key.starts_with(kSeries)) folders.push_back(key.substr(kSeries.size()));
+    }
+    return folders;
+}
+
+void LevelManager::RemoveCarriageReturns(std::vector<std::string>& names) {
+    for (auto& name : names) std::erase(name, '\r');
+}
+
+void LevelManager::LogLevelIndex(const std::vector<std::string>& names, const std::string& id) {
+    const auto found = std::find(names.begin(), names.end(), id);
+    const auto index = found == names.end() ? -1 : static_cast<int>(found - names.begin());
+    engine::EngineLog::Log("level id: " + id + " index : " + std::to_string(index));
+}
+
+void LevelManager::LogLevelList(const std::vector<std::string>& names) {
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        text += std::to_string(i + 1) + ". : " + names[i] + ",\n";
+    engine::EngineLog::Log(text);
+}
+
+engine::Routine LevelManager::WaitForInternetConnection() {
+    engine::EngineLog::Log("PAD: Check internet");
+    while (engine::Application::InternetReachability() == engine::NetworkReachability::NotReachable)
+        co_await engine::NextFrame();
+    engine::EngineLog::Log("PAD: Connected to internet");
 }
 
 } // namespace game

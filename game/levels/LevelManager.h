@@ -121,6 +121,28 @@ public:
     /// Whether the remote level order has been fetched (and replaced `LevelPrefabNames`).
     bool IsFetchedLevels() const;
 
+    // Development tools (the editor's; here `level_tools list` runs them over a level list).
+    // The game never calls them.
+
+    /// Inserts "LV_" + each of `folderNames` that `names` lacks at `index` (0 for the top), in
+    /// the folders' order; an index past the end appends, a negative one inserts at the top.
+    static void InsertLevelFolderNames(std::vector<std::string>& names,
+                                       const std::vector<std::string>& folderNames, int index);
+    /// The level resources' folder names: the number of every "Level_LV_<n>" asset the
+    /// addressables catalog reaches, in its order.
+    static std::vector<std::string> LevelResourceFolderNames();
+    /// Removes every carriage return (code 13) from every name.
+    static void RemoveCarriageReturns(std::vector<std::string>& names);
+    /// Logs "level id: " `id` " index : " and the position of `id` in `names` (−1 when absent).
+    static void LogLevelIndex(const std::vector<std::string>& names,
+                              const std::string& id = "LV_415");
+    /// Logs the whole list as one text, one line per name: the 1-based position, ". : ", the
+    /// name and ",".
+    static void LogLevelList(const std::vector<std::string>& names);
+    /// Logs "PAD: Check internet", waits while the network is unreachable (tested once per
+    /// frame), then logs "PAD: Connected to internet". Built and never started.
+    engine::Routine WaitForInternetConnection();
+
     template <class Owner> static void DescribeFields(engine::FieldList<Owner>& fields) {
         CustomBehaviour::DescribeFields(fields);
         fields.Add("LevelCreatorLV", &LevelManager::LevelCreatorLV)

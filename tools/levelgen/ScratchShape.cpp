@@ -60,13 +60,15 @@ void BuildPart(const Json& part, int index, LevelTree& tree) {
     tree.AddMechanic("Eraser_" + std::to_string(index), centre,
                      Json::array({LevelTree::Component(
                          "Eraser", {{"MechanicExtras", LevelTree::Ref(eraser + "/EraserSprite")},
-                                    {"scratchCard", LevelTree::Ref(card)}})}));
+                                    {"scratchCard", LevelTree::Ref(card)},
+                                    {"eraseMeter", LevelTree::Ref(card)}})}));
     tree.AddItem(eraser, "EraserSprite", {});
-    // Live only once the eraser has set it up over its cover.
+    // Live only once the eraser has set it up over its cover; its progress meter beside it.
     tree.AddSprite("ScratchCard",
                    {.under = eraser,
                     .inactive = true,
-                    .components = Json::array({LevelTree::Component("ScratchCard")})});
+                    .components = Json::array({LevelTree::Component("ScratchCard"),
+                                               LevelTree::Component("EraseProgress")})});
 
     tree.ScriptFields()[eraserField] = LevelTree::Ref(eraser);
     tree.ScriptFields()[coverField] = LevelTree::Ref(cover);

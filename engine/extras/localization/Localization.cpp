@@ -15,7 +15,7 @@ namespace engine {
 
 namespace {
 
-std::string_view LanguagePart(std::string_view code) {
+std::string_view LanguageOfCode(std::string_view code) {
     return code.substr(0, code.find_first_of("-_"));
 }
 
@@ -125,9 +125,10 @@ void Localization::ChooseStartLanguage(const std::string& defaultLanguage) {
         current_ = chosen;
         return;
     }
-    const auto device = LanguagePart(Application::UiCultureName());
-    const auto match = std::find_if(languages_.begin(), languages_.end(),
-                                    [&](const auto& l) { return LanguagePart(l.code) == device; });
+    const auto device = LanguageOfCode(Application::UiCultureName());
+    const auto match = std::find_if(languages_.begin(), languages_.end(), [&](const auto& l) {
+        return LanguageOfCode(l.code) == device;
+    });
     if (match != languages_.end())
         current_ = match->name;
     else if (FindLanguage(defaultLanguage))

@@ -80,18 +80,6 @@ std::pair<int, int> CellRange(float low, float high) {
 
 } // namespace
 
-void ScratchCard::Arm(Arming arming) {
-    if (!std::isfinite(arming.threshold)) {
-        EngineLog::Warning("ScratchCard on " + DisplayName() +
-                           ": a threshold that is not a number is taken as 0.5");
-        arming.threshold = kDefaultThreshold;
-    }
-    onComplete_ = std::move(arming.onComplete);
-    threshold_ = arming.threshold;
-    fake_ = arming.fake;
-    armed_ = true;
-}
-
 float ScratchCard::ErasedShare() const {
     return static_cast<float>(erasedCount_) / static_cast<float>(erased_.size());
 }
@@ -146,10 +134,6 @@ void ScratchCard::OnDisable() {
     strokes_.clear();
 }
 
-void ScratchCard::OnFrame() {
-    CheckCompletion();
-}
-
 void ScratchCard::HandlePointer(const PointerEvent& event) {
     if (event.kind == PointerEventKind::Scroll) return;
     Vector2 point;
@@ -197,14 +181,6 @@ void ScratchCard::Erase(Vector2 from, Vector2 to) {
             ++erasedCount_;
         }
     }
-}
-
-void ScratchCard::CheckCompletion() {
-    if (!armed_ || fake_ || reported_ || !(ErasedShare() > threshold_)) return;
-    reported_ = true;
-    // A copy, since the action may arm the card again and so replace itself while it runs.
-    auto action = onComplete_;
-    if (action) action();
 }
 
 } // namespace engine

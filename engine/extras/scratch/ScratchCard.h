@@ -8,7 +8,6 @@
 #include "engine/util/Event.h"
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <vector>
 
@@ -19,42 +18,23 @@ class SpriteRenderer;
 /// A cover that the finger scratches off: its surface is a sprite renderer's sprite, and
 /// every pointer stroke erases the surface within the brush radius of its path (each segment
 /// between two successive pointer positions, so a fast stroke leaves no gaps). Strokes away
-/// from the card erase nothing.
+/// from the card erase nothing, and strokes count only while the card is live.
 ///
 /// The erased share is measured on a grid of `kGridCells` x `kGridCells` cells over the
 /// sprite's rect, placed by the surface's transform (position, rotation, scale): a cell is
 /// erased once the brush covers its centre. The share moves in steps of one cell (1/4096),
-/// so shares such as 0.5 and 0.75 are reached exactly.
-///
-/// Armed with a completion, the card runs it once, in the per-frame callback after a stroke
-/// took the share strictly above the threshold; a card armed as fake never runs it. Strokes
-/// count only while the card is live.
+/// so shares such as 0.5 and 0.75 are reached exactly. What happens at a share is its progress
+/// meter's (`EraseProgress`).
 class ScratchCard : public Component {
 public:
     static constexpr int kGridCells = 64;
-    static constexpr float kDefaultThreshold = 0.5f;
     static constexpr float kDefaultBrushRadius = 40.f;
-
-    struct Arming {
-        /// Runs once, the first time the erased share is strictly above the threshold.
-        std::function<void()> onComplete{};
-        /// Erased share 0..1; 0.5 by default. A value that is not a number is taken as 0.5.
-        float threshold = kDefaultThreshold;
-        /// A decoy: the card is scratched as any other but never runs its completion.
-        bool fake = false;
-    };
-
-    /// Arms the completion; arming again replaces the action, the threshold and the fake flag.
-    /// A completion that already ran stays spent.
-    void Arm(Arming arming);
-    /// True once the completion ran; never cleared, not even by `ResetProgress`.
-    bool HasReported() const { return reported_; }
 
     /// The erased share of the surface, 0..1.
     float ErasedShare() const;
     /// Whether the surface is erased at the world point; false off the card.
     bool IsErasedAt(Vector2 worldPoint) const;
-    /// Redraws the whole surface, so the erased share is 0 again; the completion stays spent.
+    /// Redraws the whole surface, so the erased share is 0 again.
     void ResetProgress();
 
     /// World units from the stroke's path that the brush erases; 40 by default. A value that is
@@ -79,7 +59,6 @@ protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnFrame() override;
 
 private:
     void HandlePointer(const PointerEvent& event);
@@ -87,8 +66,6 @@ private:
     bool ToWorld(Vector2 screenPosition, Vector2& world);
     /// Erases the cells within the brush radius of the world segment.
     void Erase(Vector2 from, Vector2 to);
-    /// Runs the completion when the share passed the threshold and it is due.
-    void CheckCompletion();
 
     Ref<Camera> camera_;
     Ref<SpriteRenderer> surface_;
@@ -99,12 +76,6 @@ private:
     /// The latest world point of each finger that is stroking.
     std::map<int, Vector2> strokes_;
     ScopedSubscription subscription_;
-
-    std::function<void()> onComplete_;
-    float threshold_ = kDefaultThreshold;
-    bool armed_ = false;
-    bool fake_ = false;
-    bool reported_ = false;
     bool warnedNoCamera_ = false;
 };
 

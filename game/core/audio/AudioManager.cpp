@@ -171,28 +171,22 @@ void AudioManager::PlayLevelAudioByName(const std::string& name) {
 
 void AudioManager::StartLoopingLevelAudio(int index, float spacing) {
     IsLooping = true;
-    DropFinished(loops_);
     LoopCoroutine = StartRoutine(FlagLoop(index, spacing));
-    loops_.push_back(*LoopCoroutine);
 }
 
 void AudioManager::StartLevelAudioByCounter(int index, float spacing, int count) {
-    // The counted loops share one counter: a second one running beside the first would count
-    // for both.
-    counterLoop_.Stop();
+    // A counted loop still running goes on beside the new one: both read the one counter, which
+    // starts again from 0, so the older one ends once it reaches the new count.
     CounterCurrent = 0;
     CounterMax = count;
     DurationForCounter = spacing;
-    DropFinished(loops_);
-    counterLoop_ = StartRoutine(CounterLoop(index));
-    LoopCoroutine = counterLoop_;
-    loops_.push_back(counterLoop_);
+    LoopCoroutine = StartRoutine(CounterLoop(index));
 }
 
 void AudioManager::StopLoops() {
     if (!LoopCoroutine) return;
     IsLooping = false;
-    StopAll(loops_);
+    LoopCoroutine->Stop();
     LoopCoroutine.reset();
 }
 

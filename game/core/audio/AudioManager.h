@@ -70,15 +70,21 @@ public:
     void PlayLevelAudio(int index, bool isLooped, float interval);
     /// Plays "Audios/Levels/<name>" once on a level source.
     void PlayLevelAudioByName(const std::string& name);
-    /// Plays the clip at once and then every `spacing` seconds while `IsLooping` holds.
+    /// Plays the clip at once and then every `spacing` seconds while `IsLooping` holds; the new
+    /// loop becomes `LoopCoroutine`.
     void StartLoopingLevelAudio(int index, float spacing);
     /// Plays the clip `count` times, `spacing` seconds apart (none when `count` is 0 or less);
-    /// the loop ends one spacing after the last play. Replaces a counted loop still running.
+    /// the loop ends one spacing after the last play and becomes `LoopCoroutine`. A counted loop
+    /// still running is not stopped: it shares `CounterCurrent`, which starts again from 0, and
+    /// `CounterMax`, so it ends with the count.
     void StartLevelAudioByCounter(int index, float spacing, int count);
-    /// Ends the flag loops and the counted loop.
+    /// Clears `IsLooping` and stops the loop in `LoopCoroutine`. An older flag loop ends at its
+    /// next wake-up on the cleared flag, an older counted loop at its count, so nothing sounds
+    /// forever.
     void StopLevelAudioLooping();
-    /// Stops every level source (loop flag and clip cleared), the interval loops, the flag and
-    /// counted loops, and cancels every delayed call that has not run yet.
+    /// Stops every level source (loop flag and clip cleared), the interval loops, the loop in
+    /// `LoopCoroutine` (clearing `IsLooping`), and cancels every delayed call that has not run
+    /// yet.
     void StopAllLevelAudios();
     /// Stops the interval loops only.
     void StopIntervalLoopedIdleAudios();
@@ -133,7 +139,7 @@ private:
     static engine::Ref<engine::AudioSource>
     ChooseSource(const std::vector<engine::Ref<engine::AudioSource>>& pool);
     const std::vector<std::string>& LevelNames() const;
-    /// Stops every flag and counted loop and clears `IsLooping` and `LoopCoroutine`.
+    /// Clears `IsLooping`, stops the loop in `LoopCoroutine` and clears it.
     void StopLoops();
 
     engine::Routine IntervalLoop(engine::Ref<engine::AudioSource> source,
@@ -142,10 +148,6 @@ private:
     engine::Routine CounterLoop(int index);
     engine::Routine DelayedCall(float delay, Action action);
 
-    /// Every flag or counted loop that may still run, the newest last: a loop that a newer one
-    /// replaced in `LoopCoroutine` still stops with it.
-    std::vector<engine::RoutineHandle> loops_;
-    engine::RoutineHandle counterLoop_;
     /// Delayed calls that have not run yet.
     std::vector<engine::RoutineHandle> pendingCalls_;
     engine::ScopedSubscription nextLevelPanelSubscription_;

@@ -7,22 +7,17 @@
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/skeleton/Skeleton.h"
-#include "engine/storage/DataPaths.h"
 #include "game/levels/LevelBase.h"
 #include "game/levels/LevelHint.h"
+#include "game/levels/assets/LevelCatalog.h"
 #include "game/levels/assets/LevelScriptNeeds.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <set>
-#include <system_error>
 
 namespace game {
 
 namespace {
-
-constexpr int kMechanicsChildIndex = 2;
-constexpr std::string_view kLevelKeyPrefix = "Level_";
 
 class Checker {
 public:
@@ -67,9 +62,9 @@ void CheckMechanicsContainer(const engine::Ref<engine::SceneObject>& root, const
         checker.Fail("the root has no child named \"Mechanics\"");
         return;
     }
-    if (found != kMechanicsChildIndex) {
+    if (found != LevelBase::kMechanicsChildIndex) {
         checker.Fail("\"Mechanics\" is child " + std::to_string(found) +
-                     " of the root, not child " + std::to_string(kMechanicsChildIndex));
+                     " of the root, not child " + std::to_string(LevelBase::kMechanicsChildIndex));
     }
     const auto container = transform->GetChild(found)->GetSceneObject();
     if (script.mechanics.Get() != container.Get()) {
@@ -159,32 +154,8 @@ LevelAssetReport LevelAssetValidator::ValidateKey(const std::string& key) {
 }
 
 std::vector<LevelAssetReport> LevelAssetValidator::ValidateCatalog() {
-    std::set<std::string> keys;
-    if (const auto catalog = engine::Resources::TryLoad("addressables");
-        catalog && catalog->is_object()) {
-        if (const auto explicitKeys = catalog->find("keys");
-            explicitKeys != catalog->end() && explicitKeys->is_object()) {
-            for (const auto& item : explicitKeys->items()) {
-                if (item.key().starts_with(kLevelKeyPrefix)) keys.insert(item.key());
-            }
-        }
-        if (const auto folders = catalog->find("folders");
-            folders != catalog->end() && folders->is_array()) {
-            for (const auto& folder : *folders) {
-                if (!folder.is_string()) continue;
-                std::error_code error;
-                const auto directory = engine::DataPaths::AssetsPath() / folder.get<std::string>();
-                for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
-                    const auto name = entry.path().stem().string();
-                    if (entry.path().extension() == ".json" && name.starts_with(kLevelKeyPrefix)) {
-                        keys.insert(name);
-                    }
-                }
-            }
-        }
-    }
     std::vector<LevelAssetReport> reports;
-    for (const auto& key : keys) reports.push_back(ValidateKey(key));
+    for (const auto& key : LevelCatalogKeys()) reports.push_back(ValidateKey(key));
     return reports;
 }
 

@@ -48,8 +48,7 @@ public:
     static LevelAssetReport Validate(const nlohmann::json& tree, const std::string& assetName);
     /// The asset the addressables catalog resolves for `key`; a key it does not know fails.
     static LevelAssetReport ValidateKey(const std::string& key);
-    /// Every level asset the addressables catalog reaches: each file named "Level_..." in its
-    /// folders and each such explicit key, in key order.
+    /// Every level asset the addressables catalog reaches (`LevelCatalogKeys`), in that order.
     static std::vector<LevelAssetReport> ValidateCatalog();
 };
 

@@ -26,6 +26,10 @@ class CustomButton;
 /// The level-complete panel's host content: a character with the level's quote and a no-ads
 /// offer. The character plays its notepad animation, then one entry animation chosen at random
 /// and that entry's follow-up.
+///
+/// The character's animation state has no field of its own: the engine's `Skeleton` is itself
+/// the animation state (its tracks, entries and completion event), so the completion handlers
+/// attach to `_hostSkeletonAnimation`.
 class ClaimPanelContainer : public engine::Component {
 public:
     /// Keeps the quotes, hides the buy button while no-ads is owned, follows purchases (until

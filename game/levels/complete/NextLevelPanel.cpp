@@ -27,11 +27,6 @@ QUIMBLY_REGISTER_COMPONENT(NextLevelPanel);
 
 namespace {
 
-engine::Ref<LevelManager> Levels() {
-    const auto& root = GameManager::Instance;
-    return root ? root->LevelManager : engine::Ref<LevelManager>();
-}
-
 void CrossPromoCard(bool populate) {
     const auto& root = GameManager::Instance;
     if (!root || !root->crossPromoManager) return;
@@ -77,14 +72,14 @@ void NextLevelPanel::ShowPanel() {
     GenericTools::SetActive(defaultPanelContainer, false);
     _isGameIn = StreamingManager && StreamingManager->GetGameState() == GameState::GameIn;
     if (!_isGameIn) return;
-    const auto levels = Levels();
+    const auto levels = game::GameManager::LevelsOf();
     _currentLevelId = levels ? levels->currentLevelId : std::string();
     StartRoutine(ShowAfterDelay());
 }
 
 engine::Routine NextLevelPanel::ShowAfterDelay() {
     co_await engine::WaitSeconds(kShowDelaySeconds);
-    const auto levels = Levels();
+    const auto levels = game::GameManager::LevelsOf();
     if (!levels || levels->currentLevelId != _currentLevelId || !_isGameIn) co_return;
     EventManager->SetInteractableHomePageButton(true);
     UIPanel::ShowPanel();
@@ -102,7 +97,7 @@ bool NextLevelPanel::IsClaimFrequencyLevel(int levelNumber, int frequency) {
 }
 
 bool NextLevelPanel::ShouldShowClaimContainer() const {
-    const auto levels = Levels();
+    const auto levels = game::GameManager::LevelsOf();
     if (!levels || !claimPanelContainer) return false;
     if (levels->currentLevelMode == LevelMode::Special) return false;
     if (!RemoteConfigManager::IsComplimentPanelEnabled()) return false;
@@ -130,10 +125,11 @@ engine::Routine NextLevelPanel::TransitionRoutine() {
         co_return;
     }
     const auto& root = GameManager::Instance;
+    if (!_uiManager && root) _uiManager = root->UiManager;
     if (!_progressionOffersManager && root)
         _progressionOffersManager = root->ProgressionOffersManager;
     auto offers =
-        UiManager ? UiManager->ProgressionOfferPanel : engine::Ref<ProgressionOfferPanel>();
+        _uiManager ? _uiManager->ProgressionOfferPanel : engine::Ref<ProgressionOfferPanel>();
     bool waitForOffers = false;
     if (_progressionOffersManager && _progressionOffersManager->TryOpenNoAdsPanel() &&
         (RemoteConfigManager::IsOfferConditionsActive() ||
@@ -156,7 +152,7 @@ bool NextLevelPanel::LeftOrRightCanActivate() const {
 }
 
 bool NextLevelPanel::IsLeftOrRightLevelRunning() const {
-    const auto levels = Levels();
+    const auto levels = game::GameManager::LevelsOf();
     return levels && levels->CurrentCreator && levels->CurrentCreator == levels->LevelCreatorLOR;
 }
 
@@ -210,7 +206,7 @@ engine::Routine NextLevelPanel::HideAfterDelay() {
 }
 
 bool NextLevelPanel::IsCurrentSpecialLevelCompleted() const {
-    const auto levels = Levels();
+    const auto levels = game::GameManager::LevelsOf();
     return levels && levels->currentSpecialLevelChapter &&
            levels->currentSpecialLevelChapter->IsCompleted();
 }

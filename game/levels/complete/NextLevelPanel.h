@@ -22,6 +22,7 @@ class DefaultPanelContainer;
 class FernvaleConfig;
 class LeftOrRightClaimPanelContainer;
 class ProgressionOffersManager;
+class UIManager;
 
 /// The level-complete panel: opens 0.75 s after the hub's next-level panel event when the same
 /// level is still in play, with the host (claim) container on the levels its rule picks, else
@@ -75,6 +76,9 @@ public:
     }
 
     engine::Ref<game::GameManager> _gameManager;
+    /// The UI root, taken from the composition root on first use (the offer panels' owner).
+    engine::Ref<game::UIManager> _uiManager;
+    /// Taken from the composition root on first use.
     engine::Ref<game::ProgressionOffersManager> _progressionOffersManager;
     /// The level id when the show was asked for.
     std::string _currentLevelId;

@@ -3,6 +3,7 @@
 #include "engine/object/Ref.h"
 #include "engine/routine/Routine.h"
 #include "game/core/CustomBehaviour.h"
+#include "game/levels/creators/AssetReferenceLevelBehaviour.h"
 
 #include <string>
 
@@ -64,6 +65,8 @@ public:
     std::string levelKeyPrefix;
     /// Seconds between the instance's arrival and the level's start.
     float DelayToLoadLevel = 0.55f;
+    /// Declared and not used by code: the creators load through the level-asset loader.
+    AssetReferenceLevelBehaviour bundleRequest;
 
 protected:
     /// Sets the series folder and key prefix; the subclasses call it before the base load.

@@ -14,19 +14,9 @@
 #include "game/levels/hints/TutorialControl_AB.h"
 #include "services/ads/Kestrow.h"
 
-
 namespace game {
 
 QUIMBLY_REGISTER_COMPONENT(TutorialPanel);
-
-namespace {
-
-engine::Ref<game::LevelManager> Levels() {
-    const auto& root = GameManager::Instance;
-    return root ? root->LevelManager : engine::Ref<game::LevelManager>();
-}
-
-} // namespace
 
 void TutorialPanel::InitializePanel(const engine::Ref<game::GameManager>& gameManager) {
     UIPanel::InitializePanel(gameManager);
@@ -54,7 +44,7 @@ void TutorialPanel::HidePanel() {
 void TutorialPanel::CreateTutorial() {
     auto hintPanel = UiManager ? UiManager->HintPanel : engine::Ref<game::HintPanel>();
     if (hintPanel) hintPanel->ShowPanel();
-    auto levels = Levels();
+    auto levels = game::GameManager::LevelsOf();
     if (!levels || levels->currentLevelMode != LevelMode::Normal || !IsEnabled()) return;
     auto original = FindTemplate();
     if (!original) return;
@@ -76,7 +66,7 @@ bool TutorialPanel::IsCurrentLevelTutorial() const {
 }
 
 engine::Ref<TutorialBase> TutorialPanel::FindTemplate() const {
-    auto levels = Levels();
+    auto levels = game::GameManager::LevelsOf();
     if (!levels) return {};
     const auto name = levels->CurrentLevelName();
     for (const auto& tutorial : Tutorials) {

@@ -10,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/routine/Waits.h"
 #include "engine/sprites/LineRenderer.h"
+#include "framework/log/DebugLine.h"
 #include "game/core/GameManager.h"
 #include "game/core/WeakAction.h"
 #include "game/core/tools/GenericTools.h"
@@ -76,7 +77,7 @@ void DrawUtility::InitializeForTargetTrigger(
         engine::EngineLog::Error(name + " initialized without targets");
         return;
     }
-    engine::EngineLog::Log(name + " initialized " + NameOf(_targetPassiveTriggers.front()));
+    framework::DebugLine::Log(name + " initialized " + NameOf(_targetPassiveTriggers.front()));
 }
 
 void DrawUtility::CompleteLevelDefault() {
@@ -167,7 +168,7 @@ void DrawUtility::OnTriggerEnterForCounter() {
 
 void DrawUtility::OnPenUpForTarget() {
     const std::string line = "Pointer up " + GetSceneObject()->Name();
-    engine::EngineLog::Log(line);
+    framework::DebugLine::Log(line);
     for (const auto& target : _triggeredPassiveTriggers) GenericTools::SetActive(target, true);
     auto isTarget = [this](const engine::Ref<engine::Collider>& collider) {
         return std::find(_targetPassiveTriggers.begin(), _targetPassiveTriggers.end(), collider) !=
@@ -176,7 +177,7 @@ void DrawUtility::OnPenUpForTarget() {
     // An empty stroke has no first and last target, so it never completes, whatever the count.
     if (_currentCount == _targetCount && !_triggeredPassiveTriggers.empty() &&
         isTarget(_triggeredPassiveTriggers.front()) && isTarget(_triggeredPassiveTriggers.back())) {
-        engine::EngineLog::Log(line);
+        framework::DebugLine::Log(line);
         if (_targetAction) _targetAction();
     }
     _triggeredPassiveTriggers.clear();
@@ -191,8 +192,8 @@ void DrawUtility::OnSpecialTriggerEnter() {
     _triggeredPassiveTriggers.push_back(touched);
     touched->GetSceneObject()->SetActive(false);
     ++_currentCount;
-    engine::EngineLog::Log("DoOnSpecialTriggerEnter " + GetSceneObject()->Name() +
-                           " count: " + std::to_string(_currentCount));
+    framework::DebugLine::Log("DoOnSpecialTriggerEnter " + GetSceneObject()->Name() +
+                              " count: " + std::to_string(_currentCount));
 }
 
 void DrawUtility::RestartLine() {

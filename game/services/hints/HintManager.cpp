@@ -16,19 +16,10 @@ namespace game {
 
 QUIMBLY_REGISTER_COMPONENT(HintManager);
 
-namespace {
-
-engine::Ref<game::LevelManager> Levels() {
-    const auto& root = GameManager::Instance;
-    return root ? root->LevelManager : engine::Ref<game::LevelManager>();
-}
-
-} // namespace
-
 void HintManager::Init() {
     onRemoveHint.Unsubscribe(removeToken_);
     removeToken_ = onRemoveHint.Subscribe([this](int amount) { RemoveHint(amount); });
-    auto levels = Levels();
+    auto levels = game::GameManager::LevelsOf();
     if (levels && levels->LastPlayedLevelIndex() == -1) SetFreeHintAmount(1);
     SetHintType();
     engine::EngineLog::Warning("Hint Amount :" + std::to_string(CurrentHintAmount()));
@@ -71,13 +62,13 @@ void HintManager::UseHint() {
 }
 
 bool HintManager::IsFreeHint() const {
-    auto levels = Levels();
+    auto levels = game::GameManager::LevelsOf();
     return levels && levels->HasFreeHint() == 1 && levels->CurrentLevelIndexPO() <= 1 &&
            levels->currentLevelMode != LevelMode::Special;
 }
 
 void HintManager::SetFreeHintAmount(int amount) {
-    if (auto levels = Levels()) levels->SetHasFreeHint(amount);
+    if (auto levels = game::GameManager::LevelsOf()) levels->SetHasFreeHint(amount);
 }
 
 void HintManager::RemoveHint(int amount) {

@@ -1,7 +1,9 @@
 #include "engine/object/Transform.h"
 
+#include "engine/log/EngineLog.h"
 #include "engine/object/SceneObject.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/VectorExpectations.h"
 
 #include <gmock/gmock.h>
 
@@ -9,14 +11,9 @@ namespace {
 
 using engine::SceneObject;
 using engine::Vector3;
+using testing_support::ExpectNear;
 
 class TransformTest : public testing_support::EngineTest {};
-
-void ExpectNear(Vector3 actual, Vector3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-3f);
-}
 
 TEST_F(TransformTest, WorldPlacementComposesThroughParents) {
     auto parent = SceneObject::Create("parent");
@@ -62,6 +59,18 @@ TEST_F(TransformTest, ChildrenAreOrderedAndFoundByNameOrPath) {
     EXPECT_FALSE(SceneObject::Find("Drag_0"));
     root->GetTransform()->GetChild(1)->SetAsFirstSibling();
     EXPECT_EQ(root->GetTransform()->GetChild(0)->GetSceneObject()->Name(), "Other");
+}
+
+TEST_F(TransformTest, TheHierarchyPathIsThePathFindAccepts) {
+    auto root = SceneObject::Create("Root");
+    auto mechanics = SceneObject::Create("Mechanics", root->GetTransform());
+    auto drag = SceneObject::Create("Drag_0", mechanics->GetTransform());
+    EXPECT_EQ(root->HierarchyPath(), "Root");
+    EXPECT_EQ(drag->HierarchyPath(), "Root/Mechanics/Drag_0");
+    EXPECT_EQ(SceneObject::Find(drag->HierarchyPath()), drag);
+    drag->GetTransform()->SetParent({});
+    EXPECT_EQ(drag->HierarchyPath(), "Drag_0");
+    EXPECT_EQ(Log().Count(engine::LogSeverity::Error), 0);
 }
 
 TEST_F(TransformTest, ParentingUnderADescendantIsRefused) {

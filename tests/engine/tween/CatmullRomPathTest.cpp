@@ -1,5 +1,7 @@
 #include "engine/tween/CatmullRomPath.h"
 
+#include "tests/support/VectorExpectations.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,12 +11,7 @@ namespace {
 
 using engine::CatmullRomPath;
 using engine::Vector3;
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testing_support::ExpectNear;
 
 TEST(CatmullRomPath, PassesThroughItsEndsAndCornersOfEqualSegments) {
     CatmullRomPath path({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}, 10);

@@ -5,6 +5,7 @@
 #include "engine/object/Transform.h"
 #include "engine/tween/TweenRunner.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/VectorExpectations.h"
 
 #include <gtest/gtest.h>
 
@@ -15,11 +16,7 @@
 
 namespace tween_testing {
 
-inline void ExpectNear(engine::Vector3 actual, engine::Vector3 expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testing_support::ExpectNear;
 
 /// An engine with one scene object to move and a journal for callbacks.
 class TweenTest : public testing_support::EngineTest {

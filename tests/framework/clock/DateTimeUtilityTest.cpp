@@ -3,6 +3,7 @@
 #include "engine/scene/StartupHooks.h"
 #include "engine/time/Time.h"
 #include "tests/framework/FrameworkFixture.h"
+#include "tests/support/ShippedAssetFiles.h"
 
 #include <gmock/gmock.h>
 
@@ -274,6 +275,24 @@ TEST_F(DateTimeUtilityTest, WithoutAConfigurationTheStartupHookAsksNothing) {
     Engine().Boot("");
     EXPECT_EQ(DateTimeUtility::QueryNetworkTime({}).wait_for(std::chrono::seconds(0)),
               std::future_status::ready);
+    EXPECT_FALSE(DateTimeUtility::Synced());
+    EXPECT_TRUE(Log().Entries().empty());
+}
+
+TEST_F(DateTimeUtilityTest, TheShippedConfigurationNamesNoServerSoNothingLeavesTheMachine) {
+    const auto shipped = testing_support::ReadShippedJson("Config/DateTimeUtilityConfig.json");
+    ASSERT_TRUE(shipped.is_object()) << "assets/Config/DateTimeUtilityConfig.json ships";
+    EXPECT_EQ(shipped.value("Host", "missing"), "");
+    EXPECT_EQ(shipped.value("Port", 0), 123);
+
+    WriteResource("Config/DateTimeUtilityConfig", shipped);
+    engine::StartupHooks::Clear();
+    DateTimeUtility::RegisterHooks();
+    engine::StartupHooks::Run(engine::StartupPhase::Earliest);
+    // No query started: the empty host of this call answers at once, and false.
+    const auto outcome = DateTimeUtility::QueryNetworkTime({});
+    ASSERT_EQ(outcome.wait_for(std::chrono::seconds(0)), std::future_status::ready);
+    EXPECT_FALSE(outcome.get());
     EXPECT_FALSE(DateTimeUtility::Synced());
     EXPECT_TRUE(Log().Entries().empty());
 }

@@ -81,14 +81,27 @@ TEST_F(ModuleDebuggerTest, ValuesFollowTheModuleAndTheButtonStartsIt) {
     EXPECT_FALSE(TestModule::Config()->Enabled());
 }
 
-TEST_F(ModuleDebuggerTest, WithoutAConsoleAfterFiveSecondsThePageIsNeverBuilt) {
+TEST_F(ModuleDebuggerTest, WithoutAConsoleAfterFiveSecondsTheRequestBuildsNothing) {
     WriteConfig(false);
     TestModuleDebugger::Instance().Initialize();
     RunFor(5.2f);
     DebugConsole::Current().SetUp();
-    TestModuleDebugger::Instance().Initialize();
     RunFor(10.f);
+    EXPECT_TRUE(DebugConsole::Current().Rows().empty()) << "nothing retries by itself";
+}
+
+TEST_F(ModuleDebuggerTest, APageWhoseBuildFoundNoConsoleCanBeRequestedAgain) {
+    WriteConfig(false);
+    auto& page = TestModuleDebugger::Instance();
+    page.Initialize();
+    RunFor(5.2f);
+    DebugConsole::Current().SetUp();
+    page.Initialize();
+    RunFor(4.9f);
     EXPECT_TRUE(DebugConsole::Current().Rows().empty());
+    RunFor(0.3f);
+    EXPECT_EQ(Names().size(), 7u);
+    EXPECT_EQ(page.optionalBuilds, 1);
 }
 
 TEST_F(ModuleDebuggerTest, TheBuildWaitsFiveSecondsAndHappensOnce) {
@@ -98,8 +111,10 @@ TEST_F(ModuleDebuggerTest, TheBuildWaitsFiveSecondsAndHappensOnce) {
     page.Initialize();
     RunFor(4.9f);
     EXPECT_TRUE(DebugConsole::Current().Rows().empty());
+    // A second request before the build queues a second build, which finds the page built.
     page.Initialize();
     RunFor(0.3f);
+    EXPECT_EQ(Names().size(), 7u);
     page.Initialize();
     RunFor(6.f);
     EXPECT_EQ(Names().size(), 7u);

@@ -1,5 +1,7 @@
 #include "engine/application/Application.h"
 #include "engine/object/SceneObject.h"
+#include "engine/object/Transform.h"
+#include "framework/log/AddToLoggerConfigAttribute.h"
 #include "framework/log/DebugLine.h"
 #include "framework/log/Extensions.h"
 #include "framework/log/LogManager.h"
@@ -10,9 +12,12 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <optional>
+#include <stdexcept>
 
 namespace {
 
+using engine::LogEntryContext;
 using engine::LogSeverity;
 using framework::Logger;
 using framework::LogLevel;
@@ -46,7 +51,7 @@ TEST_F(LoggingTest, WritesOneTaggedEntryPerLineWithTheIdentifierOnASecondLine) {
          "[!] " + Plain("f")},
         {"fatal format", [](auto& l) { l.FatalFormat("{0}!", {"x"}); }, LogSeverity::Error,
          "[!] " + Formatted("x!")},
-        {"context forms write the same entry",
+        {"context forms write the same text",
          [](auto& l) { l.Warn("c", engine::SceneObject::Create("context")); }, LogSeverity::Warning,
          Plain("c")},
     };
@@ -145,6 +150,66 @@ TEST_F(LoggingTest, ExceptionFormsWriteTheLineThenTheExceptionUnlessTheLevelIsOf
     Logger silent("Silent", LogLevel::Info);
     silent.Debug("failed", std::runtime_error("boom"));
     EXPECT_TRUE(Log().Entries().empty());
+}
+
+TEST_F(LoggingTest, ContextFormsTellWhichObjectWroteTheLine) {
+    auto root = engine::SceneObject::Create("GameManager");
+    auto panel = engine::SceneObject::Create("NextLevelPanel", root->GetTransform());
+    auto logger = LogManager::GetLogger("Holdra");
+    struct Row {
+        const char* name;
+        std::function<void()> write;
+        std::optional<LogEntryContext> context;
+    };
+    const LogEntryContext atPanel{"NextLevelPanel", "GameManager/NextLevelPanel"};
+    const std::vector<Row> rows{
+        {"plain form", [&] { logger->Info("i"); }, std::nullopt},
+        {"format form", [&] { logger->InfoFormat("{0}", {1}); }, std::nullopt},
+        {"context form", [&] { logger->Warn("w", panel); }, atPanel},
+        {"context format form", [&] { logger->ErrorFormat(panel, "{0}", {1}); }, atPanel},
+        {"a root object's path is its name", [&] { logger->Debug("d", root); },
+         LogEntryContext{"GameManager", "GameManager"}},
+        {"an empty context is left out",
+         [&] { logger->Info("i", engine::Ref<engine::SceneObject>()); }, std::nullopt},
+        {"by scene object: the object itself", [&] { Extensions::Debug(panel, "d"); }, atPanel},
+        {"by logger and context", [&] { Extensions::Info(logger.get(), panel, "i"); }, atPanel},
+        {"by scene object and context", [&] { Extensions::Warn(root, panel, "w"); }, atPanel},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Log().Clear();
+        row.write();
+        auto entries = Log().Entries();
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].context, row.context);
+    }
+
+    // The exception entry of an exception form carries no context.
+    Log().Clear();
+    logger->Error("e", std::runtime_error("x"), panel);
+    auto entries = Log().Entries();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].context, atPanel);
+    EXPECT_EQ(entries[1].severity, LogSeverity::Exception);
+    EXPECT_FALSE(entries[1].context.has_value());
+
+    // The echo names the path beside the tag.
+    EXPECT_EQ(engine::EngineLog::Format(entries[0]),
+              "[Error] Holdra (GameManager/NextLevelPanel): " + Plain("e"));
+    EXPECT_EQ(engine::EngineLog::Format({LogSeverity::Ordinary, "", "m", atPanel}),
+              "[Log] (GameManager/NextLevelPanel): m");
+}
+
+TEST_F(LoggingTest, TheConfigMarkerListsItsLevelsAsLoggerSettings) {
+    constexpr framework::AddToLoggerConfigAttribute plain{"Plain"};
+    EXPECT_EQ(plain.Name, "Plain");
+    EXPECT_EQ(plain.LoggerSettings.ConsoleLogLevel, LogLevel::Info);
+    EXPECT_EQ(plain.LoggerSettings.FileLogLevel, LogLevel::Off);
+    EXPECT_EQ(plain.LoggerSettings.ReportLogLevel, LogLevel::Off);
+    constexpr framework::AddToLoggerConfigAttribute module{"Holdra", LogLevel::Info, LogLevel::Info,
+                                                           LogLevel::Error};
+    EXPECT_EQ(module.LoggerSettings.FileLogLevel, LogLevel::Info);
+    EXPECT_EQ(module.LoggerSettings.ReportLogLevel, LogLevel::Error);
 }
 
 struct Widget {

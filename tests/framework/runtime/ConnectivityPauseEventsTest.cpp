@@ -57,10 +57,14 @@ TEST_F(RuntimeManagersTest, PollAnnouncesTheFirstValueThenOnlyChangesEveryTwoSec
     RunFor(0.4f);
     EXPECT_EQ(InternetConnectionManager::NetworkReachability(), NetworkReachability::NotReachable);
     EXPECT_THAT(changes, ElementsAre("ReachableViaLocalAreaNetwork", "NotReachable"));
-    EXPECT_THAT(
-        Lines("[InternetConnectionManager]"),
-        ElementsAre(Formatted("Internet Reachability changed to: ReachableViaLocalAreaNetwork"),
-                    Formatted("Internet Reachability changed to: NotReachable")));
+    EXPECT_THAT(Lines("[InternetConnectionManager]"),
+                ElementsAre(Plain("Internet Reachability changed to: ReachableViaLocalAreaNetwork"),
+                            Plain("Internet Reachability changed to: NotReachable")));
+    EXPECT_EQ(Lines("[InternetConnectionManager]").back().back(), ']') << "no trailing blank";
+    // The by-scene-object form points the line at the manager's object.
+    const auto entry = Entries("[InternetConnectionManager]").back();
+    ASSERT_TRUE(entry.context.has_value());
+    EXPECT_EQ(entry.context->path, "[InternetConnectionManager]");
 }
 
 TEST_F(RuntimeManagersTest, AReadBeforeTheFirstPollKeepsTheDeviceValueSilently) {

@@ -55,7 +55,39 @@ TEST_F(MainThreadDispatcherTest, AFailingActionFaultsItsTaskAndEndsOnlyItsOwnRou
     EXPECT_EQ(Log().Count("worse"), 1);
 }
 
-TEST_F(MainThreadDispatcherTest, AnActionMayWaitForAWorkerThatQueuesWorkWhichRunsNextFrame) {
+TEST_F(MainThreadDispatcherTest, AnActionMayWaitForAWorkerWhoseWorkRunsInTheNextDrain) {
+    dispatcher->Enqueue([&] {
+        std::thread worker([&] { dispatcher->Enqueue([&] { journal.push_back("from worker"); }); });
+        worker.join();
+        journal.push_back("first");
+    });
+    Frame();
+    EXPECT_THAT(journal, ElementsAre("first"));
+    Frame();
+    EXPECT_THAT(journal, ElementsAre("first", "from worker"));
+}
+
+TEST_F(MainThreadDispatcherTest, MainThreadWorkQueuedDuringADrainRunsInThatSameDrain) {
+    dispatcher->Enqueue([&] {
+        dispatcher->Enqueue([&] {
+            journal.push_back("queued by the first");
+            dispatcher->Enqueue([&] { journal.push_back("queued by the second"); });
+        });
+        journal.push_back("first");
+    });
+    dispatcher->Enqueue([&] { journal.push_back("queued before the drain"); });
+    Frame();
+    // Behind what the queue held when the drain began, in the order queued.
+    EXPECT_THAT(journal, ElementsAre("first", "queued before the drain", "queued by the first",
+                                     "queued by the second"));
+    // Outside a drain the main thread's work waits for the next one.
+    dispatcher->Enqueue([&] { journal.push_back("after the drain"); });
+    EXPECT_EQ(journal.size(), 4u);
+    Frame();
+    EXPECT_EQ(journal.back(), "after the drain");
+}
+
+TEST_F(MainThreadDispatcherTest, InOneDrainMainThreadWorkJoinsAndAWorkersWorkWaits) {
     dispatcher->Enqueue([&] {
         std::thread worker([&] { dispatcher->Enqueue([&] { journal.push_back("from worker"); }); });
         worker.join();
@@ -63,9 +95,9 @@ TEST_F(MainThreadDispatcherTest, AnActionMayWaitForAWorkerThatQueuesWorkWhichRun
         journal.push_back("first");
     });
     Frame();
-    EXPECT_THAT(journal, ElementsAre("first"));
+    EXPECT_THAT(journal, ElementsAre("first", "from main"));
     Frame();
-    EXPECT_THAT(journal, ElementsAre("first", "from worker", "from main"));
+    EXPECT_THAT(journal, ElementsAre("first", "from main", "from worker"));
 }
 
 TEST_F(MainThreadDispatcherTest, QueuedRoutinesStartOnTheDispatcherObject) {

@@ -3,6 +3,7 @@
 
 #include "game/autoplay/AutoplayGestures.h"
 
+#include "engine/extras/scratch/EraseProgress.h"
 #include "engine/extras/scratch/ScratchCard.h"
 #include "engine/input/Camera.h"
 #include "engine/object/SceneObject.h"
@@ -43,6 +44,7 @@ protected:
         auto object = engine::SceneObject::Create("Card");
         object->AddComponent<engine::SpriteRenderer>()->SetSprite({"Cover", {400, 400}});
         card = object->AddComponent<engine::ScratchCard>();
+        meter = object->AddComponent<engine::EraseProgress>();
     }
     /// Simulated seconds one scrub of `path` takes.
     float Scrub(int passes, const std::function<bool()>& done = {}) {
@@ -52,6 +54,7 @@ protected:
     }
 
     engine::Ref<engine::ScratchCard> card;
+    engine::Ref<engine::EraseProgress> meter;
     std::vector<Vector3> path;
 };
 
@@ -72,11 +75,11 @@ TEST_F(AutoplayScrubTest, LiftsTheFingerOnTheMoveThatPassedTheThreshold) {
         SCOPED_TRACE(threshold);
         NewCard();
         int runs = 0;
-        card->Arm({.onComplete = [&runs] { ++runs; }, .threshold = threshold});
+        meter->Arm({.onComplete = [&runs] { ++runs; }, .threshold = threshold});
         std::vector<float> sharesSeen;
         const float seconds = Scrub(2, [&] {
             sharesSeen.push_back(card->ErasedShare());
-            return card->HasReported();
+            return meter->HasReported();
         });
         EXPECT_EQ(runs, 1);
         ASSERT_FALSE(sharesSeen.empty());

@@ -159,6 +159,9 @@ TEST_F(CompletePanel, AutomaticNextTakesTheChoiceOneFrameAfterTheContentShows) {
     Frame();
     EXPECT_EQ(nextEvents, 1);
     EXPECT_FALSE(Active(Panel().defaultPanelContainer)) << "no container in automatic mode";
+    // The automatic path took the UI root and the offers manager from the composition root.
+    EXPECT_EQ(Panel()._uiManager, Root().UiManager);
+    EXPECT_EQ(Panel()._progressionOffersManager, Root().ProgressionOffersManager);
 }
 
 TEST_F(CompletePanel, AutomaticNextAfterACompletedChapterHandsOverToTheChapterFlow) {

@@ -9,7 +9,10 @@
 
 namespace {
 
-class Reader : public game::MonoSingleton<Reader> {};
+class Reader : public game::MonoSingleton<Reader> {
+public:
+    bool isFetched = false;
+};
 
 class SceneSingleton : public testing_support::EngineTest {
 protected:
@@ -52,14 +55,20 @@ TEST_F(SceneSingleton, AfterTheInstanceIsDestroyedTheNextAccessCreatesAFreshObje
     EXPECT_EQ(second->GetSceneObject()->Name(), "Reader");
 }
 
-TEST_F(SceneSingleton, DestroyingASecondComponentLeavesTheStoredInstance) {
+TEST_F(SceneSingleton, DestroyingADuplicateLeavesTheLiveInstanceAndItsState) {
+    // A duplicate, such as the one a reloaded scene brings, takes nothing with it when it goes.
     auto stored = Reader::Instance();
+    stored->isFetched = true;
+    auto storedObject = stored->GetSceneObject();
     auto duplicate = engine::SceneObject::Create("Duplicate")->AddComponent<Reader>();
-    engine::Destroy(duplicate);
+    engine::Destroy(duplicate->GetSceneObject());
     Frame();
+    EXPECT_FALSE(duplicate);
     EXPECT_TRUE(stored);
+    EXPECT_TRUE(storedObject) << "the live instance's object stays";
     EXPECT_TRUE(Reader::IsCreated());
     EXPECT_EQ(Reader::Instance(), stored);
+    EXPECT_TRUE(Reader::Instance()->isFetched) << "and so does what it holds";
 }
 
 } // namespace

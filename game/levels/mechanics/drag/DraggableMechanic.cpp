@@ -60,13 +60,13 @@ void DraggableMechanic::Revive(bool isRevive) {
 
 void DraggableMechanic::OnPointerDown(engine::PointerEventData& /*eventData*/) {
     if (!engine::TouchDrag::CanDrag() || IsMechanicComplete || IsLevelComplete()) return;
-    RunActions(PointerDownActions);
+    RunActions(_OnPointerDown);
 }
 
 void DraggableMechanic::OnPointerUp(engine::PointerEventData& /*eventData*/) {
     if (dragComponent && dragComponent->IsDragging()) engine::TouchDrag::SetCanDrag(true);
     if (IsMechanicComplete || IsLevelComplete()) return;
-    RunActions(PointerUpActions);
+    RunActions(_OnPointerUp);
 }
 
 void DraggableMechanic::SetDraggingParams(bool isOffset, bool isReturn) {
@@ -75,21 +75,21 @@ void DraggableMechanic::SetDraggingParams(bool isOffset, bool isReturn) {
 }
 
 void DraggableMechanic::SetOnPointerDown(Action action) {
-    PointerDownActions.clear();
-    PointerDownActions.push_back(std::move(action));
+    _OnPointerDown.clear();
+    _OnPointerDown.push_back(std::move(action));
 }
 
 void DraggableMechanic::SetOnPointerUp(Action action) {
-    PointerUpActions.clear();
-    PointerUpActions.push_back(std::move(action));
+    _OnPointerUp.clear();
+    _OnPointerUp.push_back(std::move(action));
 }
 
 void DraggableMechanic::OnPointerDown(Action action) {
-    PointerDownActions.push_back(std::move(action));
+    _OnPointerDown.push_back(std::move(action));
 }
 
 void DraggableMechanic::OnPointerUp(Action action) {
-    PointerUpActions.push_back(std::move(action));
+    _OnPointerUp.push_back(std::move(action));
 }
 
 void DraggableMechanic::MergeOnCompletes(const std::vector<Action>& actions) {
@@ -217,8 +217,8 @@ CustomBehaviour::Action DraggableMechanic::Bind(void (DraggableMechanic::*method
 }
 
 void DraggableMechanic::OnDestroy() {
-    PointerUpActions.clear();
-    PointerDownActions.clear();
+    _OnPointerUp.clear();
+    _OnPointerDown.clear();
     OnComplete.clear();
     MechanicBase::OnDestroy();
 }

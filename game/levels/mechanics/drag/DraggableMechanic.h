@@ -89,8 +89,8 @@ public:
     /// The child's local rest position when `useCustomLocalPositionToReturn` is set.
     engine::Vector2 positionToReturn;
     /// What a pointer-up or pointer-down on the item does; set by the initializers.
-    std::vector<Action> PointerUpActions;
-    std::vector<Action> PointerDownActions;
+    std::vector<Action> _OnPointerUp;
+    std::vector<Action> _OnPointerDown;
     /// The completion list, run by `DoOnPointerUp`.
     std::vector<Action> OnComplete;
     /// Lift the item above the finger on pointer-down and drop the child back on return.

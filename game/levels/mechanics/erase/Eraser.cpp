@@ -1,6 +1,7 @@
 #include "game/levels/mechanics/erase/Eraser.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/extras/scratch/EraseProgress.h"
 #include "engine/extras/scratch/ScratchCard.h"
 #include "engine/input/Camera.h"
 #include "engine/log/EngineLog.h"
@@ -103,7 +104,11 @@ void Eraser::InitializeScratch(const engine::Ref<game::GameManager>& gameManager
             cardTransform->SetParent(cover->GetTransform());
             card->SetSprite(cover->GetSprite());
         }
-        scratchCard->Arm(
+    }
+    if (!eraseMeter) {
+        engine::EngineLog::Error(name + ": an eraser without an erase meter");
+    } else {
+        eraseMeter->Arm(
             {.onComplete = std::move(onThreshold), .threshold = threshold, .fake = isFake});
     }
     if (cover) {

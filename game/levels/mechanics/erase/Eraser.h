@@ -3,6 +3,7 @@
 #include "game/levels/mechanics/MechanicBase.h"
 
 namespace engine {
+class EraseProgress;
 class ScratchCard;
 class SpriteRenderer;
 } // namespace engine
@@ -12,10 +13,12 @@ namespace game {
 /// The erase mechanic: the player scratches a cover off a picture with an eraser sprite that
 /// follows the finger, until the erased share of the cover is strictly above a threshold.
 ///
-/// Asset layout: `scratchCard` is the scratch-card component, which also measures the erased
-/// share; its object is the scratch-card object, and its surface renderer (the one named in
-/// the card's `surface` field, else the card's own) is the sprite card that takes the cover's
-/// place. The eraser's `MechanicExtras` is the eraser sprite.
+/// Asset layout: `scratchCard` is the scratch-card component; its object is the scratch-card
+/// object, and its surface renderer (the one named in the card's `surface` field, else the
+/// card's own) is the sprite card that takes the cover's place. `eraseMeter` is the card's
+/// progress meter, which measures the erased share and runs the threshold's action; it sits on
+/// the scratch-card object, so it measures while the card is live. The eraser's
+/// `MechanicExtras` is the eraser sprite.
 ///
 /// The three initializers take the same arguments and set up the same scratching; they differ
 /// only in what the threshold does: complete the level, finish one part, or nothing at all.
@@ -63,11 +66,13 @@ public:
 
     template <class Owner> static void DescribeFields(engine::FieldList<Owner>& fields) {
         MechanicBase::DescribeFields(fields);
-        fields.Add("scratchCard", &Eraser::scratchCard);
+        fields.Add("scratchCard", &Eraser::scratchCard).Add("eraseMeter", &Eraser::eraseMeter);
     }
 
-    /// The scratch card and its progress meter: it erases, measures and reports the share.
+    /// The scratch card: the surface the finger erases.
     engine::Ref<engine::ScratchCard> scratchCard;
+    /// The card's progress meter: it measures the erased share and runs the threshold's action.
+    engine::Ref<engine::EraseProgress> eraseMeter;
     Action OnCompleteAdditional;
     /// Seconds before the next-level panel.
     float duration = 0.f;

@@ -1,6 +1,7 @@
 #include "engine/extras/scratch/ScratchCard.h"
 
 #include "engine/assets/AssetInstantiator.h"
+#include "engine/extras/scratch/EraseProgress.h"
 #include "engine/input/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/object/SceneObject.h"
@@ -15,6 +16,7 @@
 
 namespace {
 
+using engine::EraseProgress;
 using engine::Ref;
 using engine::SceneObject;
 using engine::ScratchCard;
@@ -38,6 +40,7 @@ protected:
         cardObject = SceneObject::Create("Card");
         cardObject->AddComponent<engine::SpriteRenderer>()->SetSprite({"Cover", {640, 640}});
         card = cardObject->AddComponent<ScratchCard>();
+        meter = cardObject->AddComponent<EraseProgress>();
     }
 
     /// One stroke through the world points, each a frame apart, then the release.
@@ -64,13 +67,14 @@ protected:
         Stroke({centre});
         card->SetBrushRadius(radius);
     }
-    /// Arms the card with a completion that counts its runs into `runs`.
-    void Arm(int& runs, float threshold = ScratchCard::kDefaultThreshold, bool fake = false) {
-        card->Arm({.onComplete = [&runs] { ++runs; }, .threshold = threshold, .fake = fake});
+    /// Arms the card's meter with a completion that counts its runs into `runs`.
+    void Arm(int& runs, float threshold = EraseProgress::kDefaultThreshold, bool fake = false) {
+        meter->Arm({.onComplete = [&runs] { ++runs; }, .threshold = threshold, .fake = fake});
     }
 
     Ref<SceneObject> cardObject;
     Ref<ScratchCard> card;
+    Ref<EraseProgress> meter;
 };
 
 struct ThresholdRow {
@@ -107,7 +111,8 @@ TEST_F(ScratchCardTest, CompletesOnceTheShareIsStrictlyAboveTheThreshold) {
         }
         RunFor(0.1f);
         EXPECT_EQ(runs, row.oneCellMore ? 1 : 0);
-        EXPECT_EQ(card->HasReported(), row.oneCellMore);
+        EXPECT_EQ(meter->HasReported(), row.oneCellMore);
+        EXPECT_EQ(meter->Progress(), card->ErasedShare());
         card->SetBrushRadius(1000.f);
         Column(0);
         EXPECT_EQ(card->ErasedShare(), 1.f);
@@ -123,7 +128,7 @@ TEST_F(ScratchCardTest, AFakeCardIsErasedButNeverCompletes) {
     RunFor(0.5f);
     EXPECT_EQ(card->ErasedShare(), 1.f);
     EXPECT_EQ(runs, 0);
-    EXPECT_FALSE(card->HasReported());
+    EXPECT_FALSE(meter->HasReported());
 }
 
 TEST_F(ScratchCardTest, ArmingAgainReplacesTheCompletion) {
@@ -140,9 +145,10 @@ TEST_F(ScratchCardTest, ArmingAgainReplacesTheCompletion) {
     auto other = SceneObject::Create("Other");
     other->AddComponent<engine::SpriteRenderer>()->SetSprite({"Cover", {640, 640}});
     auto fake = other->AddComponent<ScratchCard>();
+    auto fakeMeter = other->AddComponent<EraseProgress>();
     card->SetEnabled(false);
-    fake->Arm({.onComplete = [&decoy] { ++decoy; }, .threshold = 0.1f});
-    fake->Arm({.onComplete = [&decoy] { ++decoy; }, .threshold = 0.1f, .fake = true});
+    fakeMeter->Arm({.onComplete = [&decoy] { ++decoy; }, .threshold = 0.1f});
+    fakeMeter->Arm({.onComplete = [&decoy] { ++decoy; }, .threshold = 0.1f, .fake = true});
     fake->SetBrushRadius(100.f);
     Column(0);
     EXPECT_GT(fake->ErasedShare(), 0.1f);
@@ -165,7 +171,36 @@ TEST_F(ScratchCardTest, AResetRedrawsTheSurfaceAndKeepsTheReportSpent) {
     RunFor(0.2f);
     EXPECT_GT(card->ErasedShare(), 0.2f);
     EXPECT_EQ(runs, 1);
-    EXPECT_TRUE(card->HasReported());
+    EXPECT_TRUE(meter->HasReported());
+}
+
+TEST_F(ScratchCardTest, TheMeterMeasuresTheCardItNamesOrTheOneOnItsObject) {
+    auto elsewhere = SceneObject::Create("Meter")->AddComponent<EraseProgress>();
+    EXPECT_FALSE(elsewhere->Card()) << "no card on its object";
+    EXPECT_EQ(elsewhere->Progress(), 0.f);
+    int runs = 0;
+    elsewhere->Arm({.onComplete = [&runs] { ++runs; }, .threshold = 0.1f});
+    RunFor(0.1f);
+    EXPECT_EQ(runs, 0) << "nothing to measure";
+
+    elsewhere->SetCard(card);
+    EXPECT_EQ(elsewhere->Card(), card);
+    card->SetBrushRadius(100.f);
+    Column(0);
+    EXPECT_EQ(elsewhere->Progress(), card->ErasedShare());
+    EXPECT_EQ(runs, 1);
+
+    // A meter measures only while it is live.
+    NewCard();
+    meter->SetEnabled(false);
+    int silent = 0;
+    Arm(silent, 0.1f);
+    card->SetBrushRadius(100.f);
+    Column(0);
+    EXPECT_EQ(silent, 0);
+    meter->SetEnabled(true);
+    Frame();
+    EXPECT_EQ(silent, 1);
 }
 
 TEST_F(ScratchCardTest, AFastStrokeErasesAlongItsWholePath) {
@@ -219,7 +254,9 @@ TEST_F(ScratchCardTest, ALevelAssetDeclaresItsSurfaceCameraAndBrush) {
             {"name": "Card", "components": [{"type": "ScratchCard", "fields": {
                 "camera": {"ref": "Camera"}, "surface": {"ref": "Cover"}, "brushRadius": 8}}]},
             {"name": "Bad", "components": [{"type": "ScratchCard",
-                "fields": {"brushRadius": -2}}]}
+                "fields": {"brushRadius": -2}}]},
+            {"name": "Meter", "components": [{"type": "EraseProgress",
+                "fields": {"card": {"ref": "Card"}}}]}
         ]
     })");
     auto result = engine::AssetInstantiator::Instantiate(tree, "test/eraser");
@@ -231,6 +268,8 @@ TEST_F(ScratchCardTest, ALevelAssetDeclaresItsSurfaceCameraAndBrush) {
     auto bad = result.root->GetTransform()->Find("Bad")->GetComponent<ScratchCard>();
     EXPECT_EQ(bad->BrushRadius(), ScratchCard::kDefaultBrushRadius);
     EXPECT_EQ(Log().Count("brush radius"), 1);
+    auto boundMeter = result.root->GetTransform()->Find("Meter")->GetComponent<EraseProgress>();
+    EXPECT_EQ(boundMeter->Card(), bound);
 }
 
 } // namespace

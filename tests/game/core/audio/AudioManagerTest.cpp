@@ -36,7 +36,7 @@ constexpr const char* kCoin = "Audios/UI/coin";       // 0.25 s, interface index
 constexpr const char* kTheme = "Audios/Music/theme";
 // A timed play lands in the first frame at or past its time, on the 60 Hz test
 // clock.
-constexpr double kFrameSlack = 1.01 / 60.0;
+constexpr double kCueFrameSlack = 1.01 / 60.0;
 
 class AudioManagerTest : public testing_support::AudioTextRootTest {
 protected:
@@ -88,7 +88,7 @@ protected:
     }
     static testing::Matcher<std::vector<double>> At(std::vector<double> times) {
         std::vector<testing::Matcher<double>> near;
-        for (double t : times) near.push_back(testing::DoubleNear(t, kFrameSlack));
+        for (double t : times) near.push_back(testing::DoubleNear(t, kCueFrameSlack));
         return testing::ElementsAreArray(near);
     }
     const Ref<AudioSource>& Level(int i) { return audio->LevelAudioSources[i]; }
@@ -264,9 +264,9 @@ TEST_F(AudioManagerTest, FlagLoopPlaysAtOnceUntilStoppedAndLeavesIntervalLoops) 
     EXPECT_THAT(StartsOf(kChime), At({0.0, 1.0, 2.0}));
 }
 
-TEST_F(AudioManagerTest, StoppingTheLoopEndsEveryLoopStartedBeforeIt) {
+TEST_F(AudioManagerTest, StoppingTheLoopStopsTheNewestAndOlderFlagLoopsEndOnTheFlag) {
     Initialize();
-    // Two flag loops: both play until the flag drops.
+    // Two flag loops: the stop ends the newer; the older ends at its next wake-up on the flag.
     audio->StartLoopingLevelAudio(0, 1.f);
     audio->StartLoopingLevelAudio(1, 1.f);
     RunFor(1.5f);
@@ -274,27 +274,55 @@ TEST_F(AudioManagerTest, StoppingTheLoopEndsEveryLoopStartedBeforeIt) {
     RunFor(2.f);
     EXPECT_THAT(StartsOf(kDoor), At({0.0, 1.0}));
     EXPECT_THAT(StartsOf(kChime), At({0.0, 1.0}));
+}
 
-    // A counted loop replaced by a flag loop stops with it.
+TEST_F(AudioManagerTest, AFlagLoopAndACountedLoopOverlapAndNeitherSoundsForever) {
+    Initialize();
+    // A flag loop, then a counted loop in `LoopCoroutine`: the stop ends the counted loop, and
+    // the flag loop ends at its next wake-up on the cleared flag, without playing again.
+    audio->StartLoopingLevelAudio(0, 0.5f);
+    audio->StartLevelAudioByCounter(1, 0.5f, 10);
+    RunFor(0.75f);
+    audio->StopLevelAudioLooping();
+    EXPECT_FALSE(audio->IsLooping);
+    RunFor(6.f);
+    EXPECT_THAT(StartsOf(kDoor), At({0.0, 0.5}));
+    EXPECT_THAT(StartsOf(kChime), At({0.0, 0.5}));
+
+    // A counted loop, then a flag loop in `LoopCoroutine`: the stop ends the flag loop; the
+    // counted loop is not stopped and ends at its count.
     ResetTimeline();
-    audio->StartLevelAudioByCounter(0, 0.5f, 10);
+    audio->StartLevelAudioByCounter(0, 0.5f, 4);
     audio->StartLoopingLevelAudio(1, 0.5f);
     RunFor(0.75f);
     audio->StopLevelAudioLooping();
-    RunFor(2.f);
-    EXPECT_EQ(StartsOf(kDoor).size(), 2u);
-    EXPECT_EQ(StartsOf(kChime).size(), 2u);
+    RunFor(6.f);
+    EXPECT_THAT(StartsOf(kDoor), At({0.0, 0.5, 1.0, 1.5}));
+    EXPECT_THAT(StartsOf(kChime), At({0.0, 0.5}));
+    EXPECT_EQ(audio->CounterCurrent, 4);
+
+    // Stopping everything ends the loop in `LoopCoroutine` alike; the older one ends by itself.
+    ResetTimeline();
+    audio->StartLevelAudioByCounter(0, 0.5f, 3);
+    audio->StartLoopingLevelAudio(1, 0.5f);
+    RunFor(0.25f);
+    audio->StopAllLevelAudios();
+    RunFor(3.f);
+    EXPECT_THAT(StartsOf(kDoor), At({0.0, 0.5, 1.0}));
+    EXPECT_THAT(StartsOf(kChime), At({0.0}));
 }
 
-TEST_F(AudioManagerTest, ASecondCountedLoopReplacesTheFirst) {
+TEST_F(AudioManagerTest, ASecondCountedLoopLeavesTheFirstRunningOnTheSharedCounter) {
     Initialize();
     audio->StartLevelAudioByCounter(0, 0.5f, 4);
     RunFor(0.6f);
+    // Not stopped: the first loop (two plays so far) counts on from 0 with the second, up to 2.
     audio->StartLevelAudioByCounter(1, 0.5f, 2);
     RunFor(3.f);
-    EXPECT_THAT(StartsOf(kDoor), At({0.0, 0.5}));
-    EXPECT_THAT(StartsOf(kChime), At({0.6, 1.1}));
-    EXPECT_EQ(audio->CounterCurrent, 2);
+    EXPECT_THAT(StartsOf(kDoor), At({0.0, 0.5, 1.0}));
+    EXPECT_THAT(StartsOf(kChime), At({0.6}));
+    EXPECT_EQ(audio->CounterCurrent, 3);
+    EXPECT_EQ(audio->CounterMax, 2);
 }
 
 TEST_F(AudioManagerTest, StopAllStopsSourcesLoopsAndEveryPendingCue) {

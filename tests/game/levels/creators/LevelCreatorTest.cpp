@@ -6,12 +6,14 @@
 #include "game/core/StreamingManager.h"
 #include "game/core/ui/panels/MoviePanel.h"
 #include "game/levels/creators/AssetDeliveryManager.h"
+#include "game/levels/creators/AssetReferenceLevelBehaviour.h"
 #include "game/levels/hints/HintPanel.h"
 #include "tests/support/LevelFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -182,6 +184,22 @@ TEST_F(LevelCreatorTest, ANumberThatIsNotDecimalRequestsNothing) {
     EXPECT_TRUE(Levels().CurrentLevel == level);
     EXPECT_TRUE(level);
     EXPECT_EQ(Log().Count("is not a decimal integer"), 6);
+}
+
+TEST_F(LevelCreatorTest, EveryCreatorDeclaresAnUnusedBundleRequest) {
+    static_assert(std::is_same_v<game::AssetReferenceLevelBehaviour::AssetType,
+                                 game::AddressableScriptableObject>);
+    ServeOrder({"LV_1"});
+    LoadGameScene();
+    for (const auto& creator : {Levels().LevelCreatorLV, Levels().LevelCreatorSB,
+                                Levels().LevelCreatorJB, Levels().LevelCreatorLOR}) {
+        ASSERT_TRUE(creator);
+        EXPECT_FALSE(creator->bundleRequest.RuntimeKeyIsValid());
+        EXPECT_EQ(creator->bundleRequest.AssetGUID(), "");
+    }
+    const game::AssetReferenceLevelBehaviour reference("Config/AddressableScriptableObject");
+    EXPECT_TRUE(reference.RuntimeKeyIsValid());
+    EXPECT_EQ(reference.AssetGUID(), "Config/AddressableScriptableObject");
 }
 
 } // namespace

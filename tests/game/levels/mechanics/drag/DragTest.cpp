@@ -60,6 +60,9 @@ TEST_F(DragMechanic, PressLiftsTheItemAboveTheFinger) {
 
 TEST_F(DragMechanic, DefaultDroppedOnItsTargetCompletesAtOnce) {
     InitializeDefault();
+    // The initializer sets one pointer-down and one pointer-up action.
+    EXPECT_EQ(drag->_OnPointerDown.size(), 1u);
+    EXPECT_EQ(drag->_OnPointerUp.size(), 1u);
     PickAndMove(drag, kTargetAt);
     ASSERT_EQ(Extras()->PassiveTrigger, target);
     Release(FingerFor(kTargetAt));

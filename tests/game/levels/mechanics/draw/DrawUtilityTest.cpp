@@ -171,11 +171,12 @@ TEST_F(DrawMechanic, TwoDrawMechanicsShareTheLevelsCounterAndTheLastOneSetsIt) {
 TEST_F(DrawMechanic, TargetModeCountsOnlyListedTargetsByItself) {
     draw->InitializeForTargetTrigger(RootRef(), {colliders[0], colliders[1], colliders[2]}, 2,
                                      [this] { ++actions; });
-    EXPECT_EQ(Log().Count("Draw_0 initialized Target_0"), 1);
+    // The three target-mode lines are plain debug lines (`DebugLine.Log`): ", " ends each.
+    EXPECT_EQ(Log().Count("Draw_0 initialized Target_0, "), 1);
 
     StrokeOver(2, 2); // Target_2 counts, Target_3 is not listed.
     EXPECT_EQ(actions, 0);
-    EXPECT_EQ(Log().Count("DoOnSpecialTriggerEnter Draw_0 count: 1"), 1);
+    EXPECT_EQ(Log().Count("DoOnSpecialTriggerEnter Draw_0 count: 1, "), 1);
     EXPECT_EQ(Log().Count("DoOnSpecialTriggerEnter Draw_0 count: 2"), 0);
     EXPECT_TRUE(AllTargetsActive());
 
@@ -185,7 +186,7 @@ TEST_F(DrawMechanic, TargetModeCountsOnlyListedTargetsByItself) {
     Log().Clear();
     StrokeOver(0, 2);
     EXPECT_EQ(actions, 1);
-    EXPECT_EQ(Log().Count("Pointer up Draw_0"), 2) << "written again before the action";
+    EXPECT_EQ(Log().Count("Pointer up Draw_0, "), 2) << "written again before the action";
     EXPECT_EQ(level->CounterCurrentLevel, 0) << "the level's counter is not used";
     EXPECT_EQ(completions, 0);
     EXPECT_TRUE(AllTargetsActive());

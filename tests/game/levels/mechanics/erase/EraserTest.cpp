@@ -1,5 +1,6 @@
 #include "game/levels/mechanics/erase/Eraser.h"
 
+#include "engine/extras/scratch/EraseProgress.h"
 #include "engine/extras/scratch/ScratchCard.h"
 #include "engine/input/Camera.h"
 #include "engine/object/SceneObject.h"
@@ -46,9 +47,11 @@ protected:
         surface = spriteCard->AddComponent<engine::SpriteRenderer>();
         card = cardObject->AddComponent<engine::ScratchCard>();
         card->SetSurface(surface);
+        meter = cardObject->AddComponent<engine::EraseProgress>();
         eraser = object->AddComponent<game::Eraser>();
         eraser->MechanicExtras = extras;
         eraser->scratchCard = card;
+        eraser->eraseMeter = meter;
         object->SetActive(true);
         StartLevel();
     }
@@ -71,6 +74,7 @@ protected:
     Ref<engine::SpriteRenderer> cover;
     Ref<engine::SpriteRenderer> surface;
     Ref<engine::ScratchCard> card;
+    Ref<engine::EraseProgress> meter;
     Ref<game::Eraser> eraser;
     int actions = 0;
 };
@@ -117,6 +121,25 @@ TEST_F(EraserMechanic, CompletesOnlyAboveTheThreshold) {
 
     RunFor(0.5f);
     EXPECT_NEAR(surface->GetColor().a, 0.f, 1e-4) << "what is left of the cover fades away";
+}
+
+TEST_F(EraserMechanic, TheMeterIsItsOwnFieldAndAnEraserWithoutOneNeverCompletes) {
+    eraser->InitializeForEraser(RootRef(), kThreshold, cover, kDelay, nullptr,
+                                kCompletionAnimation);
+    EXPECT_FALSE(meter->HasReported());
+    EXPECT_EQ(meter->Card(), card) << "the meter measures the card on its object";
+    EraseThreeQuarters();
+    Cell({315, 315});
+    EXPECT_TRUE(meter->HasReported()) << "the meter ran the threshold's action";
+    EXPECT_EQ(completions, 1);
+
+    auto other = MakeInactive("Eraser_1", mechanics);
+    auto bare = other->AddComponent<game::Eraser>();
+    bare->scratchCard = card;
+    other->SetActive(true);
+    bare->InitializeForEraser(
+        RootRef(), kThreshold, cover, kDelay, [this] { ++actions; }, kCompletionAnimation);
+    EXPECT_EQ(Log().Count("Eraser_1: an eraser without an erase meter"), 1);
 }
 
 TEST_F(EraserMechanic, CompletesOnceWhateverIsErasedAfterwards) {

@@ -1,0 +1,95 @@
+#include "game/levels/assets/LevelMechanicsFinderTool.h"
+
+#include "engine/object/SceneObject.h"
+#include "game/levels/mechanics/MechanicBase.h"
+#include "tests/support/LevelFixture.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using game::LevelMechanicsFinderTool;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing_support::LevelTest;
+
+class LevelMechanicsFinderToolTest : public LevelTest {};
+
+TEST_F(LevelMechanicsFinderToolTest, EveryShippedLevelListsTheMechanicsOfItsFamily) {
+    // Transcribed from the manifests, not from the finder: one mechanic per level, of the
+    // family's type; a scratch level has one eraser per part.
+    const std::map<std::string, std::string> typeOf{
+        {"tap", "Tap"}, {"xray", "XRay"}, {"scratch", "Eraser"}, {"draw", "DrawUtility"}};
+    std::map<std::string, std::vector<std::string>> expected;
+    for (const auto& [family, type] : typeOf) {
+        // The manifests are not shipped: read them where the build took them from.
+        const auto manifest =
+            nlohmann::json::parse(std::ifstream(std::filesystem::path(QUIMBLY_SOURCE_ASSETS) /
+                                                "levels" / "manifest" / (family + ".json")),
+                                  nullptr, false);
+        ASSERT_TRUE(manifest.is_object()) << family;
+        for (const auto& row : manifest.at("levels")) {
+            const auto parts = row.contains("parts") ? row.at("parts").size() : 1u;
+            expected[row.at("key").get<std::string>()] = std::vector<std::string>(parts, type);
+        }
+    }
+    ASSERT_EQ(expected.size(), 115u);
+
+    const auto tool = LevelMechanicsFinderTool::FindInCatalog();
+    const auto found = tool.ToJson();
+    // The test levels shadow a few shipped keys; they hold no mechanics.
+    const std::set<std::string> testKeys{"Level_LV_1",  "Level_JB_2",  "Level_SB_3", "Level_LOR_4",
+                                         "Level_LV_10", "Level_LV_11", "Level_LV_12"};
+    int checked = 0;
+    for (const auto& level : tool.levels) {
+        SCOPED_TRACE(level.key);
+        EXPECT_EQ(level.error, "");
+        ASSERT_TRUE(found.contains(level.key));
+        EXPECT_EQ(found.at(level.key).at("mechanics"), level.data.mechanics);
+        if (testKeys.contains(level.key)) {
+            EXPECT_THAT(level.data.mechanics, IsEmpty());
+            continue;
+        }
+        const auto want = expected.find(level.key);
+        ASSERT_NE(want, expected.end()) << "a level the manifests do not list";
+        EXPECT_EQ(level.data.mechanics, want->second);
+        ++checked;
+    }
+    EXPECT_GE(checked, 110);
+}
+
+TEST_F(LevelMechanicsFinderToolTest, AnAssetThatDoesNotInstantiateIsReportedAndLeftOut) {
+    std::string error;
+    const auto none = LevelMechanicsFinderTool::Find(nlohmann::json::array(), "Level_X_1", error);
+    EXPECT_THAT(none.mechanics, IsEmpty());
+    EXPECT_EQ(error, "the asset is not a JSON object");
+
+    LevelMechanicsFinderTool::Find(
+        nlohmann::json{{"name", "Level_X_2"}, {"children", {{{"name", "Art"}}}}}, "Level_X_2",
+        error);
+    EXPECT_EQ(error, "the root has no child named \"Mechanics\"");
+    LevelMechanicsFinderTool::Find(
+        nlohmann::json{{"name", "Level_X_3"}, {"components", {{{"type", "NoSuchType"}}}}},
+        "Level_X_3", error);
+    EXPECT_NE(error, "") << "an asset that does not instantiate";
+
+    LevelMechanicsFinderTool tool;
+    tool.levels.push_back({.key = "Level_X_1", .data = {{"Tap"}}, .error = "bad"});
+    tool.levels.push_back({.key = "Level_X_2", .data = {{"Drag", "Tap"}}});
+    EXPECT_EQ(tool.ToJson().dump(), R"({"Level_X_2":{"mechanics":["Drag","Tap"]}})");
+}
+
+TEST_F(LevelMechanicsFinderToolTest, FindingRunsNoCallbackAndLeavesNoMechanicBehind) {
+    LevelMechanicsFinderTool::FindInCatalog();
+    Frame();
+    EXPECT_TRUE(engine::SceneObject::FindObjectsOfType<game::MechanicBase>(true).empty());
+}
+
+} // namespace
