@@ -30,13 +30,17 @@ function(quimbly_build_cost target kind batch)
     endif()
 endfunction()
 
-# quimbly_layer_library(<target> <folder> [EXCLUDE <subfolder>] [DEPENDS <targets>...])
+# quimbly_layer_library(<target> <folder> [EXCLUDE <subfolder>] [UNITY_BATCH <files>]
+#                       [DEPENDS <targets>...])
 # Builds every source file under <folder> (but those under EXCLUDE) into one static library,
 # <target>_code: one library per layer. <target> is what the layers above link: it takes the
 # whole archive, because components register themselves by name from files nothing else
 # references. A layer without sources yet is only an interface target.
 function(quimbly_layer_library target folder)
-    cmake_parse_arguments(ARG "" "EXCLUDE" "DEPENDS" ${ARGN})
+    cmake_parse_arguments(ARG "" "EXCLUDE;UNITY_BATCH" "DEPENDS" ${ARGN})
+    if(NOT ARG_UNITY_BATCH)
+        set(ARG_UNITY_BATCH 16)
+    endif()
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
     if(ARG_EXCLUDE)
         list(FILTER sources EXCLUDE REGEX "^${folder}/${ARG_EXCLUDE}/")
@@ -47,7 +51,7 @@ function(quimbly_layer_library target folder)
         add_library(${target}_code STATIC ${sources})
         target_include_directories(${target}_code PUBLIC "${PROJECT_SOURCE_DIR}")
         target_link_libraries(${target}_code PUBLIC ${ARG_DEPENDS})
-        quimbly_build_cost(${target}_code LIBRARY 16)
+        quimbly_build_cost(${target}_code LIBRARY ${ARG_UNITY_BATCH})
         target_link_libraries(${target} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${target}_code>")
     endif()
     target_link_libraries(${target} INTERFACE ${ARG_DEPENDS})

@@ -38,8 +38,9 @@ private:
     friend class ComponentRegistry;
     std::string name_;
     std::type_index type_ = typeid(void);
-    std::function<std::shared_ptr<Component>()> factory_;
-    std::function<std::vector<Field>()> describe_;
+    // Plain function pointers: a registered type costs no callable wrappers of its own.
+    std::shared_ptr<Component> (*factory_)() = nullptr;
+    std::vector<Field> (*describe_)() = nullptr;
     mutable std::vector<Field> fields_;
     mutable bool described_ = false;
 };
@@ -58,8 +59,8 @@ public:
         ComponentType type;
         type.name_ = std::move(name);
         type.type_ = typeid(T);
-        type.factory_ = [] { return std::static_pointer_cast<Component>(std::make_shared<T>()); };
-        type.describe_ = [] { return Describe<T>(); };
+        type.factory_ = &Make<T>;
+        type.describe_ = &Describe<T>;
         return Add(std::move(type));
     }
 
@@ -69,6 +70,8 @@ public:
 
 private:
     bool Add(ComponentType type);
+
+    template <class T> static std::shared_ptr<Component> Make() { return std::make_shared<T>(); }
 
     template <class T> static void* ToOwner(Component* component) {
         return static_cast<T*>(component);

@@ -218,7 +218,7 @@ VaultraResult<VaultraBytes> Rijndael256::DecryptCbc(std::span<const std::uint8_t
                         std::all_of(plain.end() - static_cast<std::ptrdiff_t>(padding), plain.end(),
                                     [padding](std::uint8_t byte) { return byte == padding; });
     if (!padded) return VaultraResult<VaultraBytes>::Failure("the padding is invalid");
-    plain.resize(plain.size() - padding);
+    plain.erase(plain.end() - static_cast<std::ptrdiff_t>(padding), plain.end());
     return VaultraResult<VaultraBytes>::Success(std::move(plain));
 }
 

@@ -23,6 +23,12 @@ struct DrawRow {
 class DrawThroughLevelFields : public KitLevel {
 public:
     engine::Ref<game::DrawUtility> drawUtility;
+
+protected:
+    /// The draw mechanic's callback.
+    virtual void Complete() = 0;
+    /// `Complete`, held weakly.
+    Action Callback() { return Bind(&DrawThroughLevelFields::Complete); }
 };
 
 /// The draw-through family: one default draw mechanic with the row's count, action and delay.
@@ -40,15 +46,15 @@ public:
     }
 
 protected:
-    virtual void Complete() { Play(Self::kRow.sound); }
+    void Complete() override { Play(Self::kRow.sound); }
 
     kit::Sound Opening() const override { return Self::kRow.opening; }
     kit::OpeningAt OpensAt() const override { return Self::kRow.openingAt; }
 
     void InitializeMechanics(const engine::Ref<game::GameManager>& gameManager) override {
-        drawUtility->InitializeForDefault(
-            gameManager, Self::kRow.count,
-            Bind(Self::kRow.action, Bind(&DrawThroughLevel::Complete)), Seconds(Self::kRow.delay));
+        drawUtility->InitializeForDefault(gameManager, Self::kRow.count,
+                                          Bind(Self::kRow.action, Callback()),
+                                          Seconds(Self::kRow.delay));
         Mechanics.push_back(drawUtility);
     }
 };

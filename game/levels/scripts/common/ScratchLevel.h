@@ -35,6 +35,12 @@ class ScratchLevelFields : public KitLevel {
 public:
     engine::Ref<game::Eraser> Eraser;
     engine::Ref<engine::SpriteRenderer> Cover;
+
+protected:
+    /// The eraser's callback.
+    virtual void DoOnCompleteAdditional() = 0;
+    /// `DoOnCompleteAdditional`, held weakly.
+    Action Callback() { return Bind(&ScratchLevelFields::DoOnCompleteAdditional); }
 };
 
 /// The scratch family: one default eraser on `Cover` with the row's share, delay, action and
@@ -59,7 +65,7 @@ public:
     }
 
 protected:
-    virtual void DoOnCompleteAdditional() {
+    void DoOnCompleteAdditional() override {
         HideFurtherCovers();
         Play(Self::kRow.sound);
     }
@@ -67,10 +73,8 @@ protected:
     kit::Sound Opening() const override { return Self::kRow.opening; }
 
     void InitializeMechanics(const engine::Ref<game::GameManager>& gameManager) override {
-        Eraser->InitializeForEraser(
-            gameManager, Self::kRow.share, Cover, Seconds(Self::kRow.delay),
-            Bind(Self::kRow.action, Bind(&ScratchLevel::DoOnCompleteAdditional)),
-            Self::kRow.completionAnim);
+        Eraser->InitializeForEraser(gameManager, Self::kRow.share, Cover, Seconds(Self::kRow.delay),
+                                    Bind(Self::kRow.action, Callback()), Self::kRow.completionAnim);
         if (Self::kRow.coverMaskOrder) kit::MaskCover(Cover, *Self::kRow.coverMaskOrder);
         Mechanics.push_back(Eraser);
     }

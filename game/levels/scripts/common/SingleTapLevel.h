@@ -20,6 +20,12 @@ struct TapRow {
 class SingleTapLevelFields : public KitLevel {
 public:
     engine::Ref<game::Tap> Tap;
+
+protected:
+    /// The tap's callback.
+    virtual void DoOnCompleteAdditional() = 0;
+    /// `DoOnCompleteAdditional`, held weakly.
+    Action Callback() { return Bind(&SingleTapLevelFields::DoOnCompleteAdditional); }
 };
 
 /// The single-tap family: one default tap that completes the level, in no slot, with the
@@ -41,12 +47,11 @@ public:
     }
 
 protected:
-    virtual void DoOnCompleteAdditional() { All(); }
+    void DoOnCompleteAdditional() override { All(); }
 
     void InitializeMechanics(const engine::Ref<game::GameManager>& gameManager) override {
-        Tap->InitializeForDefault(
-            gameManager, Seconds(Self::kRow.delay),
-            Bind(Self::kRow.action, Bind(&SingleTapLevel::DoOnCompleteAdditional)));
+        Tap->InitializeForDefault(gameManager, Seconds(Self::kRow.delay),
+                                  Bind(Self::kRow.action, Callback()));
         Mechanics.push_back(Tap);
     }
 };

@@ -35,6 +35,12 @@ public:
     engine::Ref<game::XRay> XRay;
     /// The sprite over the hidden thing; unbound in levels without a cover.
     engine::Ref<engine::SpriteRenderer> Cover;
+
+protected:
+    /// The lens's callback.
+    virtual void DoOnCompleteAdditional() = 0;
+    /// `DoOnCompleteAdditional`, held weakly.
+    Action Callback() { return Bind(&XRayLevelFields::DoOnCompleteAdditional); }
 };
 
 /// The x-ray family: one slot; the lens in slot 0 completes the level with the row's delay;
@@ -60,15 +66,14 @@ protected:
     kit::Sound Opening() const override { return Self::kRow.opening; }
 
     void InitializeMechanics(const engine::Ref<game::GameManager>& gameManager) override {
-        XRay->InitializeForDefault(gameManager, Bind(&XRayLevel::DoOnCompleteAdditional), 0,
-                                   Seconds(Self::kRow.delay));
+        XRay->InitializeForDefault(gameManager, Callback(), 0, Seconds(Self::kRow.delay));
         Mechanics.push_back(XRay);
     }
 
     /// The level's steps between the cover and the sound.
     virtual void Reveal() {}
 
-    void DoOnCompleteAdditional() {
+    void DoOnCompleteAdditional() override {
         if (!Guard(*XRay)) return;
         switch (Self::kRow.cover) {
         case CoverFx::Fade:
