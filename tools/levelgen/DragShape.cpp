@@ -25,8 +25,7 @@
 #include <string>
 #include <vector>
 
-namespace levelgen {
-namespace DragShape {
+namespace levelgen::DragShape {
 
 constexpr float kSlotRowY = -820.f;
 constexpr float kSlotSpacing = 200.f;
@@ -58,7 +57,7 @@ Point RestingPlace(const std::vector<Point>& slots, int slot, int order) {
 }
 
 std::string AddDrag(LevelTree& tree, const std::string& name, Point at) {
-    const std::string path = "Mechanics/" + name;
+    std::string path = "Mechanics/" + name;
     tree.AddMechanic(
         name, at,
         Json::array(
@@ -139,7 +138,6 @@ void Build(const Json& row, LevelTree& tree) {
     }
 }
 
-} // namespace DragShape
-} // namespace levelgen
+} // namespace levelgen::DragShape
 
 LEVELGEN_FAMILY("drag", levelgen::DragShape::Build);

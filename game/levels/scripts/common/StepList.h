@@ -69,9 +69,9 @@ enum class Op : std::uint8_t {
 /// One step of a row.
 struct Step {
     Op op = Op::Own;
-    std::int8_t a = 0;
-    std::int8_t b = 0;
-    std::int8_t count = 0;
+    int a = 0;
+    int b = 0;
+    int count = 0;
     DelayExpr delay{};
     std::string_view text{};
 };
@@ -115,40 +115,39 @@ inline constexpr Step Own{Op::Own};
 
 /// Sw k of the rows.
 constexpr Step Sw(int index) {
-    return {Op::Switch, static_cast<std::int8_t>(index)};
+    return {Op::Switch, index};
 }
 /// Sw k loop.
 constexpr Step SwLoop(int index) {
-    return {Op::Switch, static_cast<std::int8_t>(index), 1};
+    return {Op::Switch, index, 1};
 }
 /// SwD k after t.
 constexpr Step SwD(int index, DelayExpr after) {
-    return {.op = Op::SwitchDelayed, .a = static_cast<std::int8_t>(index), .delay = after};
+    return {.op = Op::SwitchDelayed, .a = index, .delay = after};
 }
 /// after t: Sw k.
 constexpr Step SwAfter(int index, DelayExpr after) {
-    return {.op = Op::SwitchAfter, .a = static_cast<std::int8_t>(index), .delay = after};
+    return {.op = Op::SwitchAfter, .a = index, .delay = after};
 }
 /// A i.
 constexpr Step A(int position) {
-    return {Op::Cue, static_cast<std::int8_t>(position)};
+    return {Op::Cue, position};
 }
 /// A i loop t.
 constexpr Step ALoop(int position, float seconds) {
-    return {.op = Op::Cue, .a = static_cast<std::int8_t>(position), .delay = Sec(seconds)};
+    return {.op = Op::Cue, .a = position, .delay = Sec(seconds)};
 }
 /// Loop i from f.
 constexpr Step LoopFrom(int position, int frame) {
-    return {Op::LoopCue, static_cast<std::int8_t>(position), static_cast<std::int8_t>(frame)};
+    return {Op::LoopCue, position, frame};
 }
 /// Count i xn from f.
 constexpr Step CountFrom(int position, int times, int frame) {
-    return {Op::CountCue, static_cast<std::int8_t>(position), static_cast<std::int8_t>(frame),
-            static_cast<std::int8_t>(times)};
+    return {Op::CountCue, position, frame, times};
 }
 /// Named c from f.
 constexpr Step Named(std::string_view clip, int frame) {
-    return {.op = Op::NamedClip, .b = static_cast<std::int8_t>(frame), .text = clip};
+    return {.op = Op::NamedClip, .b = frame, .text = clip};
 }
 /// FadeOut of the item's sprite over `seconds`.
 constexpr Step FadeOut(float seconds) {
@@ -160,7 +159,7 @@ constexpr Step Done(DelayExpr delay) {
 }
 /// Hide x, x being the row's scene object `index`.
 constexpr Step HideObject(int index) {
-    return {Op::HideObject, static_cast<std::int8_t>(index)};
+    return {Op::HideObject, index};
 }
 
 } // namespace game::kit
