@@ -1,6 +1,7 @@
 // The drag levels on their shipped assets (single-drag, touch-target, drag-away, decoy-only and
 // drag-and-decoy): each is solved by following its hint and completes exactly once with its
 // row's delay, and the animation its row ends on is current when the next-level panel appears.
+#include "engine/physics/BoxCollider.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/sprites/SpriteRenderer.h"
 #include "game/core/ui/UIManager.h"
@@ -9,6 +10,7 @@
 #include "game/levels/complete/NextLevelPanel.h"
 #include "game/levels/hints/HintBase.h"
 #include "game/levels/mechanics/MechanicExtras.h"
+#include "game/levels/mechanics/MechanicTags.h"
 #include "game/levels/mechanics/drag/Drag.h"
 #include "tests/game/levels/scripts/ShippedLevelFixture.h"
 
@@ -246,6 +248,32 @@ INSTANTIATE_TEST_SUITE_P(Levels, DecoySign,
                          ::testing::Values(SignCase{"Level_103", false},
                                            SignCase{"Level_102", true}),
                          [](const auto& c) { return std::string(c.param.className); });
+
+TEST_F(DragLevelTest, ADecoyOnTwoTargetsHidesTheCrossOnLeavingEither) {
+    ASSERT_TRUE(Play("Level_103"));
+    // A second target overlapping the right half of the first.
+    const auto first = level->PassiveTriggers.at(0)->GetTransform();
+    auto second = engine::SceneObject::Create("PassiveTrigger_1", first->Parent());
+    second->SetTag(std::string(game::kPassiveTriggerTag));
+    second->GetTransform()->SetPosition(first->Position() + engine::Vector3{150.f, 0.f, 0.f});
+    second->AddComponent<engine::BoxCollider>(engine::BoxCollider::Definition{
+        .size = first->GetSceneObject()->GetComponent<engine::BoxCollider>()->Size(),
+        .isTrigger = true});
+    Frame();
+
+    const Vector2 onBoth{HintEnd().x + 75.f, HintEnd().y};
+    const Vector2 onFirstOnly{HintEnd().x - 30.f, HintEnd().y};
+    const auto decoy = Decoy()->GetComponent<game::Drag>();
+    Drag(decoy->GetTransform()->Position().XY(), onBoth);
+    ASSERT_EQ(decoy->MechanicExtras->PassiveTrigger.Get(),
+              second->GetComponent<engine::BoxCollider>().Get())
+        << "the decoy reached the second target";
+    EXPECT_TRUE(CrossShown());
+    MoveTo(onFirstOnly);
+    EXPECT_FALSE(CrossShown()) << "leaving the second target hides it";
+    Release(onFirstOnly);
+    EXPECT_EQ(completions, 0);
+}
 
 TEST_F(DragLevelTest, Level17sTwoDecoysShowAndHideTheOneCover) {
     ASSERT_TRUE(Play("Level_17"));
