@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <optional>
 #include <tuple>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -93,6 +94,12 @@ struct GraphicHit {
     Ref<Camera> camera;
 };
 
+/// `Canvas` is final, so its exact type tells it: cheaper than a cast on every object a cast
+/// walks.
+bool IsCanvas(const Component* component) {
+    return typeid(*component) == typeid(Canvas);
+}
+
 /// Walks a canvas's tree in drawing order, keeping the topmost graphic that takes the ray.
 class CanvasWalk {
 public:
@@ -107,7 +114,8 @@ public:
     }
 
     void Visit(const SceneObject& object) {
-        if (auto nested = object.GetComponent<Canvas>(); nested && nested.Get() != &canvas_) {
+        if (const auto nested = std::static_pointer_cast<Canvas>(object.FindComponent(&IsCanvas));
+            nested && nested.get() != &canvas_) {
             // A disabled canvas hides its tree; one that sorts by itself is walked on its own.
             if (!nested->IsLive() || nested->OverrideSorting()) return;
         }

@@ -10,8 +10,8 @@
 //
 // Row members:
 //   "item"      the script's field of the right item (default "Drag_0")
-//   "mode"      "default", "away" (starts on its target; the hint leads off it) or "onto"
-//               (default: the hint leads onto the target)
+//   "mode"      "away": the item starts on its target and the hint leads it off; otherwise
+//               the hint leads it onto the target
 //   "slots"     the level's `ActivateSlots` count (default 0); "slot" the item's slot index
 //               (default -1: the item rests above the slot row)
 //   "decoys"    [{"field", "slot"}, ...]: the wrong items; "decoyHint": the first one gets a
@@ -104,7 +104,7 @@ void AddSkeletons(const Json& row, LevelTree& tree) {
 
 void Build(const Json& row, LevelTree& tree) {
     const auto slots = SlotPositions(row.value("slots", 0));
-    const bool away = row.value("mode", std::string("onto")) == "away";
+    const bool away = row.value("mode", std::string()) == "away";
     const Point item = away ? Point{kTarget.x, kTarget.y - kTargetSize.y / 2 + kLift / 2}
                             : RestingPlace(slots, row.value("slot", -1), 0);
     // An item that starts on its target has the box around its rest and its lifted part.
