@@ -1,17 +1,23 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/Engine.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/sprites/SortingLayers.h"
-#include "engine/ui/PointerHandlers.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
 QUIMBLY_REGISTER_COMPONENT(Canvas);
 
 void Canvas::OnEnable() {
-    detail::EnsureEventSystem();
+    if (Engine::Exists()) Engine::Current().GetSystem<EventSystem>().AddCanvas(*this);
+}
+
+void Canvas::OnDisable() {
+    if (!Engine::Exists()) return;
+    if (auto* events = Engine::Current().FindSystem<EventSystem>()) events->RemoveCanvas(*this);
 }
 
 Ref<Canvas> Canvas::ParentCanvas() const {

@@ -70,8 +70,10 @@ public:
     }
 
 protected:
-    /// A canvas makes the engine's event system exist, so its graphics catch pointer rays.
+    /// A live canvas is reported to the engine's event system (which it makes exist), so its
+    /// graphics catch pointer rays.
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     int sortingOrder_ = 0;

@@ -6,6 +6,7 @@
 #include "engine/object/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/sprites/SortingLayers.h"
 #include "engine/sprites/SpriteRenderer.h"
 #include "engine/time/Time.h"
@@ -14,8 +15,10 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandlers.h"
 
+#include <algorithm>
 #include <optional>
 #include <tuple>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -91,6 +94,12 @@ struct GraphicHit {
     Ref<Camera> camera;
 };
 
+/// `Canvas` is final, so its exact type tells it: cheaper than a cast on every object a cast
+/// walks.
+bool IsCanvas(const Component* component) {
+    return typeid(*component) == typeid(Canvas);
+}
+
 /// Walks a canvas's tree in drawing order, keeping the topmost graphic that takes the ray.
 class CanvasWalk {
 public:
@@ -105,7 +114,8 @@ public:
     }
 
     void Visit(const SceneObject& object) {
-        if (auto nested = object.GetComponent<Canvas>(); nested && nested.Get() != &canvas_) {
+        if (const auto nested = std::static_pointer_cast<Canvas>(object.FindComponent(&IsCanvas));
+            nested && nested.get() != &canvas_) {
             // A disabled canvas hides its tree; one that sorts by itself is walked on its own.
             if (!nested->IsLive() || nested->OverrideSorting()) return;
         }
@@ -136,9 +146,9 @@ private:
     Vector3 worldPoint_;
 };
 
-std::optional<GraphicHit> RaycastGraphics(Vector2 screenPosition) {
+std::optional<GraphicHit> RaycastGraphics(Vector2 screenPosition,
+                                          const std::vector<std::shared_ptr<Canvas>>& canvases) {
     std::optional<GraphicHit> best;
-    auto canvases = SceneObject::FindObjectsOfType<Canvas>();
     for (std::size_t i = 0; i < canvases.size(); ++i) {
         const auto& canvas = canvases[i];
         if (!canvas->IsSortingRoot() || !canvas->IsShown()) continue;
@@ -174,18 +184,66 @@ RaycastResult RaycastColliders(Vector2 screenPosition) {
     return {object, best, hit, camera, false};
 }
 
+/// Where `object` stands in the hierarchy: its scene's place among the loaded scenes, then the
+/// sibling index of each object from its root down to it. Ordered as vectors, depth first.
+std::vector<int> HierarchyPlace(const SceneObject& object) {
+    std::vector<int> place;
+    for (auto transform = object.GetTransform(); transform; transform = transform->Parent()) {
+        place.push_back(transform->SiblingIndex());
+    }
+    const auto scenes = SceneManager::Current().LoadedScenesShared();
+    const auto scene = std::find(scenes.begin(), scenes.end(), object.GetScene());
+    place.push_back(static_cast<int>(scene - scenes.begin()));
+    std::reverse(place.begin(), place.end());
+    return place;
+}
+
 } // namespace
 
 EventSystem::EventSystem()
     : subscription_(InputSystem::Current().Applied(),
-                    [this](const PointerEvent& event) { Handle(event); }) {}
+                    [this](const PointerEvent& event) { Handle(event); }) {
+    // Canvases that went live before the event system existed.
+    for (const auto& canvas : SceneObject::FindObjectsOfType<Canvas>()) {
+        if (canvas->IsLive()) canvases_.push_back(canvas.Shared());
+    }
+}
 
 EventSystem& EventSystem::Current() {
     return Engine::Current().GetSystem<EventSystem>();
 }
 
+void EventSystem::AddCanvas(Canvas& canvas) {
+    RemoveCanvas(canvas);
+    canvases_.push_back(canvas.Self<Canvas>().Shared());
+}
+
+void EventSystem::RemoveCanvas(const Canvas& canvas) {
+    std::erase_if(canvases_, [&canvas](const std::weak_ptr<Canvas>& entry) {
+        const auto live = entry.lock();
+        return !live || live.get() == &canvas;
+    });
+}
+
+std::vector<std::shared_ptr<Canvas>> EventSystem::Canvases() const {
+    std::vector<std::pair<std::vector<int>, std::shared_ptr<Canvas>>> placed;
+    for (const auto& entry : canvases_) {
+        auto canvas = entry.lock();
+        if (!canvas || canvas->IsDestroyed()) continue;
+        auto object = canvas->GetSceneObject();
+        if (!object) continue;
+        placed.emplace_back(HierarchyPlace(*object), std::move(canvas));
+    }
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::shared_ptr<Canvas>> canvases;
+    canvases.reserve(placed.size());
+    for (auto& [place, canvas] : placed) canvases.push_back(std::move(canvas));
+    return canvases;
+}
+
 RaycastResult EventSystem::Raycast(Vector2 screenPosition) const {
-    if (auto hit = RaycastGraphics(screenPosition)) {
+    if (auto hit = RaycastGraphics(screenPosition, Canvases())) {
         return {hit->graphic->GetSceneObject(), hit->graphic, hit->worldPoint, hit->camera, true};
     }
     return RaycastColliders(screenPosition);

@@ -5,8 +5,12 @@
 #include "engine/util/Event.h"
 
 #include <map>
+#include <memory>
+#include <vector>
 
 namespace engine {
+
+class Canvas;
 
 /// Turns the engine's pointer events into handler calls (see PointerHandlers.h). One per
 /// engine, created with the first handler or canvas.
@@ -52,6 +56,12 @@ public:
     /// True while the finger is down over a UI graphic (as of its latest event).
     bool IsPointerOverUi(int fingerId = kPrimaryFinger) const;
 
+    /// A canvas that goes live (`Canvas` reports itself): casts look only at the canvases
+    /// reported and not removed, so a pointer event does not search the scenes.
+    void AddCanvas(Canvas& canvas);
+    /// A canvas that stops being live.
+    void RemoveCanvas(const Canvas& canvas);
+
 private:
     /// A finger that is down: the data handlers see, and where the finger really is.
     struct Pointer {
@@ -67,7 +77,12 @@ private:
     /// Records the finger's new position and what lies under it.
     void Track(Pointer& pointer, Vector2 position) const;
 
+    /// The reported canvases that still exist, in hierarchy order (scenes in load order, then
+    /// depth first), the order a search of the scenes finds them in.
+    std::vector<std::shared_ptr<Canvas>> Canvases() const;
+
     std::map<int, Pointer> pointers_;
+    std::vector<std::weak_ptr<Canvas>> canvases_;
     float dragThreshold_ = kDefaultDragThreshold;
     ScopedSubscription subscription_;
 };

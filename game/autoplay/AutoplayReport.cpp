@@ -25,6 +25,8 @@ std::string AutoplayLevelReport::ToJsonLine() const {
     line["completed"] = completed;
     line["completions"] = completions;
     line["delay"] = Rounded(delay, 4);
+    line["final_animation"] =
+        finalAnimation ? nlohmann::ordered_json(*finalAnimation) : nlohmann::ordered_json(nullptr);
     line["sim_seconds"] = Rounded(simSeconds, 3);
     line["cpu_ms"] = Rounded(cpuMs, 3);
     line["error"] = error ? nlohmann::ordered_json(*error) : nlohmann::ordered_json(nullptr);

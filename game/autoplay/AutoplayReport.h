@@ -19,6 +19,9 @@ struct AutoplayLevelReport {
     int completions = 0;
     /// Seconds passed to the last completion call; 0 without one.
     float delay = 0.f;
+    /// Index in its skeleton data of the animation on track 0 of the level's `Skeleton_0` when
+    /// the next-level panel appeared; none without a skeleton, an animation or the panel.
+    std::optional<int> finalAnimation;
     /// Simulated seconds from the level in play to its next-level panel (or to the give-up).
     double simSeconds = 0.0;
     /// Milliseconds of this thread's CPU time over the same span.
@@ -29,7 +32,8 @@ struct AutoplayLevelReport {
     /// Completed with no error.
     bool Passed() const { return completed && !error; }
     /// The report line: `{"level", "asset", "completed", "completions", "delay",
-    /// "sim_seconds", "cpu_ms", "error"}` in that order, on one line, no newline.
+    /// "final_animation", "sim_seconds", "cpu_ms", "error"}` in that order, on one line, no
+    /// newline.
     std::string ToJsonLine() const;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/extras/scratch/EraseProgress.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
+#include "engine/skeleton/Skeleton.h"
 #include "engine/time/Time.h"
 #include "game/autoplay/AutoplayGestures.h"
 #include "game/core/EventManager.h"
@@ -78,6 +79,15 @@ engine::Ref<game::NextLevelPanel> Panel() {
 bool PanelShown() {
     const auto panel = Panel();
     return panel && panel->IsShown();
+}
+
+/// The index of the animation on track 0 of `level`'s `Skeleton_0`; none without one.
+std::optional<int> TrackZeroAnimation(const LevelBase& level) {
+    const auto& skeleton = level.Skeleton_0;
+    const auto entry = skeleton ? skeleton->CurrentEntry(0) : nullptr;
+    if (!entry) return std::nullopt;
+    const int index = skeleton->Data().AnimationIndex(entry->AnimationName());
+    return index >= 0 ? std::optional<int>(index) : std::nullopt;
 }
 
 const char* KindName(MechanicType type) {
@@ -198,6 +208,7 @@ AutoplayLevelReport Autoplayer::PlayLevel(const std::string& name) {
     report.delay = delay_;
     report.completed = PanelShown();
     if (report.completed) {
+        if (level) report.finalAnimation = TrackZeroAnimation(*level);
         Narrate("next-level panel: " + report.asset);
         if (completions_ != 1 && !report.error) {
             report.error = "completed " + std::to_string(completions_) + " times";

@@ -295,6 +295,33 @@ const TopmostRow kTopmostRows[] = {
          top->GetComponent<engine::Canvas>()->SetEnabled(false);
      },
      "Below"},
+    {"ReenabledCanvasIsHitAgain",
+     [] {
+         MakeImage("Below", MakeCanvas("A", 0));
+         auto top = MakeCanvas("B", 9);
+         MakeImage("Top", top);
+         top->GetComponent<engine::Canvas>()->SetEnabled(false);
+         top->GetComponent<engine::Canvas>()->SetEnabled(true);
+     },
+     "Top"},
+    {"ATieFollowsTheHierarchyNotTheOrderCanvasesWentLive",
+     [] {
+         auto first = MakeCanvas("A", 3);
+         MakeImage("First", first);
+         MakeImage("Second", MakeCanvas("B", 3));
+         first->SetActive(false);
+         first->SetActive(true);
+     },
+     "Second"},
+    {"CanvasWhoseObjectComesOnIsHit",
+     [] {
+         MakeImage("Below", MakeCanvas("A", 0));
+         auto top = MakeCanvas("B", 9);
+         MakeImage("Top", top);
+         top->SetActive(false);
+         top->SetActive(true);
+     },
+     "Top"},
     {"DisabledNestedCanvasHidesItsTree",
      [] {
          auto canvas = MakeCanvas("A");
@@ -380,6 +407,17 @@ const TopmostRow kTopmostRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(EventSystem, Topmost, testing::ValuesIn(kTopmostRows),
                          [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(UiTest, ADestroyedCanvasIsNoLongerHit) {
+    MakeImage("Below", MakeCanvas("A", 0));
+    auto top = MakeCanvas("B", 9);
+    MakeImage("Top", top);
+    engine::Destroy(top);
+    Frame();
+    auto hit = EventSystem::Current().Raycast(ScreenAt({}));
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.object->Name(), "Below");
+}
 
 // World colliders, seen through the main camera when no graphic takes the ray.
 

@@ -136,6 +136,7 @@ TEST(AutoplayReport, WritesOneJsonObjectPerLineWithTheContractsFieldsInOrder) {
     passed.completed = true;
     passed.completions = 1;
     passed.delay = 2.6f;
+    passed.finalAnimation = 3;
     passed.simSeconds = 3.4;
     passed.cpuMs = 12.3456;
     game::AutoplayLevelReport failed;
@@ -143,7 +144,7 @@ TEST(AutoplayReport, WritesOneJsonObjectPerLineWithTheContractsFieldsInOrder) {
     failed.error = "not complete after 90 s";
     EXPECT_EQ(passed.ToJsonLine(),
               R"({"level":"Level_1","asset":"Level_LV_1","completed":true,"completions":1,)"
-              R"("delay":2.6,"sim_seconds":3.4,"cpu_ms":12.346,"error":null})");
+              R"("delay":2.6,"final_animation":3,"sim_seconds":3.4,"cpu_ms":12.346,"error":null})");
     const auto file = testing_support::MakeTemporaryDirectory("quimbly-autoplay-report") / "r";
     ASSERT_FALSE(game::WriteAutoplayReport(file, {passed, failed}));
     std::ifstream in(file);

@@ -17,6 +17,7 @@
 #include "sdk/remote/RemoteValues.h"
 #include "tests/support/DrawEraseTapFixture.h"
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -138,6 +139,15 @@ protected:
         float seconds = delay.constant;
         for (const int index : delay.durations) seconds += Duration(index);
         return seconds;
+    }
+
+    /// The level has completed once, with `delay` given to the next-level panel (above 0: the
+    /// asset leaves room for the seconds a row takes off).
+    void ExpectOneCompletionAfter(const TableDelay& delay) const {
+        ASSERT_EQ(completions, 1);
+        ASSERT_EQ(delays.size(), 1u);
+        EXPECT_NEAR(delays.front(), Evaluate(delay), 1e-4f);
+        EXPECT_GT(delays.front(), 0.f) << "the asset leaves room for the seconds the row takes off";
     }
 
     engine::Vector2 ScreenOf(engine::Vector2 world) const override {

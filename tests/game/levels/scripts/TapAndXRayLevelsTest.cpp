@@ -40,10 +40,8 @@ TEST_P(TapAndXRayLevel, FollowingItsHintCompletesItOnceWithItsRowsDelayAndAnimat
     EXPECT_EQ(completions, 0);
 
     FollowHint();
-    ASSERT_EQ(completions, 1);
-    ASSERT_EQ(delays.size(), 1u);
-    EXPECT_NEAR(delays.front(), Evaluate(row.delay), 1e-4f);
-    EXPECT_GT(delays.front(), 0.f) << "the asset leaves room for the seconds the row takes off";
+    ExpectOneCompletionAfter(row.delay);
+    if (HasFatalFailure()) return;
     EXPECT_EQ(CurrentAnimation(), row.animation);
 
     // Doing it again, and the x-ray lens's pending one-second timer, complete nothing more.

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "game/levels/mechanics/drag/Drag.h"
+#include "game/levels/scripts/common/KitLevel.h"
+#include "game/levels/scripts/common/StepList.h"
+
+#include <array>
+#include <string_view>
+
+namespace engine {
+class Collider;
+class SceneObject;
+} // namespace engine
+
+namespace game {
+
+namespace kit {
+
+/// What a decoy over a target shows: the HUD's wrong-answer cross, or the level's own `Cover`
+/// object.
+enum class Sign { Cross, Cover };
+
+/// One wrong item of a row: its asset field and slot index. An empty field: no decoy.
+struct Decoy {
+    std::string_view field{};
+    int slot = -1;
+};
+
+/// Names of a row's scene objects, addressed by `HideObject` steps; empty: none.
+using SceneObjects = std::array<std::string_view, 2>;
+
+/// The needs a row's steps add: the animations they switch to or time and the cues they play.
+void AddStepNeeds(const Steps& steps, LevelScriptNeeds& needs);
+
+} // namespace kit
+
+/// The drag levels' kit base: the right item, up to two decoys with their sign, a row's scene
+/// objects, and the steps of a row run in order (`Run`).
+class DragKitLevel : public KitLevel {
+public:
+    static constexpr std::size_t kMaxDecoys = 2;
+
+protected:
+    /// Binds the item, the decoys, `Cover` for the cover sign and the scene objects under the
+    /// names the row gives.
+    template <class Owner>
+    static void DescribeDragFields(engine::FieldList<Owner>& fields, std::string_view item,
+                                   const std::array<kit::Decoy, kMaxDecoys>& decoys, kit::Sign sign,
+                                   const kit::SceneObjects& objects) {
+        static constexpr engine::Ref<game::Drag> DragKitLevel::*kDecoys[] = {
+            &DragKitLevel::decoy0_, &DragKitLevel::decoy1_};
+        static constexpr engine::Ref<engine::SceneObject> DragKitLevel::*kObjects[] = {
+            &DragKitLevel::object0_, &DragKitLevel::object1_};
+        fields.Add(std::string(item), &DragKitLevel::Item);
+        for (std::size_t i = 0; i < kMaxDecoys; ++i) {
+            if (!decoys[i].field.empty()) fields.Add(std::string(decoys[i].field), kDecoys[i]);
+        }
+        if (sign == kit::Sign::Cover && !decoys[0].field.empty()) {
+            fields.Add("Cover", &DragKitLevel::Cover);
+        }
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            if (!objects[i].empty()) fields.Add(std::string(objects[i]), kObjects[i]);
+        }
+    }
+
+    /// Each decoy of `decoys` in decoy mode at its slot, showing `sign` while it touches a
+    /// target and hiding it when it leaves any collider.
+    void WireDecoys(const engine::Ref<game::GameManager>& gameManager,
+                    const std::array<kit::Decoy, kMaxDecoys>& decoys, kit::Sign sign);
+    /// Decoy `index` (0 or 1); null when the row has none.
+    const engine::Ref<game::Drag>& DecoyAt(std::size_t index) const;
+    /// Shows or hides the wrong sign.
+    void ShowSign(kit::Sign sign, bool on);
+
+    /// Runs `steps` in order; a failed `Guard` ends the run.
+    void Run(const kit::Steps& steps);
+    /// The level's own step, run where its row says `Own`.
+    virtual void OwnStep() {}
+
+public:
+    /// The right item (the only item of a level without decoys).
+    engine::Ref<game::Drag> Item;
+    /// The decoys' own wrong sign; unbound unless the row's sign is the cover.
+    engine::Ref<engine::SceneObject> Cover;
+
+private:
+    void RunStep(const kit::Step& step, const engine::Ref<engine::Collider>& touched);
+
+    engine::Ref<game::Drag> decoy0_;
+    engine::Ref<game::Drag> decoy1_;
+    engine::Ref<engine::SceneObject> object0_;
+    engine::Ref<engine::SceneObject> object1_;
+};
+
+} // namespace game

@@ -1,0 +1,165 @@
+#pragma once
+
+#include "game/levels/scripts/common/DelayExpr.h"
+
+#include <array>
+#include <cassert>
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+namespace game::kit {
+
+/// What one step of a row's callback or opening does. The item is the level's right item (or
+/// its only one); the decoys are the level's wrong items.
+enum class Op : std::uint8_t {
+    /// Stop here unless the item touches a target now.
+    Guard,
+    /// The item's object switched off.
+    Hide,
+    /// The item's `Disable`.
+    Off,
+    /// The item's hint killed.
+    Kill,
+    /// The first decoy's object switched off.
+    HideDecoy,
+    /// The first decoy's `Disable`.
+    OffDecoy,
+    KillAll,
+    /// `Skeleton_0` to animation `a`, with mixing; looping when `b` is set.
+    Switch,
+    /// `SkeletonTools::SwitchDelayed` to animation `a` after `delay`.
+    SwitchDelayed,
+    /// A delayed action that switches to animation `a` after `delay`.
+    SwitchAfter,
+    /// `SkeletonTools::CheckCompletionAndSwitchNext`, not looped.
+    Next,
+    /// Every cue.
+    AllCues,
+    /// Cue `a` once; with `delay` above 0: looped, that many seconds apart.
+    Cue,
+    /// Cue `a` repeating from frame `b`.
+    LoopCue,
+    /// Cue `a` `count` times from frame `b`.
+    CountCue,
+    /// The level clip `text` after `b` frames.
+    NamedClip,
+    /// The audio manager's flag loop stopped.
+    StopLoop,
+    /// Every level cue stopped by the audio manager.
+    StopAll,
+    /// The level's own `StopAllLevelAudio`.
+    StopAudio,
+    /// The audio manager's interval-looped idle cues stopped.
+    StopIdle,
+    /// `MechanicBase::FadeInternalSprite`: the item's sprite to alpha 0 over 0.5 s.
+    Fade,
+    /// `SpriteTools::DoFadeOut` of the item's sprite over `delay`.
+    FadeOut,
+    /// `CompleteByTime` with `delay`.
+    Done,
+    /// The row's scene object `a` switched off.
+    HideObject,
+    /// The target the item touches switched off.
+    HideTarget,
+    /// The level's own step (`OwnStep`).
+    Own,
+};
+
+/// One step of a row.
+struct Step {
+    Op op = Op::Own;
+    int a = 0;
+    int b = 0;
+    int count = 0;
+    DelayExpr delay{};
+    std::string_view text{};
+};
+
+/// The steps of a row's cell, in order.
+class Steps {
+public:
+    static constexpr int kMax = 12;
+
+    constexpr Steps() = default;
+    constexpr Steps(std::initializer_list<Step> steps) {
+        assert(steps.size() <= kMax && "a cell holds at most kMax steps");
+        for (const Step& step : steps) steps_[count_++] = step;
+    }
+
+    constexpr const Step* begin() const { return steps_.data(); }
+    constexpr const Step* end() const { return steps_.data() + count_; }
+    constexpr bool empty() const { return count_ == 0; }
+
+private:
+    std::array<Step, kMax> steps_{};
+    std::uint8_t count_ = 0;
+};
+
+inline constexpr Step Guard{Op::Guard};
+inline constexpr Step Hide{Op::Hide};
+inline constexpr Step Off{Op::Off};
+inline constexpr Step Kill{Op::Kill};
+inline constexpr Step HideDecoy{Op::HideDecoy};
+inline constexpr Step OffDecoy{Op::OffDecoy};
+inline constexpr Step KillAll{Op::KillAll};
+inline constexpr Step Next{Op::Next};
+inline constexpr Step AllCues{Op::AllCues};
+inline constexpr Step StopLoop{Op::StopLoop};
+inline constexpr Step StopAll{Op::StopAll};
+inline constexpr Step StopAudio{Op::StopAudio};
+inline constexpr Step StopIdle{Op::StopIdle};
+inline constexpr Step Fade{Op::Fade};
+inline constexpr Step HideTarget{Op::HideTarget};
+inline constexpr Step Own{Op::Own};
+
+/// Sw k of the rows.
+constexpr Step Sw(int index) {
+    return {Op::Switch, index};
+}
+/// Sw k loop.
+constexpr Step SwLoop(int index) {
+    return {Op::Switch, index, 1};
+}
+/// SwD k after t.
+constexpr Step SwD(int index, DelayExpr after) {
+    return {.op = Op::SwitchDelayed, .a = index, .delay = after};
+}
+/// after t: Sw k.
+constexpr Step SwAfter(int index, DelayExpr after) {
+    return {.op = Op::SwitchAfter, .a = index, .delay = after};
+}
+/// A i.
+constexpr Step A(int position) {
+    return {Op::Cue, position};
+}
+/// A i loop t.
+constexpr Step ALoop(int position, float seconds) {
+    return {.op = Op::Cue, .a = position, .delay = Sec(seconds)};
+}
+/// Loop i from f.
+constexpr Step LoopFrom(int position, int frame) {
+    return {Op::LoopCue, position, frame};
+}
+/// Count i xn from f.
+constexpr Step CountFrom(int position, int times, int frame) {
+    return {Op::CountCue, position, frame, times};
+}
+/// Named c from f.
+constexpr Step Named(std::string_view clip, int frame) {
+    return {.op = Op::NamedClip, .b = frame, .text = clip};
+}
+/// FadeOut of the item's sprite over `seconds`.
+constexpr Step FadeOut(float seconds) {
+    return {.op = Op::FadeOut, .delay = Sec(seconds)};
+}
+/// Done d.
+constexpr Step Done(DelayExpr delay) {
+    return {.op = Op::Done, .delay = delay};
+}
+/// Hide x, x being the row's scene object `index`.
+constexpr Step HideObject(int index) {
+    return {Op::HideObject, index};
+}
+
+} // namespace game::kit

@@ -1,0 +1,18 @@
+// Drag-and-decoy level JB_11.
+#include "game/levels/scripts/common/DragLevel.h"
+
+namespace game {
+
+class JB_11 final : public DragLevel<JB_11> {
+public:
+    static constexpr DragRow kRow{.slots = 2,
+                                  .slot = 1,
+                                  .decoys = {kit::Decoy{"Drag_1", 0}},
+                                  .opening = {kit::A(0)},
+                                  .steps = {kit::Guard, kit::Hide, kit::OffDecoy, kit::Sw(1),
+                                            kit::A(1), kit::A(2), kit::A(3)}};
+};
+
+QUIMBLY_REGISTER_LEVEL(JB_11, (JB_11::Needs()));
+
+} // namespace game
