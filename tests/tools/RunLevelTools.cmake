@@ -1,5 +1,6 @@
 # Runs level_tools and checks what it printed and wrote.
 #   -DLEVEL_TOOLS=<executable> -DWORK=<scratch folder> -DCASE=mechanics|list|usage
+#   -DASSETS=<the shipped assets folder>
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
@@ -17,6 +18,16 @@ function(expect_ok what)
     endif()
 endfunction()
 
+# The shipped level assets whose key starts with `prefix` ("Level_LV_"): their count.
+function(count_shipped prefix out_count)
+    file(GLOB shipped "${ASSETS}/levels/${prefix}*.json")
+    list(LENGTH shipped count)
+    if(count EQUAL 0)
+        message(FATAL_ERROR "no shipped level assets under ${ASSETS}/levels")
+    endif()
+    set(${out_count} ${count} PARENT_SCOPE)
+endfunction()
+
 function(expect_equal what actual expected)
     if(NOT actual STREQUAL expected)
         message(FATAL_ERROR "${what}: '${actual}', expected '${expected}'")
@@ -28,7 +39,8 @@ if(CASE STREQUAL "mechanics")
     run_tools(mechanics)
     expect_ok(mechanics)
     string(JSON levels LENGTH "${out}")
-    expect_equal("levels listed" "${levels}" 115)
+    count_shipped("Level_" shipped)
+    expect_equal("levels listed" "${levels}" ${shipped})
     string(JSON tap GET "${out}" Level_JB_6 mechanics 0)
     expect_equal("Level_JB_6" "${tap}" "Tap")
     string(JSON xray GET "${out}" Level_LV_3 mechanics 0)
@@ -53,19 +65,29 @@ elseif(CASE STREQUAL "list")
     expect_ok(dump)
     expect_equal("dump" "${out}" "1. : LV_1,\n2. : LV_415,\n")
 
-    # The shipped LV levels the list lacks go in after its first name, in order: LV_1 is
-    # listed already, 109 of the 110 are not.
+    # The shipped LV levels the list lacks go in after its first name, in natural order: LV_1
+    # is listed already, the others are not; LV_415 (not shipped) stays last.
+    count_shipped("Level_LV_" lv)
+    math(EXPR missing "${lv} - 1")
+    math(EXPR total "${lv} + 1")
     run_tools(list "${WORK}/order.json" insert 1)
     expect_ok(insert)
-    expect_equal("insert" "${out}" "inserted 109 names\n")
+    expect_equal("insert" "${out}" "inserted ${missing} names\n")
     file(READ "${WORK}/order.json" order)
     string(JSON count LENGTH "${order}" NewList)
-    expect_equal("names after insert" "${count}" 111)
-    foreach(at_name "0;LV_1" "1;LV_2" "2;LV_3" "3;LV_20" "110;LV_415")
-        list(GET at_name 0 at)
-        list(GET at_name 1 name)
+    expect_equal("names after insert" "${count}" ${total})
+    string(JSON got GET "${order}" NewList 0)
+    expect_equal("name 0" "${got}" "LV_1")
+    string(JSON got GET "${order}" NewList ${lv})
+    expect_equal("name ${lv}" "${got}" "LV_415")
+    set(previous 1)
+    foreach(at RANGE 1 ${missing})
         string(JSON got GET "${order}" NewList ${at})
-        expect_equal("name ${at}" "${got}" "${name}")
+        string(REGEX REPLACE "^LV_" "" number "${got}")
+        if(NOT number GREATER previous)
+            message(FATAL_ERROR "name ${at}: '${got}' does not follow LV_${previous}")
+        endif()
+        set(previous ${number})
     endforeach()
     # A second insert finds nothing missing.
     run_tools(list "${WORK}/order.json" insert)

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,31 +24,34 @@ using testing_support::LevelTest;
 class LevelMechanicsFinderToolTest : public LevelTest {};
 
 TEST_F(LevelMechanicsFinderToolTest, EveryShippedLevelListsTheMechanicsOfItsFamily) {
-    // Transcribed from the manifests, not from the finder: one mechanic per level, of the
-    // family's type; a scratch level has one eraser per part.
+    // Transcribed from the manifests, not from the finder: a level of a single-mechanic family
+    // has one mechanic of the family's type (a scratch level one eraser per part); a level of
+    // another family has at least one, each of a mechanic type.
     const std::map<std::string, std::string> typeOf{
         {"tap", "Tap"}, {"xray", "XRay"}, {"scratch", "Eraser"}, {"draw", "DrawUtility"}};
-    std::map<std::string, std::vector<std::string>> expected;
-    for (const auto& [family, type] : typeOf) {
-        // The manifests are not shipped: read them where the build took them from.
-        const auto manifest =
-            nlohmann::json::parse(std::ifstream(std::filesystem::path(QUIMBLY_SOURCE_ASSETS) /
-                                                "levels" / "manifest" / (family + ".json")),
-                                  nullptr, false);
+    const std::set<std::string> mechanicTypes{"Drag", "XRay", "DrawUtility", "Eraser", "Tap"};
+    std::map<std::string, std::optional<std::vector<std::string>>> expected;
+    // The manifests are not shipped: read them where the build took them from.
+    const auto folder = std::filesystem::path(QUIMBLY_SOURCE_ASSETS) / "levels" / "manifest";
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        const auto family = file.path().stem().string();
+        const auto manifest = nlohmann::json::parse(std::ifstream(file.path()), nullptr, false);
         ASSERT_TRUE(manifest.is_object()) << family;
+        const auto type = typeOf.find(family);
         for (const auto& row : manifest.at("levels")) {
+            auto& want = expected[row.at("key").get<std::string>()];
+            if (type == typeOf.end()) continue;
             const auto parts = row.contains("parts") ? row.at("parts").size() : 1u;
-            expected[row.at("key").get<std::string>()] = std::vector<std::string>(parts, type);
+            want = std::vector<std::string>(parts, type->second);
         }
     }
-    ASSERT_EQ(expected.size(), 115u);
 
     const auto tool = LevelMechanicsFinderTool::FindInCatalog();
     const auto found = tool.ToJson();
     // The test levels shadow a few shipped keys; they hold no mechanics.
     const std::set<std::string> testKeys{"Level_LV_1",  "Level_JB_2",  "Level_SB_3", "Level_LOR_4",
                                          "Level_LV_10", "Level_LV_11", "Level_LV_12"};
-    int checked = 0;
+    std::size_t checked = 0;
     for (const auto& level : tool.levels) {
         SCOPED_TRACE(level.key);
         EXPECT_EQ(level.error, "");
@@ -59,10 +63,18 @@ TEST_F(LevelMechanicsFinderToolTest, EveryShippedLevelListsTheMechanicsOfItsFami
         }
         const auto want = expected.find(level.key);
         ASSERT_NE(want, expected.end()) << "a level the manifests do not list";
-        EXPECT_EQ(level.data.mechanics, want->second);
+        if (want->second) {
+            EXPECT_EQ(level.data.mechanics, *want->second);
+        } else {
+            EXPECT_FALSE(level.data.mechanics.empty());
+            for (const auto& mechanic : level.data.mechanics) {
+                EXPECT_TRUE(mechanicTypes.contains(mechanic)) << mechanic;
+            }
+        }
         ++checked;
     }
-    EXPECT_GE(checked, 110);
+    // Every manifest row ships, but for the keys the test levels shadow.
+    EXPECT_GE(checked + testKeys.size(), expected.size());
 }
 
 TEST_F(LevelMechanicsFinderToolTest, AnAssetThatDoesNotInstantiateIsReportedAndLeftOut) {
