@@ -8,8 +8,8 @@
 #include <openssl/evp.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <map>
-#include <vector>
 
 namespace services {
 
@@ -45,12 +45,12 @@ void DataUtility::Parse(const std::filesystem::path& path, char separator,
         engine::EngineLog::Error(file.error);
         return;
     }
-    ParseText(file.bytes, separator, onlyActiveLanguages, output);
+    ParseText(file.bytes, separator, data_utility::CandidateLocales(onlyActiveLanguages), output);
 }
 
-void DataUtility::ParseText(std::string_view text, char separator, bool onlyActiveLanguages,
+void DataUtility::ParseText(std::string_view text, char separator,
+                            const std::vector<engine::Locale>& candidates,
                             std::optional<LocalizationTable>& output) {
-    const auto candidates = data_utility::CandidateLocales(onlyActiveLanguages);
     if (!output) output.emplace();
     std::map<std::size_t, std::string> columns;
     std::size_t start = 0;

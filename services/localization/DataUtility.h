@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/extras/localization/Locale.h"
 #include "services/localization/BaseDataStore.h"
 
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace services {
 
@@ -22,8 +24,9 @@ public:
     /// adds nothing. `onlyActiveLanguages` limits the titles to the active locales.
     static void Parse(const std::filesystem::path& path, char separator, bool onlyActiveLanguages,
                       std::optional<LocalizationTable>& output);
-    /// Parse on sheet text already read.
-    static void ParseText(std::string_view text, char separator, bool onlyActiveLanguages,
+    /// Parse on sheet text already read, with the locales whose English names are the titles.
+    static void ParseText(std::string_view text, char separator,
+                          const std::vector<engine::Locale>& candidates,
                           std::optional<LocalizationTable>& output);
     /// The MD5 of the file's bytes as 32 lower-case hex digits; empty when the file is missing
     /// or unreadable.

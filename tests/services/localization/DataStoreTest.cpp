@@ -71,11 +71,11 @@ TEST_F(DataStoreTest, ImportReadsTheSheetsInOrderIntoOneTable) {
 }
 
 TEST_F(DataStoreTest, SheetTitlesAreLocaleNames) {
+    WriteSheet("titles.tsv", "key\tKlingon\n" // no valid title: not a header yet
+                             "key\tEnglish\tEnglish\tElvish\tGerman\n"
+                             "OK\tOK\tAgain\tQuel\tGut\n");
     std::optional<LocalizationTable> table;
-    DataUtility::ParseText("key\tKlingon\n"                    // no valid title: not a header yet
-                           "key\tEnglish\tEnglish\tElvish\tGerman\n"
-                           "OK\tOK\tAgain\tQuel\tGut\n",
-                           '\t', false, table);
+    DataUtility::Parse("titles.tsv", '\t', false, table);
     EXPECT_EQ(*table, (LocalizationTable{{"OK", {{"en", "OK"}, {"de", "Gut"}}}}));
     EXPECT_THAT(EngineErrors(),
                 ElementsAre("Klingon title is not a valid language.", "English title not unique.",
@@ -83,7 +83,8 @@ TEST_F(DataStoreTest, SheetTitlesAreLocaleNames) {
 
     // Only the active languages: German is listed but not offered.
     table.reset();
-    DataUtility::ParseText("key\tEnglish\tGerman\nOK\tOK\tGut\n", '\t', true, table);
+    WriteSheet("active.tsv", "key\tEnglish\tGerman\nOK\tOK\tGut\n");
+    DataUtility::Parse("active.tsv", '\t', true, table);
     EXPECT_EQ(*table, (LocalizationTable{{"OK", {{"en", "OK"}}}}));
 }
 
