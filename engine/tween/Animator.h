@@ -12,13 +12,13 @@ namespace engine {
 
 /// One clip of an animator: what a trigger plays.
 struct AnimatorClip {
-    std::string trigger;
+    std::string trigger{};
     /// Seconds of unscaled time.
     float seconds = 0.25f;
     /// The local scale the object's transform reaches at the end.
     Vector3 scale{1.f, 1.f, 1.f};
     /// Raised through `AnimationEvent` when the clip ends; none when empty.
-    std::string endEvent;
+    std::string endEvent{};
 
     static void DescribeFields(FieldList<AnimatorClip>& list) {
         list.Add("trigger", &AnimatorClip::trigger)
