@@ -139,6 +139,15 @@ TEST_F(WebRequestsTest, APostSendsItsBodyAndHeaders) {
     EXPECT_EQ(server_.SeenContentType(), "application/json");
 }
 
+TEST_F(WebRequestsTest, AHeadAsksForTheStatusAndHeadersOnly) {
+    auto head = SendAndWait({.url = server_.Url("/hello"), .method = WebMethod::Head});
+    ASSERT_TRUE(head.Ok()) << head.error;
+    EXPECT_EQ(head.statusCode, 200);
+    EXPECT_EQ(head.contentType, "text/plain");
+    EXPECT_EQ(head.body, "");
+    EXPECT_EQ(SendAndWait({.url = server_.Url("/hello")}).contentType, "text/plain");
+}
+
 TEST_F(WebRequestsTest, ARequestTimesOutAgainstAHandlerThatDelays) {
     auto response = SendAndWait({.url = server_.Url("/slow"), .timeoutSeconds = 0.2f});
     EXPECT_EQ(response.status, WebStatus::Timeout);
