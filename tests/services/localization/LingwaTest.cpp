@@ -4,6 +4,7 @@
 #include "engine/storage/StoredPreferences.h"
 #include "services/localization/BaseLocalizeHelper.h"
 #include "services/localization/DefaultLocalizeService.h"
+#include "services/localization/Extensions.h"
 #include "services/localization/LanguageConfig.h"
 #include "tests/services/localization/LocalizationFixture.h"
 
@@ -267,6 +268,43 @@ TEST_F(LingwaTest, ADestroyedHelperIsSkipped) {
     EXPECT_EQ(Lingwa::ActiveHelpers().back(), nullptr);
     EXPECT_TRUE(Lingwa::Instance()->ChangeLanguageByCode("fr"));
     EXPECT_EQ(Text("Hello"), "Bonjour");
+}
+
+TEST_F(LingwaTest, LocaleRecordsAndTheirReadings) {
+    auto config = Lingwa::Config();
+    const auto* french = config->GetLocale("fr");
+    EXPECT_EQ(config->GetLocaleByName("French"), french);
+    EXPECT_EQ(Localization::Extensions::Name(french), "French");
+    EXPECT_EQ(Localization::Extensions::NativeName(french), "français");
+    EXPECT_EQ(Localization::Extensions::Code(french), "fr");
+    EXPECT_EQ(Localization::Extensions::Name(config->GetLocale("xx")), "");
+
+    std::vector<std::string> active;
+    for (const auto& locale : Lingwa::ActiveLocales()) active.push_back(locale.code);
+    EXPECT_THAT(active, ElementsAre("en", "fr", "tr")); // German is listed, not offered
+
+    EXPECT_TRUE(config->RemoveLocale(*french));
+    EXPECT_FALSE(config->RemoveLocale(*french));
+    config->AddLocale(*french);
+    EXPECT_FALSE(config->ActiveLocaleSettings.at("French"));
+}
+
+TEST(LanguageConfig, ValidationDerivesTheDefaultCodeAndRebuildsTheSettings) {
+    LanguageConfig config;
+    for (const char* code : {"en", "fr", "tr"}) config.locales.push_back(*engine::Locale::FromCode(code));
+    config.ActiveLocaleSettings = {{"French", true}, {"Klingon", true}};
+    config.SpecialFonts = {{"Turkish", "Roboto"}, {"Elvish", "Tengwar"}};
+    config.DefaultLanguage = "Turkish";
+    config.Validate();
+    EXPECT_EQ(config.DefaultLanguageCode, "tr");
+    EXPECT_EQ(config.ActiveLocaleSettings,
+              (std::map<std::string, bool>{{"English", false}, {"French", true}, {"Turkish", true}}));
+    EXPECT_EQ(config.validationError, "Font Elvish does not exist\n");
+
+    config.DefaultLanguage = "Klingon";
+    config.Validate();
+    EXPECT_EQ(config.validationError, "Default Language Does Not Exist!");
+    EXPECT_EQ(config.DefaultLanguageCode, "tr");
 }
 
 TEST_F(LingwaTest, SpecialFontOfTheActiveLanguage) {
