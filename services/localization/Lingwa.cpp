@@ -120,10 +120,9 @@ void Lingwa::InvokeLanguageChange(const std::string& code) {
     auto& state = lingwa_detail::State();
     if (state.activeLanguageCode == code) return;
     state.activeLanguageCode = code;
-    // A helper made during a change is not asked this time.
-    const auto helpers = state.activeHelpers;
-    for (auto* helper : helpers) {
-        if (helper) helper->Change(code);
+    // By index over the live list: a helper destroyed meanwhile has an empty entry.
+    for (std::size_t i = 0; i < state.activeHelpers.size(); ++i) {
+        if (auto* helper = state.activeHelpers[i]) helper->Change(code);
     }
     if (auto lingwa = Instance(); lingwa && lingwa->mainService_)
         lingwa->mainService_->InvokeLanguageChangeWhenReady();
