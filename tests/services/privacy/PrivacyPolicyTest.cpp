@@ -1,6 +1,7 @@
 #include "services/privacy/PrivacyPolicy.h"
 
 #include "engine/application/Application.h"
+#include "engine/extras/console/DebugConsole.h"
 #include "engine/input/Screen.h"
 #include "engine/object/SceneObject.h"
 #include "framework/runtime/GlobalEventsManager.h"
@@ -320,6 +321,20 @@ TEST_F(PrivacyPolicyTest, CloseActivePopupClosesTheLastOne) {
     RunFor(0.5f);
     EXPECT_FALSE(view);
     PrivacyPolicy::CloseActivePopup(); // gone: nothing
+}
+
+TEST_F(PrivacyPolicyTest, TheDebugPageShowsBothDocuments) {
+    WriteConfig({{"privacyPolicyText", "Our policy"}});
+    auto& console = engine::DebugConsole::Current();
+    console.SetUp();
+    PrivacyPolicy::RunStartupHook();
+    RunFor(5.2f);
+    ASSERT_TRUE(console.PressButton("ExpandOptions"));
+    ASSERT_TRUE(console.PressButton("DisplayPrivacyPolicy", "PrivacyPolicy"));
+    ASSERT_TRUE(ShownView());
+    EXPECT_EQ(ShownView()->Text(), "Our policy");
+    ASSERT_TRUE(console.PressButton("DisplayTermsAndConditions", "PrivacyPolicy"));
+    EXPECT_EQ(engine::SceneObject::FindObjectsOfType<PrivacyPolicyView>().size(), 2u);
 }
 
 } // namespace
