@@ -42,7 +42,8 @@ void CheckLanguageFile(std::string_view text) {
         if (key.find('=') != std::string::npos) Fail("a key holding the separator", text);
         written += key + " = " + value + "\n";
     }
-    if (services::LanguageFile::Parse(written, {}) != parsed) Fail("entries did not read back", text);
+    if (services::LanguageFile::Parse(written, {}) != parsed)
+        Fail("entries did not read back", text);
 }
 
 /// Every row's languages are mapped columns, and no key is read twice.
@@ -81,8 +82,9 @@ void CheckPolicyText(std::string_view text) {
 void WriteSeeds(const std::filesystem::path& folder) {
     WriteSeed(folder, "language", kLanguageFile,
               "Hello = Hello\r\nA = B = C\nKey=Value\nEmpty = \n= skipped\nno sign\n");
-    WriteSeed(folder, "sheet", kSheet,
-              "key\tEnglish\tFrench\tKlingon\tFrench\r\nOK\tOK\tValider\r\nOK\tagain\n\nBack\tBack\n");
+    WriteSeed(
+        folder, "sheet", kSheet,
+        "key\tEnglish\tFrench\tKlingon\tFrench\r\nOK\tOK\tValider\r\nOK\tagain\n\nBack\tBack\n");
     WriteSeed(folder, "policy", kPolicyText,
               "# Privacy\n\nWe keep *little*. See [terms](https://example.org/terms) or "
               "[this](javascript:alert(1)).\n\n<script>alert(1)</script>\n\n- one\n- two\n");
@@ -95,9 +97,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     const std::string_view body(reinterpret_cast<const char*>(data + 1), size - 1);
     switch (data[0] % 3) {
-    case kLanguageFile: CheckLanguageFile(body); break;
-    case kSheet: CheckSheet(body); break;
-    default: CheckPolicyText(body); break;
+    case kLanguageFile:
+        CheckLanguageFile(body);
+        break;
+    case kSheet:
+        CheckSheet(body);
+        break;
+    default:
+        CheckPolicyText(body);
+        break;
     }
     return 0;
 }

@@ -17,8 +17,8 @@ void Animator::SetTrigger(const std::string& name) {
     auto clip = std::find_if(clips.begin(), clips.end(),
                              [&name](const auto& c) { return c.trigger == name; });
     if (clip == clips.end()) {
-        EngineLog::Warning("Animator on " + GetSceneObject()->Name() + " has no clip for '" +
-                           name + "'.");
+        EngineLog::Warning("Animator on " + GetSceneObject()->Name() + " has no clip for '" + name +
+                           "'.");
         return;
     }
     const auto transform = GetTransform();

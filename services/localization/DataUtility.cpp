@@ -7,8 +7,8 @@
 
 #include <openssl/evp.h>
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <map>
 
 namespace services {
@@ -37,8 +37,8 @@ std::vector<engine::Locale> CandidateLocales(bool onlyActiveLanguages) {
 
 } // namespace data_utility
 
-void DataUtility::Parse(const std::filesystem::path& path, char separator,
-                        bool onlyActiveLanguages, std::optional<LocalizationTable>& output) {
+void DataUtility::Parse(const std::filesystem::path& path, char separator, bool onlyActiveLanguages,
+                        std::optional<LocalizationTable>& output) {
     if (!output) output.emplace();
     auto file = engine::Files::Read(path);
     if (!file.Ok()) {

@@ -32,16 +32,14 @@ void DefaultLocalizeService::LoadData(const std::string& code) {
     }
     const auto path = LocalizationUtility::PersistentLanguageFilePath(code);
     const auto stored = LocalizationUtility::TryGetHash(code);
-    if (!stored || stored != marker || !engine::Files::Exists(path))
-        ImportLanguage(code, marker);
+    if (!stored || stored != marker || !engine::Files::Exists(path)) ImportLanguage(code, marker);
     LocalizationUtility::CheckRootDirectory();
 
     translations.clear();
     auto file = engine::Files::Read(path);
     if (file.Ok()) {
         translations = LanguageFile::Parse(file.bytes, [this](std::string_view line) {
-            framework::Utilities::Extensions::Warn(this,
-                                                   "Empty translation: " + std::string(line));
+            framework::Utilities::Extensions::Warn(this, "Empty translation: " + std::string(line));
         });
     } else {
         engine::EngineLog::Error(file.error);

@@ -44,8 +44,8 @@ void LocalizationUtility::DeletePersistentLanguagesFolder() {
     std::error_code error;
     std::filesystem::remove_all(PersistentLanguagesFolder(), error);
     if (error)
-        engine::EngineLog::Error("Could not delete " + PersistentLanguagesFolder().string() +
-                                 ": " + error.message());
+        engine::EngineLog::Error("Could not delete " + PersistentLanguagesFolder().string() + ": " +
+                                 error.message());
 }
 
 std::string LocalizationUtility::HashKey(std::string_view code) {

@@ -59,8 +59,9 @@ void PrivacyPolicy::Initialize(SetResult setResult) {
             config->privacyPolicyText = "WARNING: YOU ARE IN OFFLINE MODE AND\nNO PRIVACY POLICY "
                                         "TEXT FOUND IN CONFIG\nPLEASE ENTER PP TEXT";
         if (config->termsAndConditionsText.empty())
-            config->termsAndConditionsText = "WARNING: YOU ARE IN OFFLINE MODE AND\nNO TERMS AND "
-                                             "CONDITIONS TEXT FOUND IN CONFIG\nPLEASE ENTER TC TEXT";
+            config->termsAndConditionsText =
+                "WARNING: YOU ARE IN OFFLINE MODE AND\nNO TERMS AND "
+                "CONDITIONS TEXT FOUND IN CONFIG\nPLEASE ENTER TC TEXT";
         _initResult(framework::InitializationResult::Initialized);
         return;
     }

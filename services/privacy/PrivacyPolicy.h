@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/routine/Routine.h"
 #include "engine/object/Ref.h"
+#include "engine/routine/Routine.h"
 #include "framework/log/AddToLoggerConfigAttribute.h"
 #include "framework/log/LogManager.h"
 #include "framework/module/Module.h"
@@ -24,8 +24,8 @@ class PrivacyPolicyView;
 /// time-out ends in `FailedToInitialize` with `Timeout`, keeping the texts stored so far.
 /// Fetched texts come from outside: an answer above `kMaxTextBytes` fails, and the popup
 /// renders markdown in safe mode.
-class PrivacyPolicy : public framework::Module<PrivacyPolicy, PrivacyPolicyConfig,
-                                               PrivacyPolicyDebugger> {
+class PrivacyPolicy
+    : public framework::Module<PrivacyPolicy, PrivacyPolicyConfig, PrivacyPolicyDebugger> {
 public:
     static constexpr const char* kLoggerName = "PrivacyPolicy";
     static constexpr framework::AddToLoggerConfigAttribute kLoggerEntry{kLoggerName};

@@ -28,15 +28,24 @@ std::string MediaType(std::string_view header) {
 /// The status's name as the runtime's status enumeration writes it; the number otherwise.
 std::string StatusName(long code) {
     static const std::map<long, const char*> names{
-        {300, "MultipleChoices"},  {301, "MovedPermanently"},
-        {302, "Found"},            {304, "NotModified"},
-        {400, "BadRequest"},       {401, "Unauthorized"},
-        {403, "Forbidden"},        {404, "NotFound"},
-        {405, "MethodNotAllowed"}, {406, "NotAcceptable"},
-        {408, "RequestTimeout"},   {410, "Gone"},
-        {429, "TooManyRequests"},  {500, "InternalServerError"},
-        {501, "NotImplemented"},   {502, "BadGateway"},
-        {503, "ServiceUnavailable"}, {504, "GatewayTimeout"},
+        {300, "MultipleChoices"},
+        {301, "MovedPermanently"},
+        {302, "Found"},
+        {304, "NotModified"},
+        {400, "BadRequest"},
+        {401, "Unauthorized"},
+        {403, "Forbidden"},
+        {404, "NotFound"},
+        {405, "MethodNotAllowed"},
+        {406, "NotAcceptable"},
+        {408, "RequestTimeout"},
+        {410, "Gone"},
+        {429, "TooManyRequests"},
+        {500, "InternalServerError"},
+        {501, "NotImplemented"},
+        {502, "BadGateway"},
+        {503, "ServiceUnavailable"},
+        {504, "GatewayTimeout"},
     };
     auto name = names.find(code);
     return name == names.end() ? std::to_string(code) : name->second;
@@ -58,18 +67,18 @@ void ValidatedUrl::Validate(const std::shared_ptr<ValidatedUrl>& holder, const U
         if (done) done();
     };
     if (url.url.empty()) return finish("Invalid URL! URL cannot be empty!");
-    if (!url.url.starts_with("https://")) return finish("Invalid URL! URL must start with 'https://'");
-    engine::WebRequests::Send(
-        {.url = url.url,
-         .method = engine::WebMethod::Head,
-         .headers = {{"Accept", std::string(kind.contentType)}}},
-        [weak = std::weak_ptr<ValidatedUrl>(holder), kind,
-         done = std::move(done)](const engine::WebResponse& response) {
-            auto alive = weak.lock();
-            if (!alive) return;
-            alive->ReadAnswer(response, kind);
-            if (done) done();
-        });
+    if (!url.url.starts_with("https://"))
+        return finish("Invalid URL! URL must start with 'https://'");
+    engine::WebRequests::Send({.url = url.url,
+                               .method = engine::WebMethod::Head,
+                               .headers = {{"Accept", std::string(kind.contentType)}}},
+                              [weak = std::weak_ptr<ValidatedUrl>(holder), kind,
+                               done = std::move(done)](const engine::WebResponse& response) {
+                                  auto alive = weak.lock();
+                                  if (!alive) return;
+                                  alive->ReadAnswer(response, kind);
+                                  if (done) done();
+                              });
 }
 
 void ValidatedUrl::ReadAnswer(const engine::WebResponse& response, const UrlKind& kind) {

@@ -40,7 +40,7 @@ std::optional<std::string> LingwaData::WriteMarkers(const std::filesystem::path&
     services::LanguageConfig config;
     engine::BindContext context(path.string(), [](std::string_view) { return nullptr; });
     if (!engine::FieldCodec<services::LanguageConfig>::Read(nlohmann::json::parse(json->dump()),
-                                                             config, context))
+                                                            config, context))
         return context.Errors().empty() ? path.string() + " is malformed" : context.Errors()[0];
     config.Validate();
     if (!config.validationError.empty()) return path.string() + ": " + config.validationError;

@@ -22,8 +22,8 @@ TEST(FieldCodec, TablesReadEveryEntryOrKeepTheOldTable) {
     using Table = std::map<std::string, std::map<std::string, int>>;
     Table table{{"old", {}}};
     auto context = Context();
-    ASSERT_TRUE(FieldCodec<Table>::Read(json::parse(R"({"a": {"x": 1}, "b": {}})"), table,
-                                        context));
+    ASSERT_TRUE(
+        FieldCodec<Table>::Read(json::parse(R"({"a": {"x": 1}, "b": {}})"), table, context));
     EXPECT_EQ(table, (Table{{"a", {{"x", 1}}}, {"b", {}}}));
 
     for (const auto* bad : {R"([1])", R"({"a": {"x": "one"}})", R"("text")"}) {

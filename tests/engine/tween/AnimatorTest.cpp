@@ -20,9 +20,9 @@ class AnimatorTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         animator = SceneObject::Create("Popup")->AddComponent<Animator>();
-        animator->clips = {{.trigger = "close", .seconds = 0.2f, .scale = {0, 0, 0},
-                            .endEvent = "OnClosed"},
-                           {.trigger = "open", .seconds = 0.1f}};
+        animator->clips = {
+            {.trigger = "close", .seconds = 0.2f, .scale = {0, 0, 0}, .endEvent = "OnClosed"},
+            {.trigger = "open", .seconds = 0.1f}};
         animator->AnimationEvent().Subscribe(
             [this](const std::string& name) { events.push_back(name); });
     }

@@ -1,7 +1,6 @@
-#include "services/localization/BasicLocalizeHelper.h"
-
 #include "engine/application/Application.h"
 #include "engine/storage/StoredPreferences.h"
+#include "services/localization/BasicLocalizeHelper.h"
 #include "services/localization/DataUtility.h"
 #include "services/localization/RawDataStore.h"
 #include "tests/services/localization/LocalizationFixture.h"

@@ -24,8 +24,8 @@ TEST(LanguageFile, ParsesEachLineByItsFirstEqualsSign) {
         {"Key=Value", {{"Ke", "alue"}}, {}}, // the characters around "=" are dropped
         {"A = ", {}, {"A = "}},
         {"A =", {}, {"A ="}},
-        {"= B", {}, {}},        // starts with "=": skipped
-        {"No sign", {}, {}},    // no "=": skipped
+        {"= B", {}, {}},     // starts with "=": skipped
+        {"No sign", {}, {}}, // no "=": skipped
         {"A=xy", {{"", "y"}}, {}},
         {"A = 1\r\nB = 2\rC = 3\n\nD = 4", {{"A", "1"}, {"B", "2"}, {"C", "3"}, {"D", "4"}}, {}},
         {"A = first\nA = second", {{"A", "first"}}, {}},
@@ -34,8 +34,8 @@ TEST(LanguageFile, ParsesEachLineByItsFirstEqualsSign) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.text);
         std::vector<std::string> empty;
-        const auto parsed = LanguageFile::Parse(
-            row.text, [&](std::string_view line) { empty.emplace_back(line); });
+        const auto parsed =
+            LanguageFile::Parse(row.text, [&](std::string_view line) { empty.emplace_back(line); });
         EXPECT_EQ(parsed, row.translations);
         EXPECT_EQ(empty, row.empty);
     }

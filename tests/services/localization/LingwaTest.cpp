@@ -103,8 +103,8 @@ TEST_F(LingwaTest, DeviceLanguagesWithoutAnActiveLocaleLoadTheDefault) {
         const char* hello;
     };
     const Row rows[] = {
-        {"ja-JP", "{}", "en", "Hello"},                                     // no locale at all
-        {"ja-JP", R"({"DefaultLanguageCode": "tr"})", "tr", "Merhaba"},      // the asset's default
+        {"ja-JP", "{}", "en", "Hello"},                                 // no locale at all
+        {"ja-JP", R"({"DefaultLanguageCode": "tr"})", "tr", "Merhaba"}, // the asset's default
         {"de-DE", "{}", "de", "Hello"}, // a locale, but not active: the default's texts
     };
     for (const auto& row : rows) {
@@ -159,9 +159,10 @@ TEST_F(LingwaTest, ChangingLanguage) {
     EXPECT_EQ(Text("Hello"), "Hello");
     EXPECT_EQ(Lingwa::ActiveLanguageCode(), "de");
     EXPECT_THAT(announced, ElementsAre("en", "tr", "de"));
-    EXPECT_THAT(Problems("DefaultLocalizeService"),
-                ElementsAre("W|" + Plain("Selected Language de is not among active locales, resetting "
-                                  "to default en.")));
+    EXPECT_THAT(
+        Problems("DefaultLocalizeService"),
+        ElementsAre("W|" + Plain("Selected Language de is not among active locales, resetting "
+                                 "to default en.")));
     EXPECT_EQ(engine::StoredPreferences::GetString("PrefActiveLanguage"), "en");
 }
 
@@ -203,9 +204,9 @@ TEST_F(LingwaTest, AFailedCopyLogsItsMessageAndStoresTheMarkerAnyway) {
     EXPECT_EQ(engine::StoredPreferences::GetString("PlayerPrefsLangImported_en"), marker);
     bool plainCopyLine = false;
     for (const auto& entry : Log().Entries()) {
-        plainCopyLine = plainCopyLine || (entry.tag.empty() &&
-                                          entry.severity == engine::LogSeverity::Ordinary &&
-                                          entry.message.find("en.txt") != std::string::npos);
+        plainCopyLine = plainCopyLine ||
+                        (entry.tag.empty() && entry.severity == engine::LogSeverity::Ordinary &&
+                         entry.message.find("en.txt") != std::string::npos);
     }
     EXPECT_TRUE(plainCopyLine);
 }
@@ -219,10 +220,11 @@ TEST_F(LingwaTest, StartFailures) {
     EXPECT_THAT(Problems("[Lingwa]"), ElementsAre("E|" + Plain("LanguageConfig does not exist.")));
 
     Lingwa::SetService("Other", std::make_shared<DefaultLocalizeService>());
-    EXPECT_THAT(Problems("[Lingwa]"),
-                ElementsAre("E|" + Plain("LanguageConfig does not exist."),
-                            "E|" + Plain("Cannot register Other, localization service has already been "
-                                  "initialized.")));
+    EXPECT_THAT(
+        Problems("[Lingwa]"),
+        ElementsAre("E|" + Plain("LanguageConfig does not exist."),
+                    "E|" + Plain("Cannot register Other, localization service has already been "
+                                 "initialized.")));
 }
 
 /// A helper whose loads finish only when the test says so.
@@ -262,9 +264,7 @@ TEST_F(LingwaTest, HelpersIgnoreChangesWhileLoadingAndChangesToTheirOwnLanguage)
 
 TEST_F(LingwaTest, ADestroyedHelperIsSkipped) {
     Start();
-    {
-        SlowHelper gone;
-    }
+    { SlowHelper gone; }
     EXPECT_EQ(Lingwa::ActiveHelpers().back(), nullptr);
     EXPECT_TRUE(Lingwa::Instance()->ChangeLanguageByCode("fr"));
     EXPECT_EQ(Text("Hello"), "Bonjour");
@@ -291,14 +291,16 @@ TEST_F(LingwaTest, LocaleRecordsAndTheirReadings) {
 
 TEST(LanguageConfig, ValidationDerivesTheDefaultCodeAndRebuildsTheSettings) {
     LanguageConfig config;
-    for (const char* code : {"en", "fr", "tr"}) config.locales.push_back(*engine::Locale::FromCode(code));
+    for (const char* code : {"en", "fr", "tr"})
+        config.locales.push_back(*engine::Locale::FromCode(code));
     config.ActiveLocaleSettings = {{"French", true}, {"Klingon", true}};
     config.SpecialFonts = {{"Turkish", "Roboto"}, {"Elvish", "Tengwar"}};
     config.DefaultLanguage = "Turkish";
     config.Validate();
     EXPECT_EQ(config.DefaultLanguageCode, "tr");
-    EXPECT_EQ(config.ActiveLocaleSettings,
-              (std::map<std::string, bool>{{"English", false}, {"French", true}, {"Turkish", true}}));
+    EXPECT_EQ(
+        config.ActiveLocaleSettings,
+        (std::map<std::string, bool>{{"English", false}, {"French", true}, {"Turkish", true}}));
     EXPECT_EQ(config.validationError, "Font Elvish does not exist\n");
 
     config.DefaultLanguage = "Klingon";

@@ -35,7 +35,8 @@ protected:
     }
 
     std::string ShippedMarker(const std::string& code) const {
-        return services::DataUtility::Md5(services::LocalizationUtility::LocalLanguageFilePath(code));
+        return services::DataUtility::Md5(
+            services::LocalizationUtility::LocalLanguageFilePath(code));
     }
 
     /// The configuration with the shipped files' markers; `changes` replaces members.
@@ -45,8 +46,10 @@ protected:
             {"ActiveLocaleSettings",
              {{"English", true}, {"French", true}, {"Turkish", true}, {"German", false}}},
             {"Md5Hashes",
-             {{"en", ShippedMarker("en")}, {"fr", ShippedMarker("fr")},
-              {"tr", ShippedMarker("tr")}, {"de", ShippedMarker("de")}}},
+             {{"en", ShippedMarker("en")},
+              {"fr", ShippedMarker("fr")},
+              {"tr", ShippedMarker("tr")},
+              {"de", ShippedMarker("de")}}},
             {"SpecialFonts", {{"Turkish", "Roboto"}}},
             {"DefaultFont", "Inter"},
             {"DefaultLanguage", "English"},

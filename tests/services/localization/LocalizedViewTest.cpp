@@ -110,8 +110,8 @@ TEST_F(LocalizedViewTest, ObservableTexts) {
     Change("fr");
     EXPECT_EQ(hello->GetText(), "Hello");
     EXPECT_THAT(Problems("Popup"), ElementsAre("W|" + Plain("Hello already exists."),
-                                        "E|" + Plain("Missing does not exist."),
-                                        "W|" + Plain("Missing does not exist.")));
+                                               "E|" + Plain("Missing does not exist."),
+                                               "W|" + Plain("Missing does not exist.")));
 }
 
 TEST_F(LocalizedViewTest, AViewWithoutLocalizerSaysSo) {

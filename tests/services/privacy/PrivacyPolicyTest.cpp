@@ -121,8 +121,7 @@ protected:
     /// Starts the module and runs until it answers (at most `limit` seconds).
     void StartAndSettle(float limit = 5.f) {
         Module().Initialize();
-        Engine().RunUntil([this] { return State() != InitializationResult::Initializing; },
-                          limit);
+        Engine().RunUntil([this] { return State() != InitializationResult::Initializing; }, limit);
     }
 
     engine::Ref<PrivacyPolicyView> ShownView() {
@@ -143,14 +142,16 @@ protected:
 };
 
 TEST_F(PrivacyPolicyTest, WithoutAddressesTheBuiltInTextsStay) {
-    WriteConfig({{"privacyPolicyText", "Our policy"}, {"termsAndConditionsText", "Our terms"},
+    WriteConfig({{"privacyPolicyText", "Our policy"},
+                 {"termsAndConditionsText", "Our terms"},
                  {"privacyPolicyTextFetchURL", Address("  ")}});
     StartAndSettle(0.f);
 
     EXPECT_EQ(State(), InitializationResult::Initialized);
-    EXPECT_THAT(Problems(),
-                ElementsAre("W|" + Plain("Privacy Policy URL is invalid, using default text"),
-                            "W|" + Plain("Terms and conditions URL is invalid, using default text")));
+    EXPECT_THAT(
+        Problems(),
+        ElementsAre("W|" + Plain("Privacy Policy URL is invalid, using default text"),
+                    "W|" + Plain("Terms and conditions URL is invalid, using default text")));
     PrivacyPolicy::DisplayPrivacyPolicy();
     auto view = ShownView();
     ASSERT_TRUE(view);

@@ -32,9 +32,9 @@ TEST_F(ValidatedUrlTest, AddressesThatAreNoHttpsAreRefusedWithoutAsking) {
         const char* address;
         const char* message;
     };
-    for (const auto& row : {Row{"   ", "Invalid URL! URL cannot be empty!"},
-                            Row{"http://example.org/privacy",
-                                "Invalid URL! URL must start with 'https://'"}}) {
+    for (const auto& row :
+         {Row{"   ", "Invalid URL! URL cannot be empty!"},
+          Row{"http://example.org/privacy", "Invalid URL! URL must start with 'https://'"}}) {
         SCOPED_TRACE(row.address);
         auto url = Validate(row.address);
         EXPECT_FALSE(url->valid);

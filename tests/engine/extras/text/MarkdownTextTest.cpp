@@ -21,7 +21,8 @@ TEST_F(MarkdownTextTest, RendersItsSourceSafelyIntoItsText) {
     markdown->text = text;
     markdown->SetSource("# Title\n\n<b onclick=\"x\">raw</b> [link](javascript:alert(1))");
 
-    EXPECT_EQ(markdown->Source(), "# Title\n\n<b onclick=\"x\">raw</b> [link](javascript:alert(1))");
+    EXPECT_EQ(markdown->Source(),
+              "# Title\n\n<b onclick=\"x\">raw</b> [link](javascript:alert(1))");
     EXPECT_THAT(text->GetText(), HasSubstr("<b>Title</b>"));
     EXPECT_THAT(text->GetText(), Not(HasSubstr("onclick")));
     EXPECT_THAT(text->GetText(), Not(HasSubstr("javascript")));
