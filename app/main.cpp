@@ -12,6 +12,8 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameScene.h"
 #include "game/core/ui/UIManager.h"
+#include "services/localization/Lingwa.h"
+#include "services/privacy/PrivacyPolicy.h"
 
 #include <algorithm>
 #include <chrono>
@@ -103,6 +105,8 @@ int main(int argc, char** argv) {
     framework::RuntimeStartup::RegisterHooks();
     framework::DateTimeUtility::RegisterHooks();
     framework::Holdra::RegisterHooks();
+    services::PrivacyPolicy::RegisterHooks();
+    services::Lingwa::RegisterHooks();
     game::RegisterGameScene();
     int managersInitialized = 0;
     engine::ScopedSubscription countManagers(game::GameManager::ManagerInitialized(),

@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -160,6 +162,52 @@ template <class T> struct FieldCodec<std::vector<T>> {
     static void Copy(const std::vector<T>& from, std::vector<T>& to, const CloneContext& context) {
         to.resize(from.size());
         for (std::size_t i = 0; i < from.size(); ++i) FieldCodec<T>::Copy(from[i], to[i], context);
+    }
+};
+
+/// A table keyed by text: a JSON object whose members are the entries.
+template <class V, class Compare, class Allocator>
+struct FieldCodec<std::map<std::string, V, Compare, Allocator>> {
+    using Map = std::map<std::string, V, Compare, Allocator>;
+    static bool Read(const nlohmann::json& json, Map& out, BindContext& context) {
+        if (!json.is_object()) {
+            context.Fail("expects a table (a JSON object)");
+            return false;
+        }
+        Map values;
+        bool ok = true;
+        for (const auto& item : json.items()) {
+            ok = FieldCodec<V>::Read(item.value(), values[item.key()], context) && ok;
+        }
+        if (ok) out = std::move(values);
+        return ok;
+    }
+    static void Copy(const Map& from, Map& to, const CloneContext& context) {
+        to.clear();
+        for (const auto& [key, value] : from) FieldCodec<V>::Copy(value, to[key], context);
+    }
+};
+
+/// A value that may be missing: null, or the value's own form.
+template <class T> struct FieldCodec<std::optional<T>> {
+    static bool Read(const nlohmann::json& json, std::optional<T>& out, BindContext& context) {
+        if (json.is_null()) {
+            out.reset();
+            return true;
+        }
+        T value{};
+        if (!FieldCodec<T>::Read(json, value, context)) return false;
+        out = std::move(value);
+        return true;
+    }
+    static void Copy(const std::optional<T>& from, std::optional<T>& to,
+                     const CloneContext& context) {
+        if (!from) {
+            to.reset();
+            return;
+        }
+        if (!to) to.emplace();
+        FieldCodec<T>::Copy(*from, *to, context);
     }
 };
 

@@ -134,6 +134,7 @@ private:
             auto milliseconds = std::max(1L, static_cast<long>(definition.timeoutSeconds * 1000.f));
             curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, milliseconds);
         }
+        if (definition.method == WebMethod::Head) curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
         if (definition.method == WebMethod::Post) {
             curl_easy_setopt(easy, CURLOPT_POST, 1L);
             curl_easy_setopt(easy, CURLOPT_POSTFIELDS, definition.body.data());
@@ -179,6 +180,10 @@ private:
             response.body = std::move(transfer.received);
         }
         response.statusCode = statusCode;
+        char* contentType = nullptr;
+        if (curl_easy_getinfo(transfer.easy, CURLINFO_CONTENT_TYPE, &contentType) == CURLE_OK &&
+            contentType)
+            response.contentType = contentType;
         return response;
     }
 

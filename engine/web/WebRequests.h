@@ -13,7 +13,12 @@
 
 namespace engine {
 
-enum class WebMethod { Get, Post };
+enum class WebMethod {
+    Get,
+    Post,
+    /// The answer's status and headers without its body.
+    Head,
+};
 
 struct WebRequestDefinition {
     /// http, https or file address.
@@ -54,6 +59,8 @@ struct WebResponse {
     std::string error;
     /// The file written, when the request downloaded to one.
     std::filesystem::path file;
+    /// The answer's Content-Type header as sent; empty when there was none.
+    std::string contentType;
 
     bool Ok() const { return status == WebStatus::Success; }
 };

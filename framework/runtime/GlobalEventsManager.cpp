@@ -69,8 +69,10 @@ void GlobalEventsManager::OnFrame() {
     if (!engine::Application::BackKeyPressed()) return;
     Utilities::Extensions::Debug(GetSceneObject(),
                                  "Sending closing signal for " + activeUI_.value_or(""));
+    // Every listener hears the name the key went down for, even after one of them clears it.
+    const auto activeUI = activeUI_;
     if (!OnSystemBackButtonClickedOnAndroid().Empty())
-        OnSystemBackButtonClickedOnAndroid().Raise(activeUI_);
+        OnSystemBackButtonClickedOnAndroid().Raise(activeUI);
 }
 
 } // namespace framework

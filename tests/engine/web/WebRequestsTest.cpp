@@ -6,6 +6,7 @@
 #include "engine/routine/MainThreadQueue.h"
 #include "engine/time/Time.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/LoopbackHttpServer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -22,6 +23,8 @@
 namespace engine {
 namespace {
 
+using testing_support::LoopbackHttpServer;
+
 using ::testing::HasSubstr;
 
 /// A loopback HTTP server on a free port of 127.0.0.1, serving the cases the tests need.
@@ -29,16 +32,15 @@ using ::testing::HasSubstr;
 class LoopbackServer {
 public:
     LoopbackServer() {
-        // Loopback requests must never go through a proxy of the environment.
-        setenv("no_proxy", "127.0.0.1", 1);
-        server_.Get("/hello", [](const httplib::Request&, httplib::Response& response) {
+        auto& routes = http_.Routes();
+        routes.Get("/hello", [](const httplib::Request&, httplib::Response& response) {
             response.set_content("hello world", "text/plain");
         });
-        server_.Get("/missing", [](const httplib::Request&, httplib::Response& response) {
+        routes.Get("/missing", [](const httplib::Request&, httplib::Response& response) {
             response.status = 404;
             response.set_content("nope", "text/plain");
         });
-        server_.Post("/echo", [this](const httplib::Request& request, httplib::Response& response) {
+        routes.Post("/echo", [this](const httplib::Request& request, httplib::Response& response) {
             {
                 std::lock_guard lock(mutex_);
                 seenBody_ = request.body;
@@ -47,10 +49,10 @@ public:
             }
             response.set_content("got " + request.body, "text/plain");
         });
-        server_.Get("/big", [](const httplib::Request&, httplib::Response& response) {
+        routes.Get("/big", [](const httplib::Request&, httplib::Response& response) {
             response.set_content(std::string(10000, 'x'), "application/octet-stream");
         });
-        server_.Get("/big-chunked", [](const httplib::Request&, httplib::Response& response) {
+        routes.Get("/big-chunked", [](const httplib::Request&, httplib::Response& response) {
             response.set_chunked_content_provider("application/octet-stream",
                                                   [](size_t offset, httplib::DataSink& sink) {
                                                       if (offset >= 10000) {
@@ -61,39 +63,15 @@ public:
                                                       return sink.write(chunk.data(), chunk.size());
                                                   });
         });
-        server_.Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
-            std::unique_lock lock(mutex_);
-            // Bounded, so a broken test cannot keep the server from stopping.
-            released_.wait_for(lock, std::chrono::seconds(10), [this] { return release_; });
+        routes.Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
+            http_.WaitForRelease();
             response.set_content("late", "text/plain");
         });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        // The socket listens once bound, so requests queue until the loop accepts them.
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        // Stopping the server before its loop runs does nothing, and the join would then wait
-        // forever: let the loop start first (bounded).
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!server_.is_running() && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::yield();
-        }
+        http_.Start();
     }
 
-    ~LoopbackServer() {
-        Release();
-        server_.stop();
-        thread_.join();
-    }
-
-    std::string Url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
-    }
-    void Release() {
-        {
-            std::lock_guard lock(mutex_);
-            release_ = true;
-        }
-        released_.notify_all();
-    }
+    std::string Url(const std::string& path) const { return http_.Url(path); }
+    void Release() { http_.Release(); }
     std::string SeenBody() {
         std::lock_guard lock(mutex_);
         return seenBody_;
@@ -108,15 +86,12 @@ public:
     }
 
 private:
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
     std::mutex mutex_;
-    std::condition_variable released_;
-    bool release_ = false;
     std::string seenBody_;
     std::string seenHeader_;
     std::string seenContentType_;
+    // Last, so the server stops before what its routes touch goes.
+    LoopbackHttpServer http_;
 };
 
 class WebRequestsTest : public testing_support::EngineTest {
@@ -162,6 +137,15 @@ TEST_F(WebRequestsTest, APostSendsItsBodyAndHeaders) {
     EXPECT_EQ(server_.SeenBody(), R"({"level": 3})");
     EXPECT_EQ(server_.SeenHeader(), "abc123");
     EXPECT_EQ(server_.SeenContentType(), "application/json");
+}
+
+TEST_F(WebRequestsTest, AHeadAsksForTheStatusAndHeadersOnly) {
+    auto head = SendAndWait({.url = server_.Url("/hello"), .method = WebMethod::Head});
+    ASSERT_TRUE(head.Ok()) << head.error;
+    EXPECT_EQ(head.statusCode, 200);
+    EXPECT_EQ(head.contentType, "text/plain");
+    EXPECT_EQ(head.body, "");
+    EXPECT_EQ(SendAndWait({.url = server_.Url("/hello")}).contentType, "text/plain");
 }
 
 TEST_F(WebRequestsTest, ARequestTimesOutAgainstAHandlerThatDelays) {
