@@ -26,10 +26,10 @@ struct AutoplaySettings {
     float loadSeconds = 15.f;
     /// Length of one engine step while the autoplayer waits.
     float frameSeconds = 0.02f;
-    /// Wait after a move before the next hint is asked for: a drag that touched its target
-    /// completes one second later.
+    /// Wait after a move before the next one (a hint asked for, or a recipe move): a drag that
+    /// touched its target completes one second later.
     float settleSeconds = 1.2f;
-    /// Least time between two moves of the same hint: the game takes at most one tap per
+    /// Least time between two moves on the same mechanic: the game takes at most one tap per
     /// 2 s on its debounced handlers.
     float repeatSeconds = 2.1f;
     /// Out-and-back passes of one eraser scrub at most: the finger lifts once the scratch card

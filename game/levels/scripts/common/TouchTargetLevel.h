@@ -48,11 +48,10 @@ private:
         Hide(Drag_0);
         HideAtTouch();
         Sw(1);
-        Done();
+        CompleteByTime(Seconds(kit::D(1)));
         LevelHint->KillAll();
         All();
     }
-    void Done() { CompleteByTime(Seconds(kit::D(1))); }
 };
 
 } // namespace game

@@ -31,19 +31,20 @@ protected:
 private:
     void Click(std::size_t i) {
         if (!Debounced()) return;
-        const int step = static_cast<int>(i);
-        if (i + 1 == Taps.size()) {
-            Sw(2 * step + 1);
-            Done(kit::D(2 * step + 1));
-            Taps[i]->Disable();
-            Colour(Taps[i], {0, 0, 0, 1});
+        const int animation = 2 * static_cast<int>(i) + 1;
+        const bool last = i + 1 == Taps.size();
+        Sw(animation);
+        if (last) {
+            Done(kit::D(animation));
+        } else {
+            SwD(animation + 1, kit::D(animation), kit::Loop::Yes);
+        }
+        Taps[i]->Disable();
+        Colour(Taps[i], {0, 0, 0, 1});
+        if (last) {
             Cue(3);
             return;
         }
-        Sw(2 * step + 1);
-        SwD(2 * step + 2, kit::D(2 * step + 1), kit::Loop::Yes);
-        Taps[i]->Disable();
-        Colour(Taps[i], {0, 0, 0, 1});
         Taps[i + 1]->Enable();
         LevelHint->Kill(Taps[i]);
         HandOver(kit::HintButton::IfLive);
