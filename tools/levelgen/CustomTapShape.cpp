@@ -17,8 +17,7 @@
 #include <map>
 #include <stdexcept>
 
-namespace levelgen {
-namespace {
+namespace levelgen::customtap {
 
 /// Taps sit three to a row, 300 apart, from this point down.
 constexpr Point kFirstTap{-300, 400};
@@ -128,7 +127,6 @@ void Build(const Json& row, LevelTree& tree) {
     }
 }
 
-} // namespace
-} // namespace levelgen
+} // namespace levelgen::customtap
 
-LEVELGEN_FAMILY("customtap", levelgen::Build);
+LEVELGEN_FAMILY("customtap", levelgen::customtap::Build);

@@ -2,8 +2,7 @@
 // target, with a hint from the item onto the target.
 #include "tools/levelgen/LevelGen.h"
 
-namespace levelgen {
-namespace {
+namespace levelgen::touch {
 
 constexpr Point kItem{-250, -450};
 constexpr Point kTarget{250, 350};
@@ -13,7 +12,6 @@ void Build(const Json&, LevelTree& tree) {
         LevelTree::Ref(tree.AddDragToTarget("Drag_0", "Drag", kItem, kTarget));
 }
 
-} // namespace
-} // namespace levelgen
+} // namespace levelgen::touch
 
-LEVELGEN_FAMILY("touch", levelgen::Build);
+LEVELGEN_FAMILY("touch", levelgen::touch::Build);

@@ -11,7 +11,7 @@
 
 #include <string>
 
-namespace {
+namespace TapDrivenLevelEdgeTest {
 
 /// Shorter than the debounce window, and longer.
 constexpr float kInsideDebounce = 1.2f;
@@ -188,4 +188,4 @@ TEST_F(TapDrivenLevelEdge, ATouchTargetReleasedAwayFromItsTargetWaits) {
     EXPECT_TRUE(Mechanic()->GetSceneObject()->ActiveSelf());
 }
 
-} // namespace
+} // namespace TapDrivenLevelEdgeTest

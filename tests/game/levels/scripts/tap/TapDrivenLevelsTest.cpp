@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace TapDrivenLevelsTest {
 
 using testing_support::Cues;
 using testing_support::TableDelay;
@@ -159,4 +159,4 @@ TEST_P(TapDrivenLevel, ItsMovesCompleteItOnceWithItsRowsDelayAndFinalAnimation) 
 INSTANTIATE_TEST_SUITE_P(Rows, TapDrivenLevel, ::testing::ValuesIn(kTapDrivenLevels),
                          [](const auto& row) { return std::string(row.param.className); });
 
-} // namespace
+} // namespace TapDrivenLevelsTest
