@@ -9,7 +9,8 @@
 //                first k are switched on (default all)
 //   "skeletons"  [{"field": name, "count": n, "animations": [durations]}]: further skeletons
 //   "slider"     the field of a 0..1 slider at 1 with a fill image (default none)
-//   "drag"       the field of a counter drag whose hint follows the taps' (default none)
+//   "drag"       the field of a drag, with a target of its own and a hint after the taps'
+//                (default none)
 //   "recipe"     the moves of a `SolutionRecipe`, for levels whose hints end too early: fields,
 //                or "field[i]" for a tap of an array (default none)
 #include "tools/levelgen/LevelGen.h"
