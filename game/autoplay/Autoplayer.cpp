@@ -8,6 +8,7 @@
 #include "engine/skeleton/Skeleton.h"
 #include "engine/time/Time.h"
 #include "game/autoplay/AutoplayGestures.h"
+#include "game/autoplay/SolutionRecipe.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/StreamingManager.h"
@@ -174,8 +175,9 @@ AutoplayLevelReport Autoplayer::PlayLevel(const std::string& name) {
     report.asset = std::string(kLevelKeyPrefix) + name;
     completions_ = 0;
     delay_ = 0.f;
-    lastHint_ = {};
+    lastMechanic_ = {};
     lastMoveAt_ = -1e9;
+    recipeMoves_ = 0;
     if (!WaitForLevel()) {
         report.error = "no level came into play within " + Seconds(settings_.loadSeconds);
         return report;
@@ -196,7 +198,7 @@ AutoplayLevelReport Autoplayer::PlayLevel(const std::string& name) {
     double nextMoveAt = startedAt;
     while (!PanelShown() && Now() - startedAt < settings_.levelSeconds && level) {
         if (completions_ == 0 && Now() >= nextMoveAt) {
-            problem = FollowHint();
+            problem = NextMove();
             if (problem) Narrate(*problem);
             nextMoveAt = Now() + settings_.settleSeconds;
         }
@@ -249,50 +251,71 @@ std::optional<std::string> Autoplayer::FollowHint() {
     manager->UseHint();
     const auto hint = level->LevelHint->currentHint;
     if (!hint) return "the hint showed nothing";
-    if (hint == lastHint_) {
-        // The same move again: wait out the game's tap debounce first.
-        while (Now() < lastMoveAt_ + settings_.repeatSeconds) Step();
-    }
-    auto problem = MakeMove(hint);
-    lastHint_ = hint;
-    lastMoveAt_ = Now();
-    return problem;
+    return MakeMove(hint->mechanicBase, HintPath(*hint),
+                    "hint " + std::to_string(HintBase::GetHintIndex(hint)));
 }
 
-std::optional<std::string> Autoplayer::MakeMove(const engine::Ref<HintBase>& hint) {
-    const auto mechanic = hint->mechanicBase;
-    const int index = HintBase::GetHintIndex(hint);
-    const std::string which = "hint " + std::to_string(index);
-    if (!mechanic) return which + " has no mechanic";
+std::vector<engine::Vector3> Autoplayer::HintPath(const HintBase& hint) {
     std::vector<engine::Vector3> path;
-    for (const auto& location : hint->Locations) {
+    for (const auto& location : hint.Locations) {
         if (location) path.push_back(location->Position());
+    }
+    return path;
+}
+
+std::optional<std::string> Autoplayer::NextMove() {
+    const auto recipe = inPlay_ ? inPlay_->GetSceneObject()->GetComponent<SolutionRecipe>()
+                                : engine::Ref<SolutionRecipe>();
+    return recipe ? FollowRecipe(*recipe) : FollowHint();
+}
+
+std::optional<std::string> Autoplayer::FollowRecipe(const SolutionRecipe& recipe) {
+    const std::string which = "recipe move " + std::to_string(recipeMoves_);
+    if (recipeMoves_ >= recipe.Moves.size()) return "the recipe's moves are all made";
+    const auto& mechanic = recipe.Moves[recipeMoves_];
+    if (!mechanic) return which + " names no mechanic";
+    if (!mechanic->GetSceneObject()->ActiveInHierarchy()) {
+        return which + " waits for " + mechanic->GetSceneObject()->Name() + " to show";
+    }
+    // A drag goes the way its own hint shows.
+    std::vector<engine::Vector3> path;
+    if (inPlay_->LevelHint) {
+        for (const auto& pair : inPlay_->LevelHint->_hintData) {
+            if (pair.mechanicBase == mechanic && pair.hintBase) path = HintPath(*pair.hintBase);
+        }
+    }
+    ++recipeMoves_;
+    return MakeMove(mechanic, path, which);
+}
+
+std::optional<std::string> Autoplayer::MakeMove(const engine::Ref<MechanicBase>& mechanic,
+                                                const std::vector<engine::Vector3>& path,
+                                                const std::string& which) {
+    if (!mechanic) return which + " has no mechanic";
+    if (mechanic == lastMechanic_) {
+        // The same mechanic again: wait out the game's tap debounce first.
+        while (Now() < lastMoveAt_ + settings_.repeatSeconds) Step();
     }
     const auto type = mechanic->GetMechanicType();
     Narrate(which + ": " + KindName(type) + " " + mechanic->GetSceneObject()->Name() +
             (type == MechanicType::Tap ? std::string()
                                        : " along " + std::to_string(path.size()) + " points"));
+    lastMechanic_ = mechanic;
     if (type == MechanicType::Tap) {
         AutoplayGestures::Tap(*mechanic, mechanic->GetTransform()->Position());
-        return std::nullopt;
-    }
-    if (path.empty()) return which + " (" + KindName(type) + ") has no path";
-    switch (type) {
-    case MechanicType::Drag:
-    case MechanicType::XRay:
+    } else if (path.empty()) {
+        return which + " (" + KindName(type) + ") has no path";
+    } else if (type == MechanicType::Drag || type == MechanicType::XRay) {
         AutoplayGestures::Drag(*mechanic, path);
-        break;
-    case MechanicType::Eraser: {
+    } else if (type == MechanicType::Eraser) {
         const auto eraser = mechanic.As<Eraser>();
         const auto meter = eraser ? eraser->eraseMeter : engine::Ref<engine::EraseProgress>();
         AutoplayGestures::Scrub(*mechanic, path, settings_.scrubPasses,
                                 [meter] { return meter && meter->HasReported(); });
-        break;
-    }
-    default:
+    } else {
         AutoplayGestures::Stroke(*mechanic, path);
-        break;
     }
+    lastMoveAt_ = Now();
     return std::nullopt;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
 #include "engine/util/Event.h"
 #include "game/autoplay/AutoplayReport.h"
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,6 +15,8 @@ namespace game {
 
 class HintBase;
 class LevelBase;
+class MechanicBase;
+class SolutionRecipe;
 
 /// How the autoplayer paces itself and when it gives a level up. Seconds are simulated.
 struct AutoplaySettings {
@@ -22,10 +26,10 @@ struct AutoplaySettings {
     float loadSeconds = 15.f;
     /// Length of one engine step while the autoplayer waits.
     float frameSeconds = 0.02f;
-    /// Wait after a move before the next hint is asked for: a drag that touched its target
-    /// completes one second later.
+    /// Wait after a move before the next one (a hint asked for, or a recipe move): a drag that
+    /// touched its target completes one second later.
     float settleSeconds = 1.2f;
-    /// Least time between two moves of the same hint: the game takes at most one tap per
+    /// Least time between two moves on the same mechanic: the game takes at most one tap per
     /// 2 s on its debounced handlers.
     float repeatSeconds = 2.1f;
     /// Out-and-back passes of one eraser scrub at most: the finger lifts once the scratch card
@@ -42,6 +46,9 @@ struct AutoplaySettings {
 /// has completed and its next-level panel shows; then it presses next. A level that does not
 /// get there within `levelSeconds` fails with a reason, and the game is moved on to the next
 /// level as a skip would (stored as played, then the flow's next).
+///
+/// A level whose asset carries a `SolutionRecipe` is played by its recipe instead: one move
+/// after another, each made once its mechanic is on screen.
 ///
 /// Completions are counted from the levels' typed next-level panel event, which every
 /// completion call raises with its delay. Create it before the scene's first frame, so the
@@ -70,10 +77,20 @@ private:
     AutoplayLevelReport PlayLevel(const std::string& name);
     /// Steps until a level other than `previous_` is in play; false after `loadSeconds`.
     bool WaitForLevel();
+    /// The level's next move: from its recipe when its asset carries one, else from a hint.
+    std::optional<std::string> NextMove();
     /// One hint asked for and its move made; the reason when there was nothing to follow.
     std::optional<std::string> FollowHint();
-    /// The move `hint` shows; the reason when it shows none the autoplayer can make.
-    std::optional<std::string> MakeMove(const engine::Ref<HintBase>& hint);
+    /// The recipe's next move made, once its mechanic is on screen; the reason when none was.
+    std::optional<std::string> FollowRecipe(const SolutionRecipe& recipe);
+    /// The move on `mechanic` along `path` (a tap ignores it), named `which` in the timeline;
+    /// the reason when it is none the autoplayer can make. Waits out the game's tap debounce
+    /// first when it repeats the last move's mechanic.
+    std::optional<std::string> MakeMove(const engine::Ref<MechanicBase>& mechanic,
+                                        const std::vector<engine::Vector3>& path,
+                                        const std::string& which);
+    /// The world points of `hint`'s path.
+    static std::vector<engine::Vector3> HintPath(const HintBase& hint);
     void PressNext();
     /// Moves the game past a level that failed.
     void SkipLevel();
@@ -87,9 +104,11 @@ private:
     engine::Ref<LevelBase> previous_;
     int completions_ = 0;
     float delay_ = 0.f;
-    /// The last hint followed, and when its move ended (simulated seconds).
-    engine::Ref<HintBase> lastHint_;
+    /// The mechanic of the last move, and when that move ended (simulated seconds).
+    engine::Ref<MechanicBase> lastMechanic_;
     double lastMoveAt_ = -1e9;
+    /// The recipe moves made in the level in play.
+    std::size_t recipeMoves_ = 0;
 };
 
 } // namespace game

@@ -24,17 +24,6 @@ Json Object(const std::string& name, Json components = Json::array(),
     return object;
 }
 
-/// `Skeleton_0` with one animation per duration, named by index.
-Json Skeleton(const Json& durations) {
-    Json animations = Json::array();
-    for (std::size_t i = 0; i < durations.size(); ++i) {
-        animations.push_back({{"name", "anim_" + std::to_string(i)}, {"duration", durations[i]}});
-    }
-    return Object(
-        "Skeleton_0",
-        Json::array({LevelTree::Component("Skeleton", {{"data", {{"animations", animations}}}})}));
-}
-
 Json Cues(const Json& row) {
     Json cues = Json::array();
     for (const auto& cue : row.value("cues", Json::array())) {
@@ -55,11 +44,10 @@ LevelTree::LevelTree(const Json& row) {
     Json mechanics = Object(
         "Mechanics", Json::array({Component("Canvas", {{"sortingOrder", 50}}),
                                   Component("RectTransform", {{"size", Vec({1080, 1920})}})}));
-    root_ = Object(
-        row.at("key").get<std::string>(),
-        Json::array({script, Component("LevelHint", {{"Hints", Json::array()}})}),
-        Json::array({Object("Art", Json::array(), Json::array({Skeleton(row.at("animations"))})),
-                     Object("Play"), mechanics}));
+    root_ = Object(row.at("key").get<std::string>(),
+                   Json::array({script, Component("LevelHint", {{"Hints", Json::array()}})}),
+                   Json::array({Object("Art"), Object("Play"), mechanics}));
+    AddSkeleton("Skeleton_0", row.at("animations"));
     for (const auto& name : row.value("sprites", Json::array())) {
         const auto field = name.get<std::string>();
         ScriptFields()[field] = Ref(AddSprite(field, {.size = {200, 200}}));
@@ -86,6 +74,10 @@ Json& LevelTree::At(const std::string& path) {
     return *object;
 }
 
+void LevelTree::AddRootComponent(Json component) {
+    root_["components"].push_back(std::move(component));
+}
+
 std::string LevelTree::AddObject(const std::string& under, Json object) {
     const std::string path = under + "/" + object.at("name").get<std::string>();
     At(under)["children"].push_back(std::move(object));
@@ -103,6 +95,18 @@ std::string LevelTree::AddSprite(const std::string& name, SpriteOptions options)
     if (options.inactive) sprite["active"] = false;
     sprite["position"] = Vec(options.at);
     return AddObject(options.under, std::move(sprite));
+}
+
+std::string LevelTree::AddSkeleton(const std::string& name, const Json& durations,
+                                   const std::string& under) {
+    Json animations = Json::array();
+    for (std::size_t i = 0; i < durations.size(); ++i) {
+        animations.push_back({{"name", "anim_" + std::to_string(i)}, {"duration", durations[i]}});
+    }
+    return AddObject(
+        under,
+        Object(name,
+               Json::array({Component("Skeleton", {{"data", {{"animations", animations}}}})})));
 }
 
 std::string LevelTree::AddItem(const std::string& mechanic, const std::string& name,
@@ -127,6 +131,38 @@ std::string LevelTree::AddMechanic(const std::string& name, Point at, Json compo
     Json mechanic = Object(name, std::move(components));
     mechanic["position"] = Vec(at);
     return AddObject("Mechanics", std::move(mechanic));
+}
+
+std::string LevelTree::AddTap(const std::string& name, Point at, bool item) {
+    const std::string path = "Mechanics/" + name;
+    AddMechanic(name, at,
+                Json::array({Component("RectTransform", {{"size", Vec({200, 200})}}),
+                             Component("Image"), Component("CustomButton"),
+                             Component("Tap", {{"MechanicExtras", nullptr},
+                                               {"CustomButton", Ref(path)}})}));
+    if (item) {
+        AddItem(path, "Item", {});
+        At(path)["components"][3]["fields"]["MechanicExtras"] = Ref(path + "/Item");
+    }
+    return path;
+}
+
+std::string LevelTree::AddDragToTarget(const std::string& name, const std::string& type, Point at,
+                                       Point target) {
+    AddTarget("PassiveTrigger_" + std::to_string(ScriptFields()["PassiveTriggers"].size()), target,
+              {200, 2 * kDragLift + 120});
+    const std::string path = "Mechanics/" + name;
+    AddMechanic(name, at,
+                Json::array({Component("RectTransform", {{"size", Vec({100, 100})}}),
+                             Component("Image"), Component("TouchDrag"),
+                             Component(type, {{"MechanicExtras", Ref(path + "/Item")},
+                                              {"useCustomLocalPositionToReturn", false},
+                                              {"positionToReturn", Vec({0, 0})}})}));
+    AddItem(path, "Item", {40, 40});
+    // The finger ends half a lift below the target's centre: inside the box, and so is the
+    // lifted collider half a lift above it.
+    AddHint({at, {target.x, target.y - kDragLift / 2}});
+    return path;
 }
 
 std::string LevelTree::AddTarget(const std::string& name, Point centre, Point size) {

@@ -69,17 +69,33 @@ public:
 
     /// The fields of the script component; a shape binds the script's own fields here.
     Json& ScriptFields();
+    /// Adds `component` to the root, after the script and its hint list.
+    void AddRootComponent(Json component);
     /// Adds `object` as the last child of the object at `under` ("Play", "Mechanics/Draw_0")
     /// and returns its path.
     std::string AddObject(const std::string& under, Json object);
     /// Adds a sprite object named `name` as `options` say and returns its path.
     std::string AddSprite(const std::string& name, SpriteOptions options = {});
+    /// Adds a skeleton object named `name` under `under` with one animation per duration of
+    /// `durations` (index order, named "anim_<index>") and returns its path.
+    std::string AddSkeleton(const std::string& name, const Json& durations,
+                            const std::string& under = "Art");
     /// Adds a mechanic's item sprite under the mechanic at `mechanic`, with `MechanicExtras`
     /// naming it; unless `collider` is (0, 0), with a trigger box of that size that touches
     /// targets (tagged as the active mechanic). Returns its path.
     std::string AddItem(const std::string& mechanic, const std::string& name, Point collider);
     /// Adds a mechanic object under "Mechanics" with `components` and returns its path.
     std::string AddMechanic(const std::string& name, Point at, Json components);
+    /// Adds a tap button named `name` under "Mechanics" at `at` (a 200 x 200 button with a
+    /// `Tap` on it; with `item`, an item sprite its `MechanicExtras` names) and returns its path.
+    std::string AddTap(const std::string& name, Point at, bool item = false);
+    /// Adds a draggable item of mechanic type `type` ("Drag") named `name` under "Mechanics" at
+    /// `at`, a target for it at `target`, and the item's hint from `at` onto the target; returns
+    /// the item's path. The held item shows its collider `kDragLift` above the finger, so the
+    /// target is a box tall enough to hold both the hint's end and the lifted collider.
+    std::string AddDragToTarget(const std::string& name, const std::string& type, Point at,
+                                Point target);
+    static constexpr float kDragLift = 230.f;
     /// Adds a target under "Play" (a trigger box tagged "PASSIVE_TRIGGER" with a
     /// PassiveTrigger, listed in `PassiveTriggers`) and returns its path.
     std::string AddTarget(const std::string& name, Point centre, Point size);

@@ -10,13 +10,7 @@ namespace {
 void Build(const Json& row, LevelTree& tree) {
     const auto at = row.value("tap", std::vector<float>{0.f, 150.f});
     const Point tap{at.at(0), at.at(1)};
-    const std::string path = "Mechanics/Tap_0";
-    tree.AddMechanic(
-        "Tap_0", tap,
-        Json::array({LevelTree::Component("RectTransform", {{"size", LevelTree::Vec({200, 200})}}),
-                     LevelTree::Component("Image"), LevelTree::Component("CustomButton"),
-                     LevelTree::Component("Tap", {{"MechanicExtras", nullptr},
-                                                  {"CustomButton", LevelTree::Ref(path)}})}));
+    const std::string path = tree.AddTap("Tap_0", tap);
     tree.ScriptFields()[row.value("tapField", std::string("Tap"))] = LevelTree::Ref(path);
     tree.AddHint({tap});
 }

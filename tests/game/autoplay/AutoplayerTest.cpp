@@ -117,6 +117,24 @@ TEST_F(AutoplayerTest, ALevelThatNeverCompletesFailsWithAReasonAndTheRunGoesOn) 
     EXPECT_EQ(game::AutoplaySummary(reports), "autoplay: 1 passed, 1 failed");
 }
 
+TEST_F(AutoplayerTest, ALevelWhoseHintsRunOutIsPlayedByTheRecipeItsAssetCarries) {
+    std::vector<std::string> timeline;
+    game::AutoplaySettings settings;
+    settings.levelSeconds = 6.f;
+    settings.narrate = [&timeline](const std::string& line) { timeline.push_back(line); };
+    const auto reports = Autoplay({"LV_902"}, settings);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0].Passed()) << reports[0].error.value_or("");
+    EXPECT_EQ(reports[0].completions, 1);
+    const auto made = [&timeline](const std::string& move) {
+        return std::count_if(timeline.begin(), timeline.end(), [&move](const std::string& line) {
+            return line.find(move) != std::string::npos;
+        });
+    };
+    EXPECT_EQ(made("recipe move 0: tap Tap_0"), 1);
+    EXPECT_EQ(made("hint "), 0) << "a level with a recipe is not played by its hints";
+}
+
 TEST_F(AutoplayerTest, ALevelThatDoesNotComeIntoPlayStopsTheRunWithALinePerLevel) {
     game::AutoplaySettings settings;
     settings.loadSeconds = 3.f;

@@ -173,6 +173,18 @@ protected:
         Drag(PositionOf(Mechanic()), HintEnd());
         Release(HintEnd());
     }
+    /// A press and release on mechanic `index` of `Mechanics` where it stands.
+    void TapMechanic(std::size_t index) {
+        const auto at = PositionOf(Mechanic(index));
+        Press(at);
+        Release(at);
+    }
+    /// Mechanic `index`'s item picked where it stands, dragged to the end of hint `index`'s
+    /// path and released there.
+    void DragAlongHint(std::size_t index) {
+        Drag(PositionOf(Mechanic(index)), HintEnd(index));
+        Release(HintEnd(index));
+    }
     /// Presses at the first point of hint `index`'s path, moves through the others and lifts:
     /// a scrub or a stroke along it.
     void TraceHint(std::size_t index = 0) {

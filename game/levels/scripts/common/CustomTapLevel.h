@@ -1,0 +1,62 @@
+#pragma once
+
+#include "game/levels/mechanics/tap/Tap.h"
+#include "game/levels/scripts/common/Debounce.h"
+#include "game/levels/scripts/common/KitLevel.h"
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+namespace game {
+
+/// The base of the levels whose taps complete nothing by themselves: each tap is a custom
+/// button that only calls the level's handler, and the handler decides what a press means.
+/// It holds the steps those handlers share.
+class CustomTapLevel : public KitLevel {
+protected:
+    using Taps = std::vector<engine::Ref<game::Tap>>;
+
+    /// `tap` as a custom button whose clicks run `onClick`; slot -1 leaves it where the asset
+    /// placed it.
+    void Wire(const engine::Ref<game::Tap>& tap, const engine::Ref<game::GameManager>& gameManager,
+              Action onClick, int slot = -1);
+    /// Every tap of `taps` wired to `handler` with its own index, in no slot or, `inSlots`,
+    /// tap i in slot i.
+    template <class Level>
+    void WireEach(const Taps& taps, const engine::Ref<game::GameManager>& gameManager,
+                  void (Level::*handler)(std::size_t), bool inSlots = false) {
+        for (std::size_t i = 0; i < taps.size(); ++i) {
+            Wire(taps[i], gameManager,
+                 WeakAction(static_cast<Level&>(*this),
+                            [handler, i](Level& level) { (level.*handler)(i); }),
+                 inSlots ? static_cast<int>(i) : -1);
+        }
+    }
+    /// Appends `taps` to `Mechanics` in order: their hint order.
+    void Register(const Taps& taps);
+
+    /// Done d: the level completes `delay` (evaluated now) from now.
+    void Done(const kit::DelayExpr& delay);
+    /// Deb2: whether the game-wide debounce takes this press.
+    static bool Debounced() { return kit::Debounce::Accepts(); }
+    /// Presses counted by the level's step counter: adds this press and answers the count.
+    int CountPress();
+
+    /// `steps` after `delay` (evaluated now); nothing once the level is gone, so `steps` may
+    /// use the level freely.
+    template <class Steps> void Later(const kit::DelayExpr& delay, Steps steps) {
+        Delay(WeakAction(*this, [steps = std::move(steps)](CustomTapLevel&) { steps(); }),
+              Seconds(delay));
+    }
+    /// `steps` now when `seconds` is 0, else `seconds` later as `Later`.
+    template <class Steps> void RunAt(float seconds, Steps steps) {
+        if (seconds > 0.f) {
+            Later(kit::Sec(seconds), std::move(steps));
+        } else {
+            steps();
+        }
+    }
+};
+
+} // namespace game

@@ -1,0 +1,191 @@
+// The tap-driven levels' timing rules on their shipped assets: the game-wide debounce, delayed
+// switches that a faster next press makes stale, presses inside a lock, and taps that answer
+// only in order.
+#include "engine/object/SceneObject.h"
+#include "engine/object/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "tests/game/levels/scripts/ShippedLevelFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace TapDrivenLevelEdgeTest {
+
+/// Shorter than the debounce window, and longer.
+constexpr float kInsideDebounce = 1.2f;
+constexpr float kPastDebounce = 2.1f;
+
+class TapDrivenLevelEdge : public testing_support::ShippedLevelTest {};
+
+TEST_F(TapDrivenLevelEdge, TwoDebouncedPressesLessThanTwoSecondsApartCountAsOne) {
+    ASSERT_TRUE(Play("JB_10"));
+    TapMechanic(0);
+    EXPECT_EQ(level->CounterCurrentLevel, 1);
+    RunFor(kInsideDebounce);
+    TapMechanic(0);
+    EXPECT_EQ(level->CounterCurrentLevel, 1);
+    EXPECT_EQ(completions, 0);
+
+    RunFor(kPastDebounce - kInsideDebounce);
+    TapMechanic(0);
+    EXPECT_EQ(level->CounterCurrentLevel, 2);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(CurrentAnimation(), 3);
+}
+
+TEST_F(TapDrivenLevelEdge, TheDebounceIsOneFlagForEveryTapOfTheGame) {
+    ASSERT_TRUE(Play("JB_19"));
+    TapMechanic(0);
+    EXPECT_EQ(CurrentAnimation(), 1);
+    // Tap 1 is on now, but its press falls inside the window tap 0 opened.
+    RunFor(kInsideDebounce);
+    TapMechanic(1);
+    EXPECT_NE(CurrentAnimation(), 3);
+
+    RunFor(kPastDebounce - kInsideDebounce);
+    TapMechanic(1);
+    EXPECT_EQ(CurrentAnimation(), 3);
+}
+
+TEST_F(TapDrivenLevelEdge, JB19TakesItsTapsOnlyInOrder) {
+    ASSERT_TRUE(Play("JB_19"));
+    TapMechanic(2);
+    TapMechanic(1);
+    EXPECT_EQ(CurrentAnimation(), 0);
+    EXPECT_EQ(completions, 0);
+}
+
+struct StaleSwitchRow {
+    const char* remoteName;
+    /// The looping animation the first step switches to once its animation has played.
+    int loop;
+    /// The second step's animation.
+    int second;
+};
+
+class StaleSwitch : public testing_support::ShippedLevelTest,
+                    public ::testing::WithParamInterface<StaleSwitchRow> {};
+
+TEST_P(StaleSwitch, TheFirstStepsDelayedLoopFollowsOnlyWhileTheCounterStaysAtIt) {
+    const auto& row = GetParam();
+    ASSERT_TRUE(Play(row.remoteName));
+    TapMechanic(0);
+    RunFor(Duration(1) + 0.1f);
+    EXPECT_EQ(CurrentAnimation(), row.loop) << "not stale: the loop follows";
+}
+
+TEST_P(StaleSwitch, ASecondPressBeforeTheFirstAnimationEndsKeepsItsOwnAnimation) {
+    const auto& row = GetParam();
+    ASSERT_TRUE(Play(row.remoteName));
+    ASSERT_GT(Duration(1), kPastDebounce + 0.2f) << "the asset leaves room for a faster press";
+    TapMechanic(0);
+    RunFor(kPastDebounce);
+    TapMechanic(0);
+    ASSERT_EQ(CurrentAnimation(), row.second);
+    RunFor(Duration(1));
+    EXPECT_EQ(CurrentAnimation(), row.second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, StaleSwitch,
+                         ::testing::Values(StaleSwitchRow{"JB_10", 2, 3},
+                                           StaleSwitchRow{"JB_18", 2, 3}),
+                         [](const auto& row) { return std::string(row.param.remoteName); });
+
+class CompletesBeforeItsAnimation : public testing_support::ShippedLevelTest,
+                                    public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CompletesBeforeItsAnimation, CompletesAtThePressAndAnimatesHalfASecondLater) {
+    ASSERT_TRUE(Play(GetParam()));
+    TapMechanic(0);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(CurrentAnimation(), 0);
+    RunFor(0.5f);
+    EXPECT_EQ(CurrentAnimation(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, CompletesBeforeItsAnimation,
+                         ::testing::Values("LV_104", "LV_133"));
+
+TEST_F(TapDrivenLevelEdge, Level320IgnoresPressesInsideTheLockAndReddensBelowSixTenths) {
+    ASSERT_TRUE(Play("LV_320"));
+    const auto bar = level->GetTransform()->Find("Mechanics/healthBar");
+    ASSERT_TRUE(bar);
+    const auto slider = bar->GetSceneObject()->GetComponent<engine::Slider>();
+    ASSERT_TRUE(slider && slider->FillRect());
+    const auto fill = slider->FillRect()->GetSceneObject()->GetComponent<engine::Image>();
+    ASSERT_TRUE(fill);
+    const engine::Color normal = fill->GetColor();
+    constexpr engine::Color kRed{1, 0, 0, 1};
+    ASSERT_NE(normal, kRed);
+
+    TapMechanic(0);
+    EXPECT_EQ(CurrentAnimation(), 1);
+    RunFor(0.2f);
+    TapMechanic(1);
+    EXPECT_EQ(CurrentAnimation(), 1) << "both taps are locked for 0.5 s after a strike";
+
+    // One tap may strike again; after the second strike the bar shows 0.6 in its own colour,
+    // after the third it is red.
+    RunFor(1.2f);
+    TapMechanic(0);
+    RunFor(1.2f);
+    EXPECT_NEAR(slider->Value(), 0.6f, 1e-4f);
+    EXPECT_EQ(fill->GetColor(), normal);
+    TapMechanic(1);
+    RunFor(1.2f);
+    EXPECT_NEAR(slider->Value(), 0.4f, 1e-4f);
+    EXPECT_EQ(fill->GetColor(), kRed);
+    EXPECT_EQ(completions, 0);
+}
+
+TEST_F(TapDrivenLevelEdge, Level389IgnoresTap2WhileAnimation1Plays) {
+    ASSERT_TRUE(Play("LV_389"));
+    TapMechanic(1);
+    EXPECT_EQ(CurrentAnimation(), 0);
+    TapMechanic(0);
+    RunFor(Duration(1) / 2);
+    TapMechanic(1);
+    EXPECT_EQ(completions, 0);
+    RunFor(Duration(1) / 2);
+    TapMechanic(1);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(CurrentAnimation(), 2);
+}
+
+TEST_F(TapDrivenLevelEdge, Level203Tap2BeforeTap1OnlyPlaysAnimation1) {
+    ASSERT_TRUE(Play("LV_203"));
+    TapMechanic(1);
+    EXPECT_EQ(CurrentAnimation(), 1);
+    RunFor(Duration(3) + 0.5f);
+    EXPECT_EQ(completions, 0);
+    TapMechanic(0);
+    EXPECT_EQ(CurrentAnimation(), 2);
+    TapMechanic(1);
+    EXPECT_EQ(CurrentAnimation(), 3);
+}
+
+TEST_F(TapDrivenLevelEdge, ATouchTargetCompletesAtTheTouchBeforeAnyRelease) {
+    ASSERT_TRUE(Play("LV_353"));
+    EXPECT_EQ(CurrentAnimation(), 0);
+    Drag(PositionOf(Mechanic()), HintEnd());
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(CurrentAnimation(), 1);
+    EXPECT_FALSE(Mechanic()->GetSceneObject()->ActiveSelf());
+    Release(HintEnd());
+    RunFor(1.5f);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(TapDrivenLevelEdge, ATouchTargetReleasedAwayFromItsTargetWaits) {
+    ASSERT_TRUE(Play("LV_290"));
+    const auto start = PositionOf(Mechanic());
+    Drag(start, {start.x, start.y + 100.f});
+    Release({start.x, start.y + 100.f});
+    RunFor(1.5f);
+    EXPECT_EQ(completions, 0);
+    EXPECT_TRUE(Mechanic()->GetSceneObject()->ActiveSelf());
+}
+
+} // namespace TapDrivenLevelEdgeTest

@@ -1,0 +1,162 @@
+// The tap-driven levels (custom taps, single taps, touch targets) on their shipped assets,
+// solved move by move, each with its completion delay, the animation current when the
+// next-level panel appears and the cues it has played by then.
+#include "engine/object/SceneObject.h"
+#include "engine/object/Transform.h"
+#include "engine/skeleton/Skeleton.h"
+#include "tests/game/levels/scripts/ShippedLevelFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace TapDrivenLevelsTest {
+
+using testing_support::Cues;
+using testing_support::TableDelay;
+const Cues kAll = testing_support::kAllCues;
+
+/// A tap on a mechanic of `Mechanics`, or a drag of it along its hint.
+struct Move {
+    enum class Kind { Tap, Drag };
+    Kind kind;
+    std::size_t mechanic;
+};
+Move T(std::size_t mechanic) {
+    return {Move::Kind::Tap, mechanic};
+}
+Move Dr(std::size_t mechanic) {
+    return {Move::Kind::Drag, mechanic};
+}
+
+struct TapDrivenRow {
+    const char* className;
+    const char* remoteName;
+    /// The moves that solve it, in order; the last one leads to the completion.
+    std::vector<Move> moves;
+    TableDelay delay;
+    /// Current when the next-level panel appears.
+    int animation;
+    /// Played by then (positions 0 to 3), opening included.
+    Cues cues;
+    /// The object of the skeleton whose durations `delay` sums; none: `Skeleton_0`.
+    const char* delaySkeleton = nullptr;
+};
+
+void PrintTo(const TapDrivenRow& row, std::ostream* out) {
+    *out << row.className;
+}
+
+const TableDelay kD1{{1}};
+
+// Transcribed from the level tables, not from the scripts or the manifest. The moves leave more
+// than the 2 s debounce between two presses.
+const std::vector<TapDrivenRow> kTapDrivenLevels = {
+    // One press.
+    {"JB_14", "JB_14", {T(0)}, kD1, 1, {0}},
+    {"Level_21", "LV_21", {T(0)}, kD1, 1, {0, 1, 2}},
+    {"Level_104", "LV_104", {T(0)}, kD1, 1, kAll},
+    {"Level_105", "LV_105", {T(0)}, kD1, 1, kAll},
+    {"Level_133", "LV_133", {T(0)}, {{1}, 0.5f}, 1, kAll},
+    {"Level_135", "LV_135", {T(0)}, kD1, 1, kAll},
+    {"Level_136", "LV_136", {T(0)}, kD1, 1, kAll},
+    {"Level_178", "LV_178", {T(0)}, kD1, 1, {0}},
+    // Several presses on one tap.
+    // Cue 1 comes with the first step's loop, which the second press (before animation 1 ends)
+    // makes stale.
+    {"JB_10", "JB_10", {T(0), T(0)}, {{3}}, 3, {0, 2}},
+    {"JB_18", "JB_18", {T(0), T(0), T(0)}, {{5}}, 5, {0, 1, 2, 3}},
+    {"JB_8", "JB_8", {T(0), T(0)}, {{2, 3}}, 3, {0, 1, 2, 3}},
+    {"JB_3", "JB_3", {T(0), T(0)}, {{7}}, 0, {0, 1, 2, 3}, "Art/_01_BACKGROUND"},
+    {"Level_222", "LV_222", {T(0), T(0)}, {{2}}, 3, kAll},
+    // Two taps, arrays of taps, a tap that brings a drag out.
+    {"Level_203", "LV_203", {T(0), T(1)}, kD1, 4, kAll},
+    {"JB_16", "JB_16", {T(2), T(0), T(1)}, {{3}}, 3, {0, 1, 2, 3}},
+    {"JB_19", "JB_19", {T(0), T(1), T(2)}, {{5}}, 5, {0, 1, 3}},
+    {"Level_14", "LV_14", {T(0), T(1)}, {{3}, 1.f}, 3, {0, 1, 2}},
+    {"Level_141", "LV_141", {T(3), T(1), T(0), T(2)}, {{}, 2.f}, 4, {}},
+    {"Level_185", "LV_185", {T(2), T(0), T(3), T(1)}, {{1, 2}}, 2, {}},
+    {"Level_114", "LV_114", {T(0), Dr(1)}, {{3}}, 3, kAll},
+    // Custom taps of the later range.
+    {"Level_270", "LV_270", {T(0), T(0)}, {{2}}, 2, {0, 1}},
+    {"Level_320", "LV_320", {T(0), T(1), T(1), T(0), T(1)}, {{2, 3}}, 3, {0}},
+    {"Level_325", "LV_325", {T(1), T(2), T(0)}, {{}, 2.f}, 4, {0}},
+    {"Level_347", "LV_347", {T(0), T(1)}, {{}, 0.f}, 2, {}},
+    {"Level_362", "LV_362", {T(0), T(1)}, {{}, 2.f}, 2, {0}},
+    {"Level_389", "LV_389", {T(0), T(1)}, {{}, 2.f}, 2, {0}},
+    // Single taps: the default tap completes with the delay it was given.
+    {"Level_28", "LV_28", {T(0)}, kD1, 1, kAll},
+    {"Level_30", "LV_30", {T(0)}, kD1, 1, kAll},
+    {"Level_39", "LV_39", {T(0)}, kD1, 1, kAll},
+    {"Level_333", "LV_333", {T(0)}, {{0}}, 1, kAll},
+    {"Level_335", "LV_335", {T(0)}, {{0}}, 1, kAll},
+    {"Level_373", "LV_373", {T(0)}, kD1, 1, kAll},
+    // Touch targets.
+    {"Level_290", "LV_290", {Dr(0)}, kD1, 1, kAll},
+    {"Level_353", "LV_353", {Dr(0)}, kD1, 1, kAll},
+};
+
+class TapDrivenLevel : public testing_support::ShippedLevelTest,
+                       public ::testing::WithParamInterface<TapDrivenRow> {
+protected:
+    /// Between two moves: past the game-wide debounce and the 0.5 s locks.
+    static constexpr float kBetweenMoves = 2.1f;
+    /// The longest a level may take from its last move to its completion call.
+    static constexpr float kCompletionWithin = 6.f;
+    /// The next-level panel shows this long after the completion's delay.
+    static constexpr float kPanelAfterDelay = 0.75f;
+
+    void Make(const Move& move) {
+        if (move.kind == Move::Kind::Tap) {
+            TapMechanic(move.mechanic);
+        } else {
+            DragAlongHint(move.mechanic);
+        }
+    }
+    float ExpectedDelay(const TapDrivenRow& row) const {
+        if (!row.delaySkeleton) return Evaluate(row.delay);
+        const auto object = level->GetTransform()->Find(row.delaySkeleton);
+        const auto skeleton = object ? object->GetSceneObject()->GetComponent<engine::Skeleton>()
+                                     : engine::Ref<engine::Skeleton>();
+        float seconds = row.delay.constant;
+        for (const int index : row.delay.durations)
+            seconds += game::SkeletonTools::Duration(skeleton, index);
+        return seconds;
+    }
+};
+
+TEST_P(TapDrivenLevel, ItsMovesCompleteItOnceWithItsRowsDelayAndFinalAnimation) {
+    const auto& row = GetParam();
+    ASSERT_TRUE(PlayNamingCueClips(row.remoteName));
+    EXPECT_EQ(RegisteredName(), row.className);
+
+    for (std::size_t i = 0; i < row.moves.size(); ++i) {
+        SCOPED_TRACE("move " + std::to_string(i));
+        if (i > 0) RunFor(kBetweenMoves);
+        ASSERT_EQ(completions, 0) << "completed before its last move";
+        Make(row.moves[i]);
+    }
+    for (float waited = 0.f; completions == 0 && waited < kCompletionWithin; waited += 0.05f)
+        RunFor(0.05f);
+    ASSERT_EQ(completions, 1);
+    ASSERT_EQ(delays.size(), 1u);
+    EXPECT_NEAR(delays.front(), ExpectedDelay(row), 1e-4f);
+
+    RunFor(delays.front() + kPanelAfterDelay + 0.05f);
+    EXPECT_EQ(CurrentAnimation(), row.animation);
+    EXPECT_EQ(CuesRequested(), Union({}, row.cues));
+
+    // The moves made again complete nothing more.
+    for (const auto& move : row.moves) Make(move);
+    RunFor(kBetweenMoves);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(delays.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, TapDrivenLevel, ::testing::ValuesIn(kTapDrivenLevels),
+                         [](const auto& row) { return std::string(row.param.className); });
+
+} // namespace TapDrivenLevelsTest

@@ -1,0 +1,133 @@
+// The custom-tap family: one or more tap buttons, each with a hint pulsing on it (in the order
+// the row lists them, which is the hint order), and the objects the level's handlers act on.
+//
+// Row members:
+//   "taps"       [{"field": name, "count": n, "item": bool}]: a tap field, or with "count" an
+//                array field of n taps; "item" gives each tap an item sprite (`MechanicExtras`)
+//   "objects"    [{"field": name, "count": n, "shown": k}]: sprite objects bound to a field (a
+//                sprite renderer or a scene object), or with "count" to an array; only the
+//                first k are switched on (default all)
+//   "skeletons"  [{"field": name, "count": n, "animations": [durations]}]: further skeletons
+//   "slider"     the field of a 0..1 slider at 1 with a fill image (default none)
+//   "drag"       the field of a drag, with a target of its own and a hint after the taps'
+//                (default none)
+//   "recipe"     the moves of a `SolutionRecipe`, for levels whose hints end too early: fields,
+//                or "field[i]" for a tap of an array (default none)
+#include "tools/levelgen/LevelGen.h"
+
+#include <map>
+#include <stdexcept>
+
+namespace levelgen::customtap {
+
+/// Taps sit three to a row, 300 apart, from this point down.
+constexpr Point kFirstTap{-300, 400};
+constexpr float kTapSpacing = 300.f;
+constexpr int kTapsPerRow = 3;
+/// Objects and skeletons stand in a column beside the taps.
+constexpr Point kFirstObject{0, -200};
+constexpr float kObjectSpacing = 60.f;
+/// The drag starts low on the screen and its target stands above the taps.
+constexpr Point kDragStart{0, -500};
+constexpr Point kDragTarget{0, 650};
+
+/// The paths of one field's objects, bound to the field as one ref or, with "count", an array.
+class FieldBinder {
+public:
+    explicit FieldBinder(LevelTree& tree) : tree_(tree) {}
+
+    /// Makes the objects of `spec` with `make(name)` and binds them.
+    template <class Make> void Bind(const Json& spec, Make make) {
+        const auto field = spec.at("field").get<std::string>();
+        if (!spec.contains("count")) {
+            tree_.ScriptFields()[field] = LevelTree::Ref(paths_[field] = make(field));
+            return;
+        }
+        Json refs = Json::array();
+        for (int i = 0; i < spec.at("count").get<int>(); ++i) {
+            const auto name = field + "_" + std::to_string(i);
+            paths_[field + "[" + std::to_string(i) + "]"] = make(name);
+            refs.push_back(LevelTree::Ref(paths_[field + "[" + std::to_string(i) + "]"]));
+        }
+        tree_.ScriptFields()[field] = refs;
+    }
+    /// The path made for `field` or "field[i]".
+    const std::string& PathOf(const std::string& field) const {
+        const auto path = paths_.find(field);
+        if (path == paths_.end()) throw std::invalid_argument("recipe names no object: " + field);
+        return path->second;
+    }
+
+private:
+    LevelTree& tree_;
+    std::map<std::string, std::string> paths_;
+};
+
+Point Nth(Point first, int index, float spacing, int perRow) {
+    return {first.x + spacing * static_cast<float>(index % perRow),
+            first.y - spacing * static_cast<float>(index / perRow)};
+}
+
+void AddSlider(LevelTree& tree, const std::string& field) {
+    const std::string path = "Mechanics/" + field;
+    Json fill = {{"name", "Fill"},
+                 {"components", Json::array({LevelTree::Component("RectTransform"),
+                                             LevelTree::Component("Image")})}};
+    Json slider = {
+        {"name", field},
+        {"position", LevelTree::Vec({0, 800})},
+        {"components",
+         Json::array(
+             {LevelTree::Component("RectTransform", {{"size", LevelTree::Vec({600, 40})}}),
+              LevelTree::Component("Slider", {{"value", 1.0},
+                                              {"interactable", false},
+                                              {"fillRect", LevelTree::Ref(path + "/Fill")}})})},
+        {"children", Json::array({fill})}};
+    tree.AddObject("Mechanics", std::move(slider));
+    tree.ScriptFields()[field] = LevelTree::Ref(path);
+}
+
+void Build(const Json& row, LevelTree& tree) {
+    FieldBinder binder(tree);
+    int taps = 0;
+    for (const auto& spec : row.value("taps", Json::array())) {
+        const bool item = spec.value("item", false);
+        binder.Bind(spec, [&](const std::string& name) {
+            const Point at = Nth(kFirstTap, taps++, kTapSpacing, kTapsPerRow);
+            tree.AddHint({at});
+            return tree.AddTap(name, at, item);
+        });
+    }
+    int objects = 0;
+    for (const auto& spec : row.value("objects", Json::array())) {
+        const int shown = spec.value("shown", spec.value("count", 1));
+        int made = 0;
+        binder.Bind(spec, [&](const std::string& name) {
+            return tree.AddSprite(name, {.at = Nth(kFirstObject, objects++, kObjectSpacing, 1),
+                                         .size = {100, 40},
+                                         .inactive = made++ >= shown});
+        });
+    }
+    for (const auto& spec : row.value("skeletons", Json::array())) {
+        binder.Bind(spec, [&](const std::string& name) {
+            return tree.AddSkeleton(name, spec.at("animations"));
+        });
+    }
+    if (row.contains("slider")) AddSlider(tree, row.at("slider").get<std::string>());
+    if (row.contains("drag")) {
+        binder.Bind({{"field", row.at("drag")}}, [&](const std::string& name) {
+            return tree.AddDragToTarget(name, "Drag", kDragStart, kDragTarget);
+        });
+    }
+    if (row.contains("recipe")) {
+        Json moves = Json::array();
+        for (const auto& move : row.at("recipe")) {
+            moves.push_back(LevelTree::Ref(binder.PathOf(move.get<std::string>())));
+        }
+        tree.AddRootComponent(LevelTree::Component("SolutionRecipe", {{"Moves", moves}}));
+    }
+}
+
+} // namespace levelgen::customtap
+
+LEVELGEN_FAMILY("customtap", levelgen::customtap::Build);
