@@ -20,7 +20,7 @@
 //   "objects"   scene objects the script names: a name, or {"name", "inactive", "children"}
 //   "skeletons" further skeletons: {"field", "animations", "inactive"}
 //   "targets"   targets beside "PassiveTrigger_0", the right one (default 0)
-#include "tools/levelgen/LevelGen.h"
+#include "tools/levelgen/DragShape.h"
 
 #include <string>
 #include <vector>
@@ -38,7 +38,6 @@ constexpr float kRestX = 250.f;
 /// How far the hint of an item that starts on its target leads it aside.
 constexpr float kAside = 450.f;
 
-/// The slot row's positions 0 to n-1 after activating n slots (n of 1 to 4).
 std::vector<Point> SlotPositions(int count) {
     static const std::vector<std::vector<int>> kPatterns = {
         {}, {2}, {1, 3}, {0, 2, 4}, {0, 1, 3, 4}};

@@ -102,6 +102,9 @@ public:
     /// Adds a hint under "Play" whose hand runs along `path` (one point: a pulse there).
     void AddHint(const std::vector<Point>& path);
 
+    /// The object at `path` ("Play/PassiveTrigger_1"), to adjust its start state.
+    Json& ObjectAt(const std::string& path) { return At(path); }
+
     /// The finished asset.
     Json Take();
 

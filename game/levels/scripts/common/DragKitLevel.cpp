@@ -1,12 +1,14 @@
 #include "game/levels/scripts/common/DragKitLevel.h"
 
 #include "engine/object/SceneObject.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/sprites/SpriteRenderer.h"
 #include "game/core/WeakAction.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/levels/LevelHint.h"
 #include "game/levels/mechanics/MechanicExtras.h"
+#include "game/levels/mechanics/PassiveTrigger.h"
 
 #include <algorithm>
 
@@ -80,33 +82,95 @@ void DragKitLevel::ShowSign(kit::Sign sign, bool on) {
     }
 }
 
-void DragKitLevel::Run(const kit::Steps& steps) {
-    // The target touched as the run starts: hiding the item may end the touch.
-    const auto* extras = Item ? Item->MechanicExtras.Get() : nullptr;
-    const engine::Ref<engine::Collider> touched =
-        extras ? extras->PassiveTrigger : engine::Ref<engine::Collider>();
-    for (const kit::Step& step : steps) {
-        if (step.op == kit::Op::Guard) {
-            if (!touched) return;
-            continue;
-        }
-        RunStep(step, touched);
+engine::Ref<game::Drag> DragKitLevel::ItemAt(int index) const {
+    return index == 0 ? Item : engine::Ref<game::Drag>();
+}
+
+std::string_view DragKitLevel::TargetOf(int) const {
+    return {};
+}
+
+const engine::Ref<engine::SceneObject>& DragKitLevel::ObjectAt(int index) const {
+    static const engine::Ref<engine::SceneObject> kNone;
+    switch (index) {
+    case 0:
+        return object0_;
+    case 1:
+        return object1_;
+    case 2:
+        return object2_;
+    case 3:
+        return object3_;
+    case 4:
+        return object4_;
+    case 5:
+        return object5_;
+    default:
+        return kNone;
     }
 }
 
-void DragKitLevel::RunStep(const kit::Step& step, const engine::Ref<engine::Collider>& touched) {
-    const auto* extras = Item ? Item->MechanicExtras.Get() : nullptr;
+void DragKitLevel::Run(const kit::Steps& steps, const engine::Ref<game::Drag>& item, int index) {
+    // The target touched as the run starts: hiding the item may end the touch.
+    const auto* extras = item ? item->MechanicExtras.Get() : nullptr;
+    const engine::Ref<engine::Collider> touched =
+        extras ? extras->PassiveTrigger : engine::Ref<engine::Collider>();
+    int skip = 0;
+    for (const kit::Step& step : steps) {
+        if (skip > 0) {
+            --skip;
+            continue;
+        }
+        switch (step.op) {
+        case kit::Op::Guard:
+            if (!touched) return;
+            continue;
+        case kit::Op::GuardTarget: {
+            if (!touched) return;
+            const std::string_view expected = TargetOf(index);
+            if (!expected.empty() && touched->GetSceneObject()->Name() != expected) return;
+            continue;
+        }
+        case kit::Op::IfCount:
+            if (CounterCurrentLevel != step.a) skip = step.count;
+            continue;
+        case kit::Op::Later: {
+            const auto rest = static_cast<int>(steps.end() - &step) - 1;
+            skip = std::min(step.count, rest);
+            Delay(WeakAction(*this, [later = kit::Steps(&step + 1, skip), item,
+                                     index](DragKitLevel& self) { self.Run(later, item, index); }),
+                  Seconds(step.delay));
+            continue;
+        }
+        default:
+            RunStep(step, item, index, touched);
+        }
+    }
+}
+
+void DragKitLevel::RunStep(const kit::Step& step, const engine::Ref<game::Drag>& item, int index,
+                           const engine::Ref<engine::Collider>& touched) {
+    const auto* extras = item ? item->MechanicExtras.Get() : nullptr;
     switch (step.op) {
     case kit::Op::Guard:
+    case kit::Op::GuardTarget:
+    case kit::Op::IfCount:
+    case kit::Op::Later:
+        break;
+    case kit::Op::Routine:
+        RunRoutine(item, index);
+        break;
+    case kit::Op::SwitchIfStill:
+        SwitchIfStill(step.count, step.a, step.b != 0 ? kit::Loop::Yes : kit::Loop::No, step.delay);
         break;
     case kit::Op::Hide:
-        KitLevel::Hide(Item);
+        KitLevel::Hide(item);
         break;
     case kit::Op::Off:
-        if (Item) Item->Disable();
+        if (item) item->Disable();
         break;
     case kit::Op::Kill:
-        LevelHint->Kill(Item);
+        LevelHint->Kill(item);
         break;
     case kit::Op::HideDecoy:
         KitLevel::Hide(decoy0_);
@@ -128,7 +192,7 @@ void DragKitLevel::RunStep(const kit::Step& step, const engine::Ref<engine::Coll
               Seconds(step.delay));
         break;
     case kit::Op::Next:
-        KitLevel::Next();
+        KitLevel::Next(step.b != 0 ? kit::Loop::Yes : kit::Loop::No);
         break;
     case kit::Op::AllCues:
         All();
@@ -162,7 +226,7 @@ void DragKitLevel::RunStep(const kit::Step& step, const engine::Ref<engine::Coll
         if (AudioManager) AudioManager->StopIntervalLoopedIdleAudios();
         break;
     case kit::Op::Fade:
-        if (Item) Item->FadeInternalSprite();
+        if (item) item->FadeInternalSprite();
         break;
     case kit::Op::FadeOut:
         if (extras) FadeOut(extras->itemSprite, Seconds(step.delay));
@@ -171,7 +235,43 @@ void DragKitLevel::RunStep(const kit::Step& step, const engine::Ref<engine::Coll
         CompleteByTime(Seconds(step.delay));
         break;
     case kit::Op::HideObject:
-        KitLevel::Hide(step.a == 0 ? object0_ : object1_);
+        KitLevel::Hide(ObjectAt(step.a));
+        break;
+    case kit::Op::ShowObject:
+        KitLevel::Show(ObjectAt(step.a));
+        break;
+    case kit::Op::ShowItemObject:
+        KitLevel::Show(ObjectAt(index));
+        break;
+    case kit::Op::Inc:
+        IncreaseCounter();
+        break;
+    case kit::Op::Check:
+        CheckCounterForComplete();
+        break;
+    case kit::Op::HintBtn:
+        HandOver(kit::HintButton::IfLive);
+        break;
+    case kit::Op::HintOn:
+        HandOver(kit::HintButton::Always);
+        break;
+    case kit::Op::Collider:
+        if (const auto other = ItemAt(step.a);
+            other && other->MechanicExtras && other->MechanicExtras->itemCollider) {
+            other->MechanicExtras->itemCollider->SetEnabled(step.b != 0);
+        }
+        break;
+    case kit::Op::Revive:
+        if (const auto other = ItemAt(step.a)) other->Revive(step.b != 0);
+        break;
+    case kit::Op::Trigger:
+        if (step.a >= 0 && step.a < static_cast<int>(PassiveTriggers.size())) {
+            if (step.b != 0) {
+                KitLevel::Show(PassiveTriggers[static_cast<std::size_t>(step.a)]);
+            } else {
+                KitLevel::Hide(PassiveTriggers[static_cast<std::size_t>(step.a)]);
+            }
+        }
         break;
     case kit::Op::HideTarget:
         if (touched) touched->GetSceneObject()->SetActive(false);

@@ -5,7 +5,9 @@
 #include "game/levels/scripts/common/StepList.h"
 
 #include <array>
+#include <iterator>
 #include <string_view>
+#include <tuple>
 
 namespace engine {
 class Collider;
@@ -27,7 +29,7 @@ struct Decoy {
 };
 
 /// Names of a row's scene objects, addressed by `HideObject` steps; empty: none.
-using SceneObjects = std::array<std::string_view, 2>;
+using SceneObjects = std::array<std::string_view, 6>;
 
 /// The needs a row's steps add: the animations they switch to or time and the cues they play.
 void AddStepNeeds(const Steps& steps, LevelScriptNeeds& needs);
@@ -49,15 +51,23 @@ protected:
                                    const kit::SceneObjects& objects) {
         static constexpr engine::Ref<game::Drag> DragKitLevel::*kDecoys[] = {
             &DragKitLevel::decoy0_, &DragKitLevel::decoy1_};
-        static constexpr engine::Ref<engine::SceneObject> DragKitLevel::*kObjects[] = {
-            &DragKitLevel::object0_, &DragKitLevel::object1_};
-        fields.Add(std::string(item), &DragKitLevel::Item);
+        if (!item.empty()) fields.Add(std::string(item), &DragKitLevel::Item);
         for (std::size_t i = 0; i < kMaxDecoys; ++i) {
             if (!decoys[i].field.empty()) fields.Add(std::string(decoys[i].field), kDecoys[i]);
         }
         if (sign == kit::Sign::Cover && !decoys[0].field.empty()) {
             fields.Add("Cover", &DragKitLevel::Cover);
         }
+        DescribeSceneObjects(fields, objects);
+    }
+    /// Binds the row's scene objects under the names it gives.
+    template <class Owner>
+    static void DescribeSceneObjects(engine::FieldList<Owner>& fields,
+                                     const kit::SceneObjects& objects) {
+        static constexpr engine::Ref<engine::SceneObject> DragKitLevel::*kObjects[] = {
+            &DragKitLevel::object0_, &DragKitLevel::object1_, &DragKitLevel::object2_,
+            &DragKitLevel::object3_, &DragKitLevel::object4_, &DragKitLevel::object5_};
+        static_assert(std::size(kObjects) == std::tuple_size_v<kit::SceneObjects>);
         for (std::size_t i = 0; i < objects.size(); ++i) {
             if (!objects[i].empty()) fields.Add(std::string(objects[i]), kObjects[i]);
         }
@@ -72,10 +82,18 @@ protected:
     /// Shows or hides the wrong sign.
     void ShowSign(kit::Sign sign, bool on);
 
-    /// Runs `steps` in order; a failed `Guard` ends the run.
-    void Run(const kit::Steps& steps);
+    /// Runs `steps` in order for the right item; a failed `Guard` ends the run.
+    void Run(const kit::Steps& steps) { Run(steps, Item, 0); }
+    /// Runs `steps` in order for `item`, item `index` of a level with several.
+    void Run(const kit::Steps& steps, const engine::Ref<game::Drag>& item, int index);
     /// The level's own step, run where its row says `Own`.
     virtual void OwnStep() {}
+    /// Item `index` of a level with several; the right item otherwise.
+    virtual engine::Ref<game::Drag> ItemAt(int index) const;
+    /// The target name the row gives item `index`; empty: any target.
+    virtual std::string_view TargetOf(int index) const;
+    /// The row's shared routine, run for `item`, item `index`.
+    virtual void RunRoutine(const engine::Ref<game::Drag>& /*item*/, int /*index*/) {}
 
 public:
     /// The right item (the only item of a level without decoys).
@@ -84,12 +102,18 @@ public:
     engine::Ref<engine::SceneObject> Cover;
 
 private:
-    void RunStep(const kit::Step& step, const engine::Ref<engine::Collider>& touched);
+    void RunStep(const kit::Step& step, const engine::Ref<game::Drag>& item, int index,
+                 const engine::Ref<engine::Collider>& touched);
+    const engine::Ref<engine::SceneObject>& ObjectAt(int index) const;
 
     engine::Ref<game::Drag> decoy0_;
     engine::Ref<game::Drag> decoy1_;
     engine::Ref<engine::SceneObject> object0_;
     engine::Ref<engine::SceneObject> object1_;
+    engine::Ref<engine::SceneObject> object2_;
+    engine::Ref<engine::SceneObject> object3_;
+    engine::Ref<engine::SceneObject> object4_;
+    engine::Ref<engine::SceneObject> object5_;
 };
 
 } // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/levels/scripts/common/DelayExpr.h"
+#include "game/levels/scripts/common/KitSteps.h"
 
 #include <array>
 #include <cassert>
@@ -64,6 +65,35 @@ enum class Op : std::uint8_t {
     HideTarget,
     /// The level's own step (`OwnStep`).
     Own,
+    /// Stop here unless the item touches the target its row names for it.
+    GuardTarget,
+    /// `IncreaseCounter`.
+    Inc,
+    /// `CheckCounterForComplete`.
+    Check,
+    /// Run the next `count` steps only when the step counter equals `a`.
+    IfCount,
+    /// `LevelHint::ShowHintBtn`: the hint button while a live hint remains.
+    HintBtn,
+    /// `HintPanel::ActivateHintButton`: the hint button unconditionally.
+    HintOn,
+    /// The row's scene object `a` switched on.
+    ShowObject,
+    /// The row's scene object with the index of the step's item switched on.
+    ShowItemObject,
+    /// Item `a`'s collider switched on (`b` set) or off.
+    Collider,
+    /// Item `a`'s `Revive` with `b`.
+    Revive,
+    /// `PassiveTriggers` entry `a` switched on (`b` set) or off.
+    Trigger,
+    /// The level's shared routine of its row (`PlayAnimation`, `SetAnimation`, ...).
+    Routine,
+    /// The next `count` steps run after `delay` instead of now.
+    Later,
+    /// After `delay`: to animation `a` (looping when `b` is set) only if animation `count` is
+    /// still current.
+    SwitchIfStill,
 };
 
 /// One step of a row.
@@ -85,6 +115,12 @@ public:
     constexpr Steps(std::initializer_list<Step> steps) {
         assert(steps.size() <= kMax && "a cell holds at most kMax steps");
         for (const Step& step : steps) steps_[count_++] = step;
+    }
+
+    /// `count` steps from `first`.
+    constexpr Steps(const Step* first, int count) {
+        assert(count <= kMax && "a cell holds at most kMax steps");
+        for (int i = 0; i < count; ++i) steps_[count_++] = first[i];
     }
 
     constexpr const Step* begin() const { return steps_.data(); }
@@ -160,6 +196,63 @@ constexpr Step Done(DelayExpr delay) {
 /// Hide x, x being the row's scene object `index`.
 constexpr Step HideObject(int index) {
     return {Op::HideObject, index};
+}
+/// (after t: the next `steps` steps).
+constexpr Step Later(DelayExpr after, int steps) {
+    return {.op = Op::Later, .count = steps, .delay = after};
+}
+/// after t: cur=from: Sw to, looping when `loop` says.
+constexpr Step SwIfStill(int from, int to, Loop loop, DelayExpr after) {
+    return {.op = Op::SwitchIfStill,
+            .a = to,
+            .b = loop == Loop::Yes ? 1 : 0,
+            .count = from,
+            .delay = after};
+}
+/// Then next, the next animation looped.
+inline constexpr Step NextLoop{Op::Next, 0, 1};
+/// The row's routine.
+inline constexpr Step Routine{Op::Routine};
+
+/// Show x, x being the row's scene object `index`.
+constexpr Step ShowObject(int index) {
+    return {Op::ShowObject, index};
+}
+
+inline constexpr Step GuardTarget{Op::GuardTarget};
+inline constexpr Step Inc{Op::Inc};
+inline constexpr Step Check{Op::Check};
+inline constexpr Step HintBtn{Op::HintBtn};
+inline constexpr Step HintOn{Op::HintOn};
+inline constexpr Step ShowItemObject{Op::ShowItemObject};
+
+/// n=k: the next `steps` steps run only when the step counter is `value`.
+constexpr Step IfCount(int value, int steps) {
+    return {.op = Op::IfCount, .a = value, .count = steps};
+}
+/// Collider on m.
+constexpr Step ColliderOn(int item) {
+    return {Op::Collider, item, 1};
+}
+/// Collider off m.
+constexpr Step ColliderOff(int item) {
+    return {Op::Collider, item, 0};
+}
+/// Revive m on.
+constexpr Step ReviveOn(int item) {
+    return {Op::Revive, item, 1};
+}
+/// Revive m off.
+constexpr Step ReviveOff(int item) {
+    return {Op::Revive, item, 0};
+}
+/// Show PassiveTriggers[k].
+constexpr Step ShowTrigger(int index) {
+    return {Op::Trigger, index, 1};
+}
+/// Hide PassiveTriggers[k].
+constexpr Step HideTrigger(int index) {
+    return {Op::Trigger, index, 0};
 }
 
 } // namespace game::kit

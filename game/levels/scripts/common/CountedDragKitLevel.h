@@ -1,0 +1,115 @@
+#pragma once
+
+#include "game/levels/scripts/common/DragKitLevel.h"
+
+#include <array>
+#include <string_view>
+
+namespace game {
+
+namespace kit {
+
+/// How a counted level's items report a drop.
+enum class CountedMode {
+    /// `Drag::InitializeForCounter`: on any target, released there or 1 s after the touch.
+    Counter,
+    /// `Drag::InitializeForSpecialPassiveTrigger`: every release goes back and reports; the
+    /// step judges the target by its name.
+    Named,
+};
+
+/// Slot indices of a row whose items stay where the asset placed them.
+inline constexpr std::array<int, 4> kNoSlots{-1, -1, -1, -1};
+
+/// The four-item named template's steps: item i, on its own target, shows its object, hides
+/// its target and itself, counts, offers the hint button again when i is below `hintOnBelow`,
+/// and retires its hint.
+constexpr std::array<Steps, 4> PlaceOnOwnTarget(int hintOnBelow) {
+    std::array<Steps, 4> steps{};
+    for (int i = 0; i < 4; ++i) {
+        steps[static_cast<std::size_t>(i)] =
+            i < hintOnBelow
+                ? Steps{GuardTarget, ShowItemObject, HideTarget, Hide, Inc, Check, HintOn, Kill}
+                : Steps{GuardTarget, ShowItemObject, HideTarget, Hide, Inc, Check, Kill};
+    }
+    return steps;
+}
+
+} // namespace kit
+
+/// A row of the counted-drag and named-target tables.
+struct CountedRow {
+    static constexpr std::size_t kMaxItems = 4;
+
+    /// Items in play, `Drag_0` up to `Drag_3` (or the names of `fields`).
+    int items = 2;
+    std::array<std::string_view, kMaxItems> fields{"Drag_0", "Drag_1", "Drag_2", "Drag_3"};
+    kit::CountedMode mode = kit::CountedMode::Counter;
+    /// Given to `ActivateSlots`; 0: the level does not call it.
+    int slots = 0;
+    /// Each item's slot index.
+    std::array<int, kMaxItems> itemSlots{0, 1, 2, 3};
+    /// The target name each item's `GuardTarget` expects; empty: any target.
+    std::array<std::string_view, kMaxItems> targets{};
+    /// The counter target and its action `final`; 0: no counter target.
+    int counter = 0;
+    /// Run once the hints are set up.
+    kit::Steps setup{};
+    /// Each item's step callback; an empty one runs `each`.
+    std::array<kit::Steps, kMaxItems> steps{};
+    kit::Steps each{};
+    /// The counter's action, run by the `Check` that reaches `counter`.
+    kit::Steps final{};
+    /// The steps' shared routine (`Routine`).
+    kit::Steps routine{};
+    /// Scene objects the steps name; `ShowItemObject` shows object i for item i.
+    kit::SceneObjects objects{};
+};
+
+/// The counted-drag family's fields and steps: the items in counter or named mode, each
+/// reporting to its own step callback, and the counter's action run for the item whose step
+/// reached the target.
+class CountedDragKitLevel : public DragKitLevel {
+protected:
+    template <class Owner>
+    static void DescribeCountedFields(engine::FieldList<Owner>& fields, const CountedRow& row) {
+        static constexpr engine::Ref<game::Drag> CountedDragKitLevel::*kItems[] = {
+            &CountedDragKitLevel::item0_, &CountedDragKitLevel::item1_,
+            &CountedDragKitLevel::item2_, &CountedDragKitLevel::item3_};
+        for (int i = 0; i < row.items && i < static_cast<int>(CountedRow::kMaxItems); ++i) {
+            fields.Add(std::string(row.fields[static_cast<std::size_t>(i)]), kItems[i]);
+        }
+        DescribeSceneObjects(fields, row.objects);
+    }
+
+    virtual const CountedRow& Row() const = 0;
+
+    int SlotCount() const override { return Row().slots; }
+    void InitializeMechanics(const engine::Ref<game::GameManager>& gameManager) override;
+    void Setup() override;
+
+    engine::Ref<game::Drag> ItemAt(int index) const override;
+    std::string_view TargetOf(int index) const override;
+    void RunRoutine(const engine::Ref<game::Drag>& item, int index) override;
+
+private:
+    /// Item `index`'s step callback.
+    void RunStepOf(int index);
+    /// The counter's action, for the item whose step is running.
+    void RunFinal();
+
+    engine::Ref<game::Drag> item0_;
+    engine::Ref<game::Drag> item1_;
+    engine::Ref<game::Drag> item2_;
+    engine::Ref<game::Drag> item3_;
+    int stepIndex_ = 0;
+};
+
+namespace kit {
+
+/// The needs of a counted row: one hint per item, animation 0 and those its steps name.
+LevelScriptNeeds CountedNeeds(const CountedRow& row);
+
+} // namespace kit
+
+} // namespace game

@@ -1,0 +1,254 @@
+// The counted-drag and named-target levels on their shipped assets: each is solved by carrying
+// its items along their hints in a given order, completes exactly once with its row's delay,
+// and ends on its row's animation; the orders, the named targets and the step counter.
+#include "engine/object/Transform.h"
+#include "game/core/ui/UIManager.h"
+#include "game/levels/complete/NextLevelPanel.h"
+#include "game/levels/hints/HintBase.h"
+#include "tests/game/levels/scripts/ShippedLevelFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace counted_levels_test {
+
+using engine::Vector2;
+using testing_support::TableDelay;
+
+struct CountedCase {
+    const char* className;
+    TableDelay delay;
+    /// The animation current when the next-level panel appears.
+    int finalAnimation;
+    /// The items in the order they are placed.
+    std::vector<int> order;
+};
+
+TableDelay D(int index) {
+    return {{index}};
+}
+TableDelay Sec(float seconds) {
+    return {{}, seconds};
+}
+
+// Transcribed from the level tables, independently of the scripts and the manifest.
+const std::vector<CountedCase> kCountedLevels = {
+    {"Level_23", D(3), 3, {0, 1, 2}},
+    {"Level_150", D(3), 3, {0, 1}},
+    {"Level_190", D(3), 3, {0, 1}},
+    {"Level_201", {{2, 3}}, 3, {0, 1}},
+    {"Level_225", Sec(1), 1, {1, 0}},
+    {"Level_233", D(4), 5, {0, 1, 2}},
+    {"Level_237", D(1), 1, {2, 0, 1}},
+    {"Level_242", Sec(1), 2, {1, 0}},
+    {"Level_246", D(2), 2, {0, 1}},
+    {"Level_261", Sec(1), 3, {0, 1}},
+    {"Level_272", D(2), 2, {0, 1}},
+    {"Level_289", D(4), 4, {0, 1, 2}},
+    {"Level_321", D(3), 3, {0, 1}},
+    {"Level_323", Sec(2), 1, {1, 0}},
+    {"Level_326", Sec(2), 1, {0, 1, 2}},
+    {"Level_330", D(2), 2, {0, 1}},
+    {"Level_334", Sec(3), 3, {0, 1, 2}},
+    {"Level_341", D(6), 6, {0, 1, 2}},
+    {"Level_352", D(1), 2, {2, 1, 0}},
+    {"Level_354", Sec(1), 3, {0, 1}},
+    // Item 0 last: its own switch to 1, then 2, replaces the success switch to 3.
+    {"Level_354", Sec(1), 2, {1, 0}},
+    {"Level_358", Sec(1), 3, {0, 1, 2}},
+    {"Level_391", D(1), 1, {1, 2, 0}},
+    {"Level_393", Sec(1), 5, {0, 1, 2}},
+    {"Level_398", D(3), 4, {1, 0}},
+    // Named targets.
+    {"Level_161", D(5), 5, {3, 1, 0, 2}},
+    {"Level_164", D(1), 1, {1, 0}},
+    {"Level_182", D(1), 1, {0, 1, 2, 3}},
+    {"Level_184", {{3, 4}}, 4, {0, 1, 2}},
+    {"Level_193", {{1, 2}}, 2, {1, 0}},
+    {"Level_200", D(1), 1, {2, 0, 1}},
+    {"Level_238", Sec(1), 1, {3, 2, 1, 0}},
+    {"Level_285", Sec(1), 2, {0, 1}},
+    {"Level_343", D(1), 1, {0, 1, 2, 3}},
+    {"Level_350", D(1), 1, {3, 0, 2, 1}},
+};
+
+/// A shipped counted level and its items.
+class CountedLevelTest : public testing_support::ShippedLevelTest {
+protected:
+    bool Play(const std::string& className) {
+        return ShippedLevelTest::Play("LV_" + className.substr(std::string("Level_").size()));
+    }
+    engine::Ref<engine::SceneObject> Item(std::size_t index) const {
+        return Mechanic(index)->GetSceneObject();
+    }
+    /// Item `index` picked where it stands, carried through the points of hint `index` and
+    /// released at its end.
+    void Carry(std::size_t index) {
+        Press(PositionOf(Mechanic(index)));
+        for (const auto& point : level->LevelHint->Hints.at(index)->Locations) {
+            MoveTo(point->Position().XY());
+        }
+        Release(HintEnd(index));
+    }
+    /// Item `index` carried to the end of hint `onto` and released there.
+    void CarryOnto(std::size_t index, std::size_t onto) {
+        Drag(PositionOf(Mechanic(index)), HintEnd(onto));
+        Release(HintEnd(onto));
+    }
+    bool PanelShown() { return Root().UiManager->NextLevelPanel->IsShown(); }
+    bool RunUntilPanel(float limit) {
+        for (float passed = 0.f; passed < limit; passed += kPointerStepSeconds) {
+            if (PanelShown()) return true;
+            RunFor(kPointerStepSeconds);
+        }
+        return PanelShown();
+    }
+};
+
+class CountedLevel : public CountedLevelTest, public ::testing::WithParamInterface<CountedCase> {};
+
+TEST_P(CountedLevel, PlacingEveryItemCompletesItOnceWithItsRowsDelayAndEndsOnItsAnimation) {
+    const auto& row = GetParam();
+    ASSERT_TRUE(Play(row.className));
+    EXPECT_EQ(RegisteredName(), row.className);
+    ASSERT_EQ(level->Mechanics.size(), row.order.size());
+
+    for (const int item : row.order) {
+        SCOPED_TRACE("item " + std::to_string(item));
+        EXPECT_EQ(completions, 0);
+        Carry(static_cast<std::size_t>(item));
+        RunFor(0.1f);
+        EXPECT_FALSE(Item(static_cast<std::size_t>(item))->ActiveSelf())
+            << "a placed item is hidden";
+        RunFor(1.2f);
+    }
+    ExpectOneCompletionAfter(row.delay);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(RunUntilPanel(Evaluate(row.delay) + 2.f));
+    EXPECT_EQ(CurrentAnimation(), row.finalAnimation);
+    EXPECT_EQ(completions, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CountedLevel, ::testing::ValuesIn(kCountedLevels),
+                         [](const auto& row) {
+                             std::string name = row.param.className;
+                             for (const int item : row.param.order)
+                                 name += "_" + std::to_string(item);
+                             return name;
+                         });
+
+TEST_F(CountedLevelTest, ASequentialLevelRefusesALaterItemBeforeItsTurn) {
+    ASSERT_TRUE(Play("Level_341"));
+    const Vector2 home = PositionOf(Mechanic(1));
+    Carry(1);
+    RunFor(1.5f);
+    EXPECT_EQ(level->CounterCurrentLevel, 0);
+    EXPECT_EQ(CurrentAnimation(), 0);
+    EXPECT_TRUE(Item(1)->ActiveSelf());
+    EXPECT_EQ(PositionOf(Mechanic(1)), home) << "an item that touched no target goes back";
+
+    Carry(0);
+    RunFor(1.5f);
+    EXPECT_EQ(level->CounterCurrentLevel, 1);
+    Carry(1);
+    RunFor(1.5f);
+    EXPECT_EQ(level->CounterCurrentLevel, 2) << "its turn has come";
+}
+
+TEST_F(CountedLevelTest, AFreeLevelCountsItsItemsInAnyOrderOnAnyTarget) {
+    ASSERT_TRUE(Play("Level_237"));
+    CarryOnto(2, 0);
+    RunFor(1.5f);
+    EXPECT_EQ(level->CounterCurrentLevel, 1);
+    CarryOnto(0, 1);
+    RunFor(1.5f);
+    EXPECT_EQ(level->CounterCurrentLevel, 2);
+    EXPECT_EQ(completions, 0);
+}
+
+TEST_F(CountedLevelTest, ADropReportedOnReleaseAndByTheTimerCountsOnce) {
+    ASSERT_TRUE(Play("Level_242"));
+    Carry(0);
+    RunFor(2.f);
+    EXPECT_EQ(level->CounterCurrentLevel, 1);
+    EXPECT_EQ(completions, 0);
+}
+
+TEST_F(CountedLevelTest, AnItemHeldOverItsTargetCountsOneSecondAfterTheTouch) {
+    ASSERT_TRUE(Play("Level_343"));
+    Press(PositionOf(Mechanic(2)));
+    for (const auto& point : level->LevelHint->Hints.at(2)->Locations)
+        MoveTo(point->Position().XY());
+    RunFor(0.8f);
+    EXPECT_EQ(level->CounterCurrentLevel, 0);
+    RunFor(0.4f);
+    EXPECT_EQ(level->CounterCurrentLevel, 1);
+    EXPECT_FALSE(Item(2)->ActiveSelf());
+    EXPECT_FALSE(level->PassiveTriggers.at(2)->GetSceneObject()->ActiveSelf())
+        << "its target takes no further drop";
+}
+
+struct WrongTargetCase {
+    const char* className;
+    std::size_t item;
+    /// The hint whose end lies on a target the item does not belong on.
+    std::size_t wrongHint;
+};
+
+class WrongTarget : public CountedLevelTest,
+                    public ::testing::WithParamInterface<WrongTargetCase> {};
+
+TEST_P(WrongTarget, IsRefusedAndTheTargetStaysAvailable) {
+    const auto& c = GetParam();
+    ASSERT_TRUE(Play(c.className));
+    const Vector2 home = PositionOf(Mechanic(c.item));
+    CarryOnto(c.item, c.wrongHint);
+    RunFor(1.5f);
+    EXPECT_EQ(level->CounterCurrentLevel, 0);
+    EXPECT_TRUE(Item(c.item)->ActiveSelf());
+    EXPECT_EQ(PositionOf(Mechanic(c.item)), home) << "the named mode sends every release back";
+    for (const auto& target : level->PassiveTriggers) {
+        EXPECT_TRUE(target->GetSceneObject()->ActiveSelf());
+    }
+
+    Carry(c.item);
+    RunFor(1.5f);
+    EXPECT_EQ(level->CounterCurrentLevel, 1) << "its own target still counts";
+}
+
+// `Level_285` crosses its names: item 0 belongs on "PassiveTrigger_1", item 1 on
+// "PassiveTrigger_0"; each hint leads to its item's own target.
+INSTANTIATE_TEST_SUITE_P(
+    Levels, WrongTarget,
+    ::testing::Values(WrongTargetCase{"Level_343", 2, 1}, WrongTargetCase{"Level_285", 0, 1},
+                      WrongTargetCase{"Level_285", 1, 0}, WrongTargetCase{"Level_161", 0, 3}),
+    [](const auto& c) {
+        return std::string(c.param.className) + "_item" + std::to_string(c.param.item);
+    });
+
+TEST_F(CountedLevelTest, Level285SendsItemsToTheCrossedTargets) {
+    ASSERT_TRUE(Play("Level_285"));
+    EXPECT_EQ(level->PassiveTriggers.at(1)->GetSceneObject()->Name(), "PassiveTrigger_1");
+    const auto onto = [this](std::size_t hint) {
+        const auto end = HintEnd(hint);
+        const auto first = PositionOf(level->PassiveTriggers.at(0));
+        const auto second = PositionOf(level->PassiveTriggers.at(1));
+        return std::abs(end.x - first.x) < std::abs(end.x - second.x) ? 0 : 1;
+    };
+    EXPECT_EQ(onto(0), 1);
+    EXPECT_EQ(onto(1), 0);
+}
+
+TEST_F(CountedLevelTest, Level193CountsEitherItemOnEitherTarget) {
+    ASSERT_TRUE(Play("Level_193"));
+    CarryOnto(0, 1);
+    RunFor(1.5f);
+    EXPECT_EQ(level->CounterCurrentLevel, 1);
+    CarryOnto(1, 1);
+    RunFor(1.5f);
+    EXPECT_EQ(completions, 1) << "the target stays on and takes the second item";
+}
+
+} // namespace counted_levels_test

@@ -1,0 +1,82 @@
+// The counted family: two to four items, one target per item ("PassiveTrigger_0" up), scene
+// objects the steps show, and one hint per item from its resting place onto its target.
+//
+// Targets stand side by side above the slot row. A hint first lifts the item straight up to
+// just below the targets, then carries it across and up into its own target, so that on the
+// way the lifted item touches no other target.
+//
+// Row members:
+//   "items"     the number of items (default 2); "fields" their script fields (default
+//               "Drag_0" up)
+//   "slots"     the level's `ActivateSlots` count (default 0); "itemSlots" each item's slot
+//               index (default: item i in slot i when slots are shown, else -1)
+//   "targetOf"  the target index each item's hint leads to (default: its own index)
+//   "collidersOff"  items whose collider starts switched off
+//   "targetsOff"    targets that start switched off
+//   "objects"   scene objects the script names, as for the drag family
+#include "tools/levelgen/DragShape.h"
+
+#include <string>
+#include <vector>
+
+namespace levelgen::CountedShape {
+
+constexpr float kSpacing = 230.f;
+constexpr Point kTargetSize{180, 2 * LevelTree::kDragLift + 120};
+constexpr float kTargetY = 250.f;
+constexpr float kRestY = -450.f;
+/// Where the finger crosses over: the lifted item's collider stays below every target.
+constexpr float kCrossY = -320.f;
+
+float Column(int index, int count) {
+    return kSpacing * (static_cast<float>(index) - static_cast<float>(count - 1) / 2.f);
+}
+
+bool Listed(const Json& row, const char* member, int index) {
+    for (const auto& entry : row.value(member, Json::array())) {
+        if (entry.get<int>() == index) return true;
+    }
+    return false;
+}
+
+void Build(const Json& row, LevelTree& tree) {
+    const int count = row.value("items", 2);
+    const int slotCount = row.value("slots", 0);
+    const auto slots = DragShape::SlotPositions(slotCount);
+    std::vector<std::string> targets;
+    for (int i = 0; i < count; ++i) {
+        const auto path = tree.AddTarget("PassiveTrigger_" + std::to_string(i),
+                                         {Column(i, count), kTargetY}, kTargetSize);
+        if (Listed(row, "targetsOff", i)) tree.ObjectAt(path)["active"] = false;
+    }
+    DragShape::AddObjects(row, tree);
+
+    const Json fields = row.value("fields", Json::array());
+    const Json itemSlots = row.value("itemSlots", Json::array());
+    const Json targetOf = row.value("targetOf", Json::array());
+    for (int i = 0; i < count; ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        const int slot =
+            index < itemSlots.size() ? itemSlots[index].get<int>() : (slotCount > 0 ? i : -1);
+        const Point rest = slot >= 0 && slot < static_cast<int>(slots.size())
+                               ? slots[static_cast<std::size_t>(slot)]
+                               : Point{Column(i, count), kRestY};
+        const auto name = "Drag_" + std::to_string(i);
+        const auto path = DragShape::AddDrag(tree, name, rest);
+        if (Listed(row, "collidersOff", i)) {
+            for (auto& component : tree.ObjectAt(path + "/Item")["components"]) {
+                if (component.at("type") == "BoxCollider") component["enabled"] = false;
+            }
+        }
+        tree.ScriptFields()[index < fields.size() ? fields[index].get<std::string>() : name] =
+            LevelTree::Ref(path);
+        const int target = index < targetOf.size() ? targetOf[index].get<int>() : i;
+        const float x = Column(target, count);
+        tree.AddHint(
+            {rest, {rest.x, kCrossY}, {x, kCrossY}, {x, kTargetY - LevelTree::kDragLift / 2}});
+    }
+}
+
+} // namespace levelgen::CountedShape
+
+LEVELGEN_FAMILY("counted", levelgen::CountedShape::Build);
