@@ -14,6 +14,9 @@
 //   "collidersOff"  items whose collider starts switched off
 //   "targetsOff"    targets that start switched off
 //   "objects"   scene objects the script names, as for the drag family
+//   "array"     the one array field that holds the items instead of "fields"
+//   "cover"     true: a sprite `Cover`, switched off; "covers" true: `Covers`, one such
+//               sprite per item over its target
 #include "tools/levelgen/DragShape.h"
 
 #include <string>
@@ -50,6 +53,19 @@ void Build(const Json& row, LevelTree& tree) {
         if (Listed(row, "targetsOff", i)) tree.ObjectAt(path)["active"] = false;
     }
     DragShape::AddObjects(row, tree);
+    if (row.value("cover", false)) {
+        tree.ScriptFields()["Cover"] = LevelTree::Ref(
+            tree.AddSprite("Cover", {.at = {0, kTargetY}, .size = {300, 300}, .inactive = true}));
+    }
+    if (row.value("covers", false)) {
+        Json covers = Json::array();
+        for (int i = 0; i < count; ++i) {
+            covers.push_back(LevelTree::Ref(tree.AddSprite(
+                "Cover_" + std::to_string(i),
+                {.at = {Column(i, count), kTargetY}, .size = {160, 160}, .inactive = true})));
+        }
+        tree.ScriptFields()["Covers"] = std::move(covers);
+    }
 
     const Json fields = row.value("fields", Json::array());
     const Json itemSlots = row.value("itemSlots", Json::array());
@@ -68,8 +84,12 @@ void Build(const Json& row, LevelTree& tree) {
                 if (component.at("type") == "BoxCollider") component["enabled"] = false;
             }
         }
-        tree.ScriptFields()[index < fields.size() ? fields[index].get<std::string>() : name] =
-            LevelTree::Ref(path);
+        if (row.contains("array")) {
+            tree.ScriptFields()[row.at("array").get<std::string>()].push_back(LevelTree::Ref(path));
+        } else {
+            tree.ScriptFields()[index < fields.size() ? fields[index].get<std::string>() : name] =
+                LevelTree::Ref(path);
+        }
         const int target = index < targetOf.size() ? targetOf[index].get<int>() : i;
         const float x = Column(target, count);
         tree.AddHint(

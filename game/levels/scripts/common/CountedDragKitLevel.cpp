@@ -1,10 +1,23 @@
 #include "game/levels/scripts/common/CountedDragKitLevel.h"
 
 #include "game/core/WeakAction.h"
+#include "game/core/tools/SpriteTools.h"
 
 namespace game {
 
 void CountedDragKitLevel::InitializeMechanics(const engine::Ref<game::GameManager>& gameManager) {
+    const CountedRow& row = Row();
+    if (row.wireAfterHints) {
+        gameManager_ = gameManager;
+    } else {
+        Wire(gameManager);
+    }
+    for (int i = 0; i < row.items; ++i) {
+        if (const auto item = ItemAt(i)) Mechanics.push_back(item);
+    }
+}
+
+void CountedDragKitLevel::Wire(const engine::Ref<game::GameManager>& gameManager) {
     const CountedRow& row = Row();
     for (int i = 0; i < row.items; ++i) {
         const auto item = ItemAt(i);
@@ -17,18 +30,21 @@ void CountedDragKitLevel::InitializeMechanics(const engine::Ref<game::GameManage
             item->InitializeForCounter(gameManager, std::move(action), slot);
         }
     }
-    for (int i = 0; i < row.items; ++i) {
-        if (const auto item = ItemAt(i)) Mechanics.push_back(item);
-    }
 }
 
 void CountedDragKitLevel::Setup() {
     const CountedRow& row = Row();
     if (row.counter > 0) SetCounterForComplete(Bind(&CountedDragKitLevel::RunFinal), row.counter);
+    if (row.wireAfterHints) Wire(gameManager_);
     Run(row.setup, ItemAt(0), 0);
 }
 
 engine::Ref<game::Drag> CountedDragKitLevel::ItemAt(int index) const {
+    if (!Row().array.empty()) {
+        return index >= 0 && index < static_cast<int>(itemArray_.size())
+                   ? itemArray_[static_cast<std::size_t>(index)]
+                   : engine::Ref<game::Drag>();
+    }
     switch (index) {
     case 0:
         return item0_;
@@ -57,6 +73,29 @@ void CountedDragKitLevel::RunStepOf(int index) {
 
 void CountedDragKitLevel::RunRoutine(const engine::Ref<game::Drag>& item, int index) {
     Run(Row().routine, item, index);
+}
+
+void CountedDragKitLevel::RunCoverStep(const kit::Step& step, int index) {
+    const auto& all = Row().covers == kit::Covers::One
+                          ? std::vector<engine::Ref<engine::SpriteRenderer>>{cover_}
+                          : covers_;
+    switch (step.op) {
+    case kit::Op::CoverIn:
+        if (Row().covers == kit::Covers::One) {
+            SpriteTools::DoFadeIn(cover_, Seconds(step.delay));
+        } else if (index >= 0 && index < static_cast<int>(covers_.size())) {
+            SpriteTools::DoFadeIn(covers_[static_cast<std::size_t>(index)], Seconds(step.delay));
+        }
+        break;
+    case kit::Op::CoversOut:
+        for (const auto& cover : all) FadeOut(cover, Seconds(step.delay));
+        break;
+    case kit::Op::CoversOff:
+        for (const auto& cover : all) Hide(cover);
+        break;
+    default:
+        break;
+    }
 }
 
 void CountedDragKitLevel::RunFinal() {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/sprites/SpriteRenderer.h"
 #include "game/levels/scripts/common/DragKitLevel.h"
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 namespace game {
 
@@ -18,8 +20,15 @@ enum class CountedMode {
     Named,
 };
 
+/// The covers a counted row's steps fade: none, one `Cover`, or `Covers`, one per item.
+enum class Covers { None, One, PerItem };
+
 /// Slot indices of a row whose items stay where the asset placed them.
 inline constexpr std::array<int, 4> kNoSlots{-1, -1, -1, -1};
+
+/// The targets of a row whose item i belongs on the target named "PassiveTrigger_i".
+inline constexpr std::array<std::string_view, 4> kOwnTargets{
+    "PassiveTrigger_0", "PassiveTrigger_1", "PassiveTrigger_2", "PassiveTrigger_3"};
 
 /// The four-item named template's steps: item i, on its own target, shows its object, hides
 /// its target and itself, counts, offers the hint button again when i is below `hintOnBelow`,
@@ -44,6 +53,11 @@ struct CountedRow {
     /// Items in play, `Drag_0` up to `Drag_3` (or the names of `fields`).
     int items = 2;
     std::array<std::string_view, kMaxItems> fields{"Drag_0", "Drag_1", "Drag_2", "Drag_3"};
+    /// The one array field that holds the items instead (`Drags`); empty: `fields`.
+    std::string_view array{};
+    /// The items are wired after the hints are set up and the counter target set, rather
+    /// than before the hints: each hint then starts where the asset placed its item.
+    bool wireAfterHints = false;
     kit::CountedMode mode = kit::CountedMode::Counter;
     /// Given to `ActivateSlots`; 0: the level does not call it.
     int slots = 0;
@@ -53,6 +67,7 @@ struct CountedRow {
     std::array<std::string_view, kMaxItems> targets{};
     /// The counter target and its action `final`; 0: no counter target.
     int counter = 0;
+    kit::Covers covers = kit::Covers::None;
     /// Run once the hints are set up.
     kit::Steps setup{};
     /// Each item's step callback; an empty one runs `each`.
@@ -76,10 +91,18 @@ protected:
         static constexpr engine::Ref<game::Drag> CountedDragKitLevel::*kItems[] = {
             &CountedDragKitLevel::item0_, &CountedDragKitLevel::item1_,
             &CountedDragKitLevel::item2_, &CountedDragKitLevel::item3_};
-        for (int i = 0; i < row.items && i < static_cast<int>(CountedRow::kMaxItems); ++i) {
-            fields.Add(std::string(row.fields[static_cast<std::size_t>(i)]), kItems[i]);
+        if (!row.array.empty()) {
+            fields.Add(std::string(row.array), &CountedDragKitLevel::itemArray_);
+        } else {
+            for (int i = 0; i < row.items && i < static_cast<int>(CountedRow::kMaxItems); ++i) {
+                fields.Add(std::string(row.fields[static_cast<std::size_t>(i)]), kItems[i]);
+            }
         }
         DescribeSceneObjects(fields, row.objects);
+        if (row.covers == kit::Covers::One) fields.Add("Cover", &CountedDragKitLevel::cover_);
+        if (row.covers == kit::Covers::PerItem) {
+            fields.Add("Covers", &CountedDragKitLevel::covers_);
+        }
     }
 
     virtual const CountedRow& Row() const = 0;
@@ -91,18 +114,25 @@ protected:
     engine::Ref<game::Drag> ItemAt(int index) const override;
     std::string_view TargetOf(int index) const override;
     void RunRoutine(const engine::Ref<game::Drag>& item, int index) override;
+    void RunCoverStep(const kit::Step& step, int index) override;
 
 private:
     /// Item `index`'s step callback.
     void RunStepOf(int index);
     /// The counter's action, for the item whose step is running.
     void RunFinal();
+    /// Each item in the row's mode at its slot, reporting to its step callback.
+    void Wire(const engine::Ref<game::GameManager>& gameManager);
 
     engine::Ref<game::Drag> item0_;
     engine::Ref<game::Drag> item1_;
     engine::Ref<game::Drag> item2_;
     engine::Ref<game::Drag> item3_;
+    std::vector<engine::Ref<game::Drag>> itemArray_;
+    engine::Ref<game::GameManager> gameManager_;
     int stepIndex_ = 0;
+    engine::Ref<engine::SpriteRenderer> cover_;
+    std::vector<engine::Ref<engine::SpriteRenderer>> covers_;
 };
 
 namespace kit {

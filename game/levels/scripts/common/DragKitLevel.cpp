@@ -6,6 +6,7 @@
 #include "engine/sprites/SpriteRenderer.h"
 #include "game/core/WeakAction.h"
 #include "game/core/audio/AudioManager.h"
+#include "game/core/tools/SkeletonTools.h"
 #include "game/levels/LevelHint.h"
 #include "game/levels/mechanics/MechanicExtras.h"
 #include "game/levels/mechanics/PassiveTrigger.h"
@@ -34,6 +35,7 @@ void AddStepNeeds(const Steps& steps, LevelScriptNeeds& needs) {
         case Op::Switch:
         case Op::SwitchDelayed:
         case Op::SwitchAfter:
+        case Op::RestartSwitch:
             switchedTo = step.a;
             addAnimation(step.a);
             break;
@@ -159,6 +161,23 @@ void DragKitLevel::RunStep(const kit::Step& step, const engine::Ref<game::Drag>&
         break;
     case kit::Op::Routine:
         RunRoutine(item, index);
+        break;
+    case kit::Op::RestartSwitch:
+        RestartDelay(
+            WeakAction(*this, [index = step.a, loop = step.b != 0 ? kit::Loop::Yes : kit::Loop::No](
+                                  DragKitLevel& self) { self.Sw(index, loop); }),
+            Seconds(step.delay));
+        break;
+    case kit::Op::KillRestart:
+        KillRestartDelay();
+        break;
+    case kit::Op::DoneAfterLast:
+        CompleteByTime(SkeletonTools::GetLastAnimationDuration(Skeleton_0));
+        break;
+    case kit::Op::CoverIn:
+    case kit::Op::CoversOut:
+    case kit::Op::CoversOff:
+        RunCoverStep(step, index);
         break;
     case kit::Op::SwitchIfStill:
         SwitchIfStill(step.count, step.a, step.b != 0 ? kit::Loop::Yes : kit::Loop::No, step.delay);

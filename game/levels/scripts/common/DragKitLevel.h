@@ -94,6 +94,8 @@ protected:
     virtual std::string_view TargetOf(int index) const;
     /// The row's shared routine, run for `item`, item `index`.
     virtual void RunRoutine(const engine::Ref<game::Drag>& /*item*/, int /*index*/) {}
+    /// A step on the covers of a family that has them, for item `index`.
+    virtual void RunCoverStep(const kit::Step& /*step*/, int /*index*/) {}
 
 public:
     /// The right item (the only item of a level without decoys).

@@ -94,6 +94,19 @@ enum class Op : std::uint8_t {
     /// After `delay`: to animation `a` (looping when `b` is set) only if animation `count` is
     /// still current.
     SwitchIfStill,
+    /// The step's item's cover faded in over `delay`.
+    CoverIn,
+    /// Every cover faded out over `delay`, in list order.
+    CoversOut,
+    /// Every cover switched off.
+    CoversOff,
+    /// The game's one restartable timer started: after `delay`, to animation `a` (looping when
+    /// `b` is set).
+    RestartSwitch,
+    /// The game's one restartable timer killed.
+    KillRestart,
+    /// `CompleteByTime` with the length of the animation `Skeleton_0` last switched to.
+    DoneAfterLast,
 };
 
 /// One step of a row.
@@ -213,6 +226,21 @@ constexpr Step SwIfStill(int from, int to, Loop loop, DelayExpr after) {
 inline constexpr Step NextLoop{Op::Next, 0, 1};
 /// The row's routine.
 inline constexpr Step Routine{Op::Routine};
+/// FadeIn of the step's item's cover over `seconds`.
+constexpr Step FadeInCover(float seconds) {
+    return {.op = Op::CoverIn, .delay = Sec(seconds)};
+}
+/// FadeOut of every cover over `seconds`.
+constexpr Step FadeOutCovers(float seconds) {
+    return {.op = Op::CoversOut, .delay = Sec(seconds)};
+}
+inline constexpr Step HideCovers{Op::CoversOff};
+/// (after t: Sw k, looping as `loop` says), on the restartable timer.
+constexpr Step RestartSw(int index, Loop loop, DelayExpr after) {
+    return {.op = Op::RestartSwitch, .a = index, .b = loop == Loop::Yes ? 1 : 0, .delay = after};
+}
+inline constexpr Step KillRestart{Op::KillRestart};
+inline constexpr Step DoneAfterLast{Op::DoneAfterLast};
 
 /// Show x, x being the row's scene object `index`.
 constexpr Step ShowObject(int index) {

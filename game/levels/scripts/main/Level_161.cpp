@@ -10,7 +10,7 @@ public:
         .mode = kit::CountedMode::Named,
         .slots = 0,
         .itemSlots = kit::kNoSlots,
-        .targets = {"PassiveTrigger_0", "PassiveTrigger_1", "PassiveTrigger_2", "PassiveTrigger_3"},
+        .targets = kit::kOwnTargets,
         .counter = 4,
         .steps = kit::PlaceOnOwnTarget(3),
         .final = {kit::HideObject(0), kit::HideObject(1), kit::HideObject(2), kit::HideObject(3),

@@ -8,7 +8,7 @@ public:
     static constexpr CountedRow kRow{
         .mode = kit::CountedMode::Named,
         .slots = 2,
-        .targets = {"PassiveTrigger_0", "PassiveTrigger_1"},
+        .targets = kit::kOwnTargets,
         .counter = 2,
         .steps = {kit::Steps{kit::GuardTarget, kit::ShowObject(0), kit::HideTarget, kit::Hide,
                              kit::Inc, kit::Check, kit::HintOn, kit::Kill},

@@ -9,7 +9,7 @@ public:
         .items = 3,
         .mode = kit::CountedMode::Named,
         .slots = 3,
-        .targets = {"PassiveTrigger_0", "PassiveTrigger_1", "PassiveTrigger_2"},
+        .targets = kit::kOwnTargets,
         .setup = {kit::ShowObject(0), kit::ColliderOn(0)},
         .steps = {kit::Steps{kit::GuardTarget, kit::Inc, kit::Check, kit::Hide, kit::Kill,
                              kit::HintBtn, kit::ColliderOff(0), kit::ColliderOn(1),

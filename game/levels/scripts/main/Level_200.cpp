@@ -10,7 +10,7 @@ public:
         .mode = kit::CountedMode::Named,
         .slots = 3,
         .itemSlots = {1, 2, 0},
-        .targets = {"PassiveTrigger_0", "PassiveTrigger_1", "PassiveTrigger_2"},
+        .targets = kit::kOwnTargets,
         .each = {kit::GuardTarget, kit::Inc, kit::Hide, kit::ShowItemObject, kit::Kill,
                  kit::HintBtn, kit::Routine},
         .routine = {kit::IfCount(3, 6), kit::HideObject(0), kit::HideObject(1), kit::HideObject(2),

@@ -35,6 +35,13 @@ TableDelay Sec(float seconds) {
 
 // Transcribed from the level tables, independently of the scripts and the manifest.
 const std::vector<CountedCase> kCountedLevels = {
+    {"JB_9", D(2), 2, {1, 0}},
+    {"Level_116", D(3), 3, {0, 1}},
+    {"Level_123", D(1), 2, {0, 1}},
+    {"Level_155", D(1), 1, {1, 0}},
+    {"Level_188", D(2), 2, {1, 0}},
+    {"Level_197", D(1), 1, {0, 1}},
+    {"Level_361", D(3), 3, {0, 1}},
     {"Level_23", D(3), 3, {0, 1, 2}},
     {"Level_150", D(3), 3, {0, 1}},
     {"Level_190", D(3), 3, {0, 1}},
@@ -62,6 +69,7 @@ const std::vector<CountedCase> kCountedLevels = {
     {"Level_393", Sec(1), 5, {0, 1, 2}},
     {"Level_398", D(3), 4, {1, 0}},
     // Named targets.
+    {"Level_160", D(1), 1, {2, 1, 0}},
     {"Level_161", D(5), 5, {3, 1, 0, 2}},
     {"Level_164", D(1), 1, {1, 0}},
     {"Level_182", D(1), 1, {0, 1, 2, 3}},
@@ -78,7 +86,9 @@ const std::vector<CountedCase> kCountedLevels = {
 class CountedLevelTest : public testing_support::ShippedLevelTest {
 protected:
     bool Play(const std::string& className) {
-        return ShippedLevelTest::Play("LV_" + className.substr(std::string("Level_").size()));
+        const std::string main = "Level_";
+        return ShippedLevelTest::Play(
+            className.starts_with(main) ? "LV_" + className.substr(main.size()) : className);
     }
     engine::Ref<engine::SceneObject> Item(std::size_t index) const {
         return Mechanic(index)->GetSceneObject();
@@ -155,6 +165,23 @@ TEST_F(CountedLevelTest, ASequentialLevelRefusesALaterItemBeforeItsTurn) {
     Carry(1);
     RunFor(1.5f);
     EXPECT_EQ(level->CounterCurrentLevel, 2) << "its turn has come";
+}
+
+TEST_F(CountedLevelTest, Level116sSecondTouchCancelsTheFirstStepsPendingSwitch) {
+    ASSERT_TRUE(Play("Level_116"));
+    Carry(0);
+    RunFor(0.1f);
+    ASSERT_EQ(CurrentAnimation(), 1);
+    // The second item held on its target restarts the one timer with its own report.
+    Press(PositionOf(Mechanic(1)));
+    for (const auto& point : level->LevelHint->Hints.at(1)->Locations)
+        MoveTo(point->Position().XY());
+    for (float passed = 0.f; passed < Duration(1) + 0.5f; passed += kPointerStepSeconds) {
+        EXPECT_NE(CurrentAnimation(), 2) << "at " << passed << " s";
+        RunFor(kPointerStepSeconds);
+    }
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(CurrentAnimation(), 3);
 }
 
 TEST_F(CountedLevelTest, AFreeLevelCountsItsItemsInAnyOrderOnAnyTarget) {
