@@ -84,6 +84,10 @@ std::string LevelTree::AddObject(const std::string& under, Json object) {
     return path;
 }
 
+void LevelTree::SetRotation(const std::string& path, float degrees) {
+    At(path)["rotation"] = {0.0, 0.0, degrees};
+}
+
 std::string LevelTree::AddSprite(const std::string& name, SpriteOptions options) {
     Json renderer = Component("SpriteRenderer");
     if (options.size.x != 0.f || options.size.y != 0.f) {

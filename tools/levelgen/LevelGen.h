@@ -76,6 +76,8 @@ public:
     std::string AddObject(const std::string& under, Json object);
     /// Adds a sprite object named `name` as `options` say and returns its path.
     std::string AddSprite(const std::string& name, SpriteOptions options = {});
+    /// Turns the object at `path` about z by `degrees` (local).
+    void SetRotation(const std::string& path, float degrees);
     /// Adds a skeleton object named `name` under `under` with one animation per duration of
     /// `durations` (index order, named "anim_<index>") and returns its path.
     std::string AddSkeleton(const std::string& name, const Json& durations,
