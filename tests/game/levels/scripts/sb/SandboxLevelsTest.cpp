@@ -2,6 +2,9 @@
 // completion delay and the animation current when the next-level panel appears.
 #include "engine/object/Transform.h"
 #include "game/levels/scripts/common/RoadsLevel.h"
+#include "game/levels/scripts/common/SilhouetteLevel.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/object/SceneObject.h"
 #include "tests/game/levels/scripts/ShippedLevelFixture.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +50,14 @@ const std::vector<SandboxRow> kSandboxLevels = {
     // Tap sets.
     {"SB_8", {T(2), T(0), T(1)}, {{}, 2.f}, 2, {0}},
     {"SB_14", {T(1), T(0), T(2)}, {{}, 5.f}, 4, {0}},
+    // Silhouette fill: the fourth placement finishes, whatever the number of pieces. The
+    // fade-in form completes at once with 1 s; SB_6's picture, paused since the opening, plays.
+    {"SB_6", {Dr(2), Dr(0), Dr(4), Dr(1)}, {{}, 1.f}, 0, {}},
+    {"SB_7", {Dr(0), Dr(1), Dr(2), Dr(3)}, {{}, 1.f}, 0, {}},
+    {"SB_17", {Dr(3), Dr(2), Dr(1), Dr(0)}, {{}, 1.f}, 0, {}},
+    // The snap-in form completes 1 s after the fourth placement with 2 s, every cue played.
+    {"SB_15", {Dr(0), Dr(1), Dr(2), Dr(3)}, {{}, 2.f}, 0, {0, 1}},
+    {"SB_18", {Dr(1), Dr(0), Dr(3), Dr(2)}, {{}, 2.f}, 0, {0}},
     // Rotating roads: the asset starts them at 90, 180, 0 and 270 degrees.
     {"SB_13", {T(0), T(1), T(1), T(3), T(3), T(3)}, {{}, 4.f}, 1, {}},
     {"SB_19", {T(0), T(1), T(1), T(3), T(3), T(3)}, {{}, 4.f}, 2, {}},
@@ -129,6 +140,55 @@ TEST_F(SandboxEdge, Sb19TapsWorkAfterTheFinishAndASecondSolutionCompletesAgain) 
         RunFor(1.2f);
     }
     EXPECT_EQ(completions, 2);
+}
+
+TEST_F(SandboxEdge, SilhouetteFadeInFinishesOnTheFourthOfFivePieces) {
+    ASSERT_TRUE(Play("SB_6"));
+    EXPECT_EQ(level->Skeleton_0->TimeScale(), 0.f) << "the picture stands still";
+    for (std::size_t piece = 0; piece < 4; ++piece) {
+        SCOPED_TRACE(piece);
+        ASSERT_EQ(completions, 0);
+        DragAlongHint(piece);
+        RunFor(1.2f);
+    }
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(level->Skeleton_0->TimeScale(), 1.f) << "the finish sets the picture playing";
+    // The fifth piece no longer reacts: the level is complete.
+    DragAlongHint(4);
+    RunFor(1.2f);
+    EXPECT_EQ(level->CounterCurrentLevel, 4);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(SandboxEdge, SilhouetteSnapInCountsAFifthPieceDuringItsFinishWithoutFinishingAgain) {
+    ASSERT_TRUE(Play("SB_15"));
+    for (std::size_t piece = 0; piece < 4; ++piece) {
+        DragAlongHint(piece);
+        RunFor(0.2f);
+        if (piece < 3) RunFor(1.f);
+    }
+    // The fourth piece sits on its place while the silhouette fades; nothing is complete yet.
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(level->CounterCurrentLevel, 4);
+    DragAlongHint(4);
+    RunFor(0.1f);
+    EXPECT_EQ(level->CounterCurrentLevel, 5);
+    RunFor(1.f);
+    ASSERT_EQ(completions, 1);
+    EXPECT_NEAR(delays.front(), 2.f, 1e-4f);
+    for (const auto& piece : level.As<game::SilhouetteFields>()->Drags)
+        EXPECT_FALSE(piece->GetSceneObject()->ActiveSelf());
+}
+
+TEST_F(SandboxEdge, SilhouettePieceDroppedOnAnotherPlaceFliesBackUncounted) {
+    ASSERT_TRUE(Play("SB_7"));
+    const auto start = PositionOf(Mechanic(0));
+    Drag(start, HintEnd(3));
+    Release(HintEnd(3));
+    RunFor(1.5f);
+    EXPECT_EQ(level->CounterCurrentLevel, 0);
+    EXPECT_NEAR(engine::Vector2::Distance(PositionOf(Mechanic(0)), start), 0.f, 1.f);
+    EXPECT_TRUE(Mechanic(0)->GetSceneObject()->ActiveSelf());
 }
 
 TEST_F(SandboxEdge, Sb13TurnsOneTileAtATime) {
