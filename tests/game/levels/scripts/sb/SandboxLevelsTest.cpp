@@ -58,6 +58,9 @@ const std::vector<SandboxRow> kSandboxLevels = {
     // The snap-in form completes 1 s after the fourth placement with 2 s, every cue played.
     {"SB_15", {Dr(0), Dr(1), Dr(2), Dr(3)}, {{}, 2.f}, 0, {0, 1}},
     {"SB_18", {Dr(1), Dr(0), Dr(3), Dr(2)}, {{}, 2.f}, 0, {0}},
+    // One stroke through exactly seven targets.
+    {"SB_12", {Tr(0)}, {{}, 2.f}, 0, {}},
+    {"SB_20", {Tr(0)}, {{1, 2}, 0.5f}, 2, {}},
     // Rotating roads: the asset starts them at 90, 180, 0 and 270 degrees.
     {"SB_13", {T(0), T(1), T(1), T(3), T(3), T(3)}, {{}, 4.f}, 1, {}},
     {"SB_19", {T(0), T(1), T(1), T(3), T(3), T(3)}, {{}, 4.f}, 2, {}},
