@@ -7,8 +7,10 @@
 // Row members:
 //   "pieces"   {"field": name, "count": n}: an array field of n drags, or {"fields": [names]}:
 //              one drag field per name
-//   "placed"   [{"field": name, "inactive": bool}]: an array field of one sprite per piece,
-//              each over its piece's target (default none)
+//   "heldBack" piece indices whose item colliders start off and whose targets start
+//              switched off, until an earlier step hands them on (default none)
+//   "placed"   [{"field": name, "inactive": bool, "count": n}]: an array field of sprites, by
+//              default one per piece over its piece's target (default none)
 //   "recipe"   the moves of a `SolutionRecipe`: piece indices (default none)
 #include "tools/levelgen/LevelGen.h"
 
@@ -54,13 +56,19 @@ void Build(const Json& row, LevelTree& tree) {
         }
     }
     if (asArray) tree.ScriptFields()[row.at("pieces").at("field").get<std::string>()] = pieces;
+    for (const auto& held : row.value("heldBack", Json::array())) {
+        const auto index = held.get<std::size_t>();
+        tree.SetComponentEnabled("Mechanics/" + names.at(index) + "/Item", "BoxCollider", false);
+        tree.SetActive("Play/PassiveTrigger_" + std::to_string(index), false);
+    }
 
     for (const auto& spec : row.value("placed", Json::array())) {
         const auto field = spec.at("field").get<std::string>();
         Json sprites = Json::array();
-        for (int i = 0; i < count; ++i) {
+        const int placed = spec.value("count", count);
+        for (int i = 0; i < placed; ++i) {
             sprites.push_back(LevelTree::Ref(tree.AddSprite(
-                field + "_" + std::to_string(i), {.at = {Column(i, count), kTargetY},
+                field + "_" + std::to_string(i), {.at = {Column(i, placed), kTargetY},
                                                   .size = {180, 180},
                                                   .inactive = spec.value("inactive", false)})));
         }

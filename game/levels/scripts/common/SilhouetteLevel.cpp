@@ -11,8 +11,6 @@
 #include "game/core/ui/UIManager.h"
 #include "game/levels/LevelHint.h"
 
-#include <string>
-
 namespace game {
 
 namespace SilhouetteLevelSteps {
@@ -43,9 +41,8 @@ void SilhouetteFields::Arrange(const SilhouetteRow& row) {
 
 void SilhouetteFields::SetArray(std::uint8_t index, const SilhouetteRow& row) {
     const auto& piece = Drags[index];
-    if (!Guard(*piece)) return;
+    if (!OnTarget(*piece, index)) return;
     const auto target = piece->MechanicExtras->PassiveTrigger->GetSceneObject();
-    if (target->Name() != "PassiveTrigger_" + std::to_string(index)) return;
     if (row.form == SilhouetteRow::Form::FadeIn) {
         Hide(piece);
     } else {

@@ -58,6 +58,11 @@ const std::vector<SandboxRow> kSandboxLevels = {
     // The snap-in form completes 1 s after the fourth placement with 2 s, every cue played.
     {"SB_15", {Dr(0), Dr(1), Dr(2), Dr(3)}, {{}, 2.f}, 0, {0, 1}},
     {"SB_18", {Dr(1), Dr(0), Dr(3), Dr(2)}, {{}, 2.f}, 0, {0}},
+    // Other drags: SB_1's steps in turn, completing with the length of animation 3; SB_16's
+    // named targets in any order; SB_2's one drop.
+    {"SB_1", {Dr(0), Dr(1), Dr(2)}, {{3}}, 3, {0}},
+    {"SB_16", {Dr(2), Dr(0), Dr(1)}, {{}, 1.f}, 0, {}},
+    {"SB_2", {Dr(0)}, {{}, 2.f}, 0, {}},
     // One stroke through exactly seven targets.
     {"SB_12", {Tr(0)}, {{}, 2.f}, 0, {}},
     {"SB_20", {Tr(0)}, {{1, 2}, 0.5f}, 2, {}},
@@ -192,6 +197,21 @@ TEST_F(SandboxEdge, SilhouettePieceDroppedOnAnotherPlaceFliesBackUncounted) {
     EXPECT_EQ(level->CounterCurrentLevel, 0);
     EXPECT_NEAR(engine::Vector2::Distance(PositionOf(Mechanic(0)), start), 0.f, 1.f);
     EXPECT_TRUE(Mechanic(0)->GetSceneObject()->ActiveSelf());
+}
+
+TEST_F(SandboxEdge, Sb1LaterItemsWaitForTheStepBefore) {
+    ASSERT_TRUE(Play("SB_1"));
+    DragAlongHint(1);
+    RunFor(1.5f);
+    EXPECT_EQ(level->CounterCurrentLevel, 0) << "Drag_1 has no collider before step 0";
+    DragAlongHint(0);
+    RunFor(1.5f);
+    EXPECT_EQ(level->CounterCurrentLevel, 1);
+    EXPECT_EQ(CurrentAnimation(), 1);
+    DragAlongHint(1);
+    RunFor(1.5f);
+    EXPECT_EQ(level->CounterCurrentLevel, 2);
+    EXPECT_EQ(completions, 0);
 }
 
 TEST_F(SandboxEdge, Sb13TurnsOneTileAtATime) {
