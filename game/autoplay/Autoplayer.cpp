@@ -12,6 +12,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/StreamingManager.h"
+#include "game/core/ui/CustomButton.h"
 #include "game/core/ui/UIManager.h"
 #include "game/levels/LevelBase.h"
 #include "game/levels/LevelHint.h"
@@ -276,6 +277,11 @@ std::optional<std::string> Autoplayer::FollowRecipe(const SolutionRecipe& recipe
     if (!mechanic) return which + " names no mechanic";
     if (!mechanic->GetSceneObject()->ActiveInHierarchy()) {
         return which + " waits for " + mechanic->GetSceneObject()->Name() + " to show";
+    }
+    // A tap switched off for a while (an opening, a scene still playing) takes no press yet.
+    if (const auto button = mechanic->GetComponent<CustomButton>();
+        button && !(button->Enabled() && button->isEnabled() && button->Interactable())) {
+        return which + " waits for " + mechanic->GetSceneObject()->Name() + " to take presses";
     }
     // A drag goes the way its own hint shows.
     std::vector<engine::Vector3> path;

@@ -8,6 +8,8 @@
 //                sprite renderer or a scene object), or with "count" to an array; only the
 //                first k are switched on (default all)
 //   "skeletons"  [{"field": name, "count": n, "animations": [durations]}]: further skeletons
+//   "board"      {"field": name, "angles": [degrees]}: a board sprite holding one tile sprite per
+//                angle, turned about z by it, bound as an array to the field (default none)
 //   "slider"     the field of a 0..1 slider at 1 with a fill image (default none)
 //   "drag"       the field of a drag, with a target of its own and a hint after the taps'
 //                (default none)
@@ -87,6 +89,27 @@ void AddSlider(LevelTree& tree, const std::string& field) {
     tree.ScriptFields()[field] = LevelTree::Ref(path);
 }
 
+/// The board stands above the taps; its tiles sit in a row across it.
+constexpr Point kBoard{0, 700};
+constexpr float kTileSpacing = 220.f;
+
+void AddBoard(LevelTree& tree, const Json& spec) {
+    const auto board = tree.AddSprite("Board", {.at = kBoard, .size = {900, 260}});
+    const auto& angles = spec.at("angles");
+    const float first = -kTileSpacing * static_cast<float>(angles.size() - 1) / 2.f;
+    Json tiles = Json::array();
+    for (std::size_t i = 0; i < angles.size(); ++i) {
+        const auto name = spec.at("field").get<std::string>() + "_" + std::to_string(i);
+        const auto path =
+            tree.AddSprite(name, {.under = board,
+                                  .at = {first + kTileSpacing * static_cast<float>(i), 0},
+                                  .size = {200, 200}});
+        tree.SetRotation(path, angles[i].get<float>());
+        tiles.push_back(LevelTree::Ref(path));
+    }
+    tree.ScriptFields()[spec.at("field").get<std::string>()] = tiles;
+}
+
 void Build(const Json& row, LevelTree& tree) {
     FieldBinder binder(tree);
     int taps = 0;
@@ -113,6 +136,7 @@ void Build(const Json& row, LevelTree& tree) {
             return tree.AddSkeleton(name, spec.at("animations"));
         });
     }
+    if (row.contains("board")) AddBoard(tree, row.at("board"));
     if (row.contains("slider")) AddSlider(tree, row.at("slider").get<std::string>());
     if (row.contains("drag")) {
         binder.Bind({{"field", row.at("drag")}}, [&](const std::string& name) {

@@ -8,7 +8,9 @@
 // detour. Its first point lies left of the first target, away from every target, and below
 // world y 700, where a press still moves the pen.
 //
-// Row members: "count" (the draw count: targets on the row, default 2).
+// Row members: "count" (the draw count: targets on the row, default 2); "spacing" (between
+// the row's target centres, default 230; a closer row has narrower targets, so that long rows
+// stay on screen).
 #include "tools/levelgen/LevelGen.h"
 
 #include <algorithm>
@@ -32,8 +34,11 @@ constexpr float kLeadIn = 150.f;
 /// Most distance between two hint points: less than a target's width.
 constexpr float kHintStep = 40.f;
 
-float TargetX(int index, int count) {
-    return (static_cast<float>(index) - static_cast<float>(count - 1) / 2.f) * kSpacing;
+/// Space left between two targets of a closer row.
+constexpr float kGap = 20.f;
+
+float TargetX(int index, int count, float spacing) {
+    return (static_cast<float>(index) - static_cast<float>(count - 1) / 2.f) * spacing;
 }
 
 /// Evenly spaced points from `from` to `to` on the row, none farther than `kHintStep` apart.
@@ -49,9 +54,11 @@ std::vector<Point> StrokeAlongRow(float from, float to) {
 
 void Build(const Json& row, LevelTree& tree) {
     const int count = std::max(1, row.value("count", 2));
+    const float spacing = row.value("spacing", kSpacing);
+    const float width = std::min(kTargetSize.x, spacing - kGap);
     for (int i = 0; i < count; ++i) {
-        tree.AddTarget("PassiveTrigger_" + std::to_string(i), {TargetX(i, count), kRowY},
-                       kTargetSize);
+        tree.AddTarget("PassiveTrigger_" + std::to_string(i), {TargetX(i, count, spacing), kRowY},
+                       {width, kTargetSize.y});
     }
     tree.AddTarget("PassiveTrigger_" + std::to_string(count), kDetour, kTargetSize);
 
@@ -64,7 +71,8 @@ void Build(const Json& row, LevelTree& tree) {
     tree.AddObject(draw, {{"name", "Line"},
                           {"components", Json::array({LevelTree::Component("LineRenderer")})}});
     tree.ScriptFields()["drawUtility"] = LevelTree::Ref(draw);
-    tree.AddHint(StrokeAlongRow(TargetX(0, count) - kLeadIn, TargetX(count - 1, count) + kLeadIn));
+    tree.AddHint(StrokeAlongRow(TargetX(0, count, spacing) - kLeadIn,
+                                TargetX(count - 1, count, spacing) + kLeadIn));
 }
 
 } // namespace

@@ -84,6 +84,25 @@ std::string LevelTree::AddObject(const std::string& under, Json object) {
     return path;
 }
 
+void LevelTree::SetActive(const std::string& path, bool active) {
+    At(path)["active"] = active;
+}
+
+void LevelTree::SetComponentEnabled(const std::string& path, const std::string& type,
+                                    bool enabled) {
+    for (auto& component : At(path)["components"]) {
+        if (component.at("type") == type) {
+            component["enabled"] = enabled;
+            return;
+        }
+    }
+    throw std::invalid_argument("no " + type + " at " + path);
+}
+
+void LevelTree::SetRotation(const std::string& path, float degrees) {
+    At(path)["rotation"] = {0.0, 0.0, degrees};
+}
+
 std::string LevelTree::AddSprite(const std::string& name, SpriteOptions options) {
     Json renderer = Component("SpriteRenderer");
     if (options.size.x != 0.f || options.size.y != 0.f) {

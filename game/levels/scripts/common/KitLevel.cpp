@@ -152,6 +152,11 @@ bool KitLevel::Guard(const MechanicBase& mechanic) {
     return mechanic.MechanicExtras && mechanic.MechanicExtras->PassiveTrigger;
 }
 
+bool KitLevel::OnTarget(const MechanicBase& mechanic, int index) {
+    return Guard(mechanic) && mechanic.MechanicExtras->PassiveTrigger->GetSceneObject()->Name() ==
+                                  "PassiveTrigger_" + std::to_string(index);
+}
+
 namespace kit {
 
 LevelScriptNeeds SingleMechanicNeeds(const DelayExpr& delay, std::initializer_list<Sound> sounds,

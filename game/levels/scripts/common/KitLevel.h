@@ -104,6 +104,9 @@ protected:
     // Step bookkeeping.
     /// A drag's step applies: its item touches a target now.
     static bool Guard(const MechanicBase& mechanic);
+    /// A named step applies: the item touches the target named "PassiveTrigger_" followed by
+    /// `index` now.
+    static bool OnTarget(const MechanicBase& mechanic, int index);
     /// Retires a finished step: the item hidden or disabled as `how` says, then its hint
     /// killed.
     void Retire(const engine::Ref<MechanicBase>& mechanic, kit::RetireBy how);

@@ -21,6 +21,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 #include <string>
 #include <typeinfo>
@@ -47,6 +48,23 @@ struct LaterSwitch {
 /// Which cues a level plays, by position in its cue list; `kAllCues` stands for every cue.
 using Cues = std::vector<int>;
 inline const Cues kAllCues{-1};
+
+/// A move of a level table: a tap on a mechanic of `Mechanics`, a drag of it along its hint,
+/// or a stroke along its hint.
+struct Move {
+    enum class Kind { Tap, Drag, Trace };
+    Kind kind;
+    std::size_t mechanic;
+};
+inline Move T(std::size_t mechanic) {
+    return {Move::Kind::Tap, mechanic};
+}
+inline Move Dr(std::size_t mechanic) {
+    return {Move::Kind::Drag, mechanic};
+}
+inline Move Tr(std::size_t mechanic) {
+    return {Move::Kind::Trace, mechanic};
+}
 
 /// The game scene playing one shipped (generated) level asset, chosen by its remote-order name
 /// ("LV_3", "JB_6"), with its completions recorded from its initialisation on. The pointer
@@ -184,6 +202,27 @@ protected:
     void DragAlongHint(std::size_t index) {
         Drag(PositionOf(Mechanic(index)), HintEnd(index));
         Release(HintEnd(index));
+    }
+    /// `move` made on the level in play.
+    void Make(const Move& move) {
+        switch (move.kind) {
+        case Move::Kind::Tap: TapMechanic(move.mechanic); break;
+        case Move::Kind::Drag: DragAlongHint(move.mechanic); break;
+        case Move::Kind::Trace: TraceHint(move.mechanic); break;
+        }
+    }
+    /// `moves` made in order, `between` seconds apart, none of them but the last completing the
+    /// level; then the simulated clock runs until the level completes or `within` seconds
+    /// have passed.
+    void SolveWith(const std::vector<Move>& moves, float between, float within) {
+        for (std::size_t i = 0; i < moves.size(); ++i) {
+            SCOPED_TRACE("move " + std::to_string(i));
+            if (i > 0) RunFor(between);
+            ASSERT_EQ(completions, 0) << "completed before its last move";
+            Make(moves[i]);
+        }
+        for (float waited = 0.f; completions == 0 && waited < within; waited += 0.05f)
+            RunFor(0.05f);
     }
     /// Presses at the first point of hint `index`'s path, moves through the others and lifts:
     /// a scrub or a stroke along it.

@@ -19,18 +19,9 @@ using testing_support::Cues;
 using testing_support::TableDelay;
 const Cues kAll = testing_support::kAllCues;
 
-/// A tap on a mechanic of `Mechanics`, or a drag of it along its hint.
-struct Move {
-    enum class Kind { Tap, Drag };
-    Kind kind;
-    std::size_t mechanic;
-};
-Move T(std::size_t mechanic) {
-    return {Move::Kind::Tap, mechanic};
-}
-Move Dr(std::size_t mechanic) {
-    return {Move::Kind::Drag, mechanic};
-}
+using testing_support::Dr;
+using testing_support::Move;
+using testing_support::T;
 
 struct TapDrivenRow {
     const char* className;
@@ -109,13 +100,6 @@ protected:
     /// The next-level panel shows this long after the completion's delay.
     static constexpr float kPanelAfterDelay = 0.75f;
 
-    void Make(const Move& move) {
-        if (move.kind == Move::Kind::Tap) {
-            TapMechanic(move.mechanic);
-        } else {
-            DragAlongHint(move.mechanic);
-        }
-    }
     float ExpectedDelay(const TapDrivenRow& row) const {
         if (!row.delaySkeleton) return Evaluate(row.delay);
         const auto object = level->GetTransform()->Find(row.delaySkeleton);
@@ -133,14 +117,8 @@ TEST_P(TapDrivenLevel, ItsMovesCompleteItOnceWithItsRowsDelayAndFinalAnimation) 
     ASSERT_TRUE(PlayNamingCueClips(row.remoteName));
     EXPECT_EQ(RegisteredName(), row.className);
 
-    for (std::size_t i = 0; i < row.moves.size(); ++i) {
-        SCOPED_TRACE("move " + std::to_string(i));
-        if (i > 0) RunFor(kBetweenMoves);
-        ASSERT_EQ(completions, 0) << "completed before its last move";
-        Make(row.moves[i]);
-    }
-    for (float waited = 0.f; completions == 0 && waited < kCompletionWithin; waited += 0.05f)
-        RunFor(0.05f);
+    SolveWith(row.moves, kBetweenMoves, kCompletionWithin);
+    if (HasFatalFailure()) return;
     ASSERT_EQ(completions, 1);
     ASSERT_EQ(delays.size(), 1u);
     EXPECT_NEAR(delays.front(), ExpectedDelay(row), 1e-4f);
