@@ -3,7 +3,10 @@
 //
 // Row members: "parts" (default one part: [{"eraser": "Eraser", "cover": "Cover"}]), each with
 // "eraser" and "cover" (the script's fields of the eraser and of its cover), "at" ([x, y] of the
-// cover's centre, default [0, 250]) and "size" ([w, h] of the cover, default [400, 400]).
+// cover's centre, default [0, 250]) and "size" ([w, h] of the cover, default [400, 400]);
+// "hintOver" (the index of the part whose cover its hint scrubs, default its own: a cover to
+// spare points at the one to erase); "recipe" (true: a `SolutionRecipe` scrubs the parts in order,
+// for levels whose finished parts keep their hints).
 //
 // The cover is placed on the mechanics canvas, whose units are the world's (one per reference
 // pixel, origin at the screen centre), so the card and the finger meet in the same frame. It
@@ -44,11 +47,21 @@ std::vector<Point> ScrubPath(Point centre, Point size) {
     return path;
 }
 
-void BuildPart(const Json& part, int index, LevelTree& tree) {
+/// Where a part's cover sits and how large it is.
+struct Placement {
+    Point centre;
+    Point size;
+};
+
+Placement PlacementOf(const Json& part) {
     const auto at = part.value("at", std::vector<float>{kCentre.x, kCentre.y});
     const auto extent = part.value("size", std::vector<float>{400.f, 400.f});
-    const Point centre{at.at(0), at.at(1)};
-    const Point size{extent.at(0), extent.at(1)};
+    return {{at.at(0), at.at(1)}, {extent.at(0), extent.at(1)}};
+}
+
+/// Builds one part and answers the path of its eraser.
+std::string BuildPart(const Json& part, int index, LevelTree& tree) {
+    const auto [centre, size] = PlacementOf(part);
     const std::string coverField = part.value("cover", std::string("Cover"));
     const std::string eraserField = part.value("eraser", std::string("Eraser"));
 
@@ -72,12 +85,20 @@ void BuildPart(const Json& part, int index, LevelTree& tree) {
 
     tree.ScriptFields()[eraserField] = LevelTree::Ref(eraser);
     tree.ScriptFields()[coverField] = LevelTree::Ref(cover);
-    tree.AddHint(ScrubPath(centre, size));
+    return eraser;
 }
 
 void Build(const Json& row, LevelTree& tree) {
     const Json parts = row.value("parts", Json::array({Json::object()}));
-    for (std::size_t i = 0; i < parts.size(); ++i) BuildPart(parts[i], static_cast<int>(i), tree);
+    Json moves = Json::array();
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        moves.push_back(LevelTree::Ref(BuildPart(parts[i], static_cast<int>(i), tree)));
+        const auto [centre, size] = PlacementOf(parts.at(parts[i].value("hintOver", i)));
+        tree.AddHint(ScrubPath(centre, size));
+    }
+    if (row.value("recipe", false)) {
+        tree.AddRootComponent(LevelTree::Component("SolutionRecipe", {{"Moves", moves}}));
+    }
 }
 
 } // namespace

@@ -90,6 +90,51 @@ const std::vector<ScratchRowCase> kScratchLevels = {
     {"Level_384", "LV_384", 0.5f, {{}, 2.f}, 1},
     {"Level_385", "LV_385", 0.5f, kD1, 1},
     {"Level_394", "LV_394", 0.75f, kD1, 1},
+    {"Level_42", "LV_42", 0.75f, kD1, 1},
+    {"Level_422", "LV_422", 0.5f, {{}, 2.f}, 1, LaterSwitch{kD1, 2}},
+    {"Level_431", "LV_431", 0.5f, {{}, 2.f}, 2, LaterSwitch{{{2}}, 3}},
+    {"Level_433", "LV_433", 0.75f, {{}, 2.f}, 1, LaterSwitch{kD1, 2}},
+    {"Level_439", "LV_439", 0.75f, kD1, 1},
+    {"Level_44", "LV_44", 0.4f, kD1, 1},
+    {"Level_440", "LV_440", 0.5f, kD1, 1},
+    {"Level_447", "LV_447", 0.75f, kD1, 1},
+    {"Level_449", "LV_449", 0.75f, kD1, 1},
+    {"Level_45", "LV_45", 0.7f, {{1}, 1.f}, 1},
+    {"Level_477", "LV_477", 0.75f, kD1, 1},
+    {"Level_480", "LV_480", 0.75f, kD1, 1},
+    {"Level_486", "LV_486", 0.75f, kD1, 1},
+    {"Level_488", "LV_488", 0.75f, kD1, 1},
+    {"Level_489", "LV_489", 0.75f, kD1, 1},
+    {"Level_495", "LV_495", 0.75f, kD1, 1},
+    {"Level_496", "LV_496", 0.75f, kD1, 1},
+    {"Level_511", "LV_511", 0.75f, kD1, 1},
+    {"Level_516", "LV_516", 0.95f, kD1, 1},
+    {"Level_517", "LV_517", 0.85f, kD1, 1},
+    {"Level_519", "LV_519", 0.85f, kD1, 1},
+    {"Level_523", "LV_523", 0.85f, kD1, 1},
+    {"Level_543", "LV_543", 0.85f, kD1, 1},
+    {"Level_547", "LV_547", 0.85f, kD1, 1},
+    {"Level_553", "LV_553", 0.85f, kD1, 1},
+    {"Level_565", "LV_565", 0.85f, kD1, 1},
+    {"Level_567", "LV_567", 0.85f, kD1, 2},
+    {"Level_568", "LV_568", 0.85f, kD1, 1},
+    {"Level_57", "LV_57", 0.7f, kD1, 1},
+    {"Level_571", "LV_571", 0.85f, kD1, 1},
+    {"Level_576", "LV_576", 0.85f, kD1, 1},
+    {"Level_595", "LV_595", 0.85f, kD1, 1},
+    {"Level_597", "LV_597", 0.85f, kD1, 1},
+    {"Level_598", "LV_598", 0.85f, {{}, 1.f}, 1},
+    {"Level_599", "LV_599", 0.85f, {{}, 1.f}, 1},
+    {"Level_602", "LV_602", 0.85f, {{}, 1.f}, 1},
+    {"Level_61", "LV_61", 0.7f, kD1, 1},
+    {"Level_68", "LV_68", 0.8f, {{}, 2.f}, 1},
+    {"Level_70", "LV_70", 0.9f, {{}, 2.f}, 1},
+    {"Level_71", "LV_71", 0.8f, kD1, 1},
+    {"Level_79", "LV_79", 0.8f, {{2}}, 2},
+    {"Level_90", "LV_90", 0.6f, kD1, 1},
+    {"Level_91", "LV_91", 0.8f, kD1, 1},
+    {"Level_92", "LV_92", 0.9f, {{1}, 1.f}, 1},
+    {"Level_94", "LV_94", 0.7f, kD1, 1},
 };
 
 /// A shipped scratch level and ways to erase its covers: along a hint's path with the brush
@@ -244,6 +289,27 @@ TEST_F(ScratchLevelTest, Level125ErasedDuringItsIntroIsFollowedByTheIntroSwitch)
     EXPECT_EQ(CurrentAnimation(), 2);
     RunFor(Duration(0) + 0.1f);
     EXPECT_EQ(CurrentAnimation(), 1);
+}
+
+// Level_79's idle loop starts 2 s in on the game's restartable timer; the completion stops it.
+TEST_F(ScratchLevelTest, Level79SolvedWithinTwoSecondsNeverShowsItsIdleLoop) {
+    ASSERT_TRUE(Play("LV_79"));
+    EraseCells(CardOf(), CellsAtMost(0.8f) + 1);
+    ASSERT_EQ(completions, 1);
+    EXPECT_EQ(CurrentAnimation(), 2);
+    RunFor(2.5f);
+    EXPECT_EQ(CurrentAnimation(), 2);
+}
+
+TEST_F(ScratchLevelTest, Level79SolvedLaterInterruptsItsIdleLoopWithAnimation2) {
+    ASSERT_TRUE(Play("LV_79"));
+    RunFor(1.9f);
+    EXPECT_NE(CurrentAnimation(), 1);
+    RunFor(0.2f);
+    EXPECT_EQ(CurrentAnimation(), 1);
+    EraseCells(CardOf(), CellsAtMost(0.8f) + 1);
+    ASSERT_EQ(completions, 1);
+    EXPECT_EQ(CurrentAnimation(), 2);
 }
 
 TEST_F(ScratchLevelTest, Level219MovesOnFromItsOpeningOnceItHasPlayed) {
