@@ -10,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -391,5 +393,245 @@ INSTANTIATE_TEST_SUITE_P(Orders, Level181,
                          ::testing::Values(TwoCoverOrder{"Cover1First", 0, 1},
                                            TwoCoverOrder{"Cover2First", 1, 0}),
                          [](const auto& order) { return std::string(order.param.name); });
+
+/// The erase variants judge shares stroke by stroke: these strokes run through exact counts of
+/// cells of one or more covers without lifting the finger in between.
+class EraseVariantTest : public ScratchLevelTest {
+protected:
+    /// Plays `remoteName` past its opening with a brush on every card too small to reach a
+    /// neighbouring cell.
+    bool PlayWithFineBrushes(const char* remoteName) {
+        if (!Play(remoteName)) return false;
+        WatchTheOpening();
+        for (std::size_t i = 0; i < level->Mechanics.size(); ++i) {
+            const auto card = CardOf(i);
+            card->SetBrushRadius(0.25f * card->Surface()->GetSprite().size.x / kCells);
+        }
+        return true;
+    }
+
+    /// A route over the first `count` cells of `card`'s grid, row by row from the top, each row
+    /// the other way from the one before; it enters from above the card and leaves upwards
+    /// through cells already erased.
+    std::vector<Vector2> CellRoute(const engine::Ref<engine::ScratchCard>& card, int count) const {
+        const auto surface = card->Surface();
+        const Vector2 centre = surface->GetTransform()->Position().XY();
+        const Vector2 size = surface->GetSprite().size;
+        const auto x = [&](int column) {
+            return centre.x + ((column + 0.5f) / kCells - 0.5f) * size.x;
+        };
+        const auto y = [&](int row) { return centre.y + (0.5f - (row + 0.5f) / kCells) * size.y; };
+        const float above = centre.y + size.y / 2 + size.y / kCells;
+        std::vector<Vector2> route{{x(0), above}};
+        int column = 0;
+        for (int row = 0; count > 0; ++row) {
+            const bool rightwards = row % 2 == 0;
+            const int inRow = std::min(count, kCells);
+            column = rightwards ? inRow - 1 : kCells - inRow;
+            route.push_back({x(rightwards ? 0 : kCells - 1), y(row)});
+            route.push_back({x(column), y(row)});
+            count -= inRow;
+        }
+        route.push_back({x(column), above});
+        return route;
+    }
+
+    /// Presses at the route's start and moves through it; the finger stays down.
+    void StrokeThrough(const std::vector<Vector2>& route) {
+        Press(route.front());
+        for (std::size_t i = 1; i < route.size(); ++i) MoveTo(route[i]);
+        lastPoint_ = route.back();
+    }
+    void Lift() { Release(lastPoint_); }
+
+    /// The fewest cells whose share is not below `share`.
+    static int CellsAtLeast(float share) {
+        const int cells = CellsAtMost(share);
+        return static_cast<float>(cells) / kGrid < share ? cells + 1 : cells;
+    }
+
+    static constexpr int kCells = engine::ScratchCard::kGridCells;
+    static constexpr float kGrid = static_cast<float>(kCells * kCells);
+
+private:
+    Vector2 lastPoint_{};
+};
+
+struct PartLevelCase {
+    const char* remoteName;
+    std::size_t parts;
+    float share;
+    /// The animation that follows the success animation, if any.
+    std::optional<int> then;
+};
+
+// Transcribed from the two-part erase tables.
+const PartLevelCase kPartLevels[] = {
+    {"LV_438", 2, 0.8f, std::nullopt},
+    {"LV_444", 3, 0.75f, 2},
+    {"LV_490", 2, 0.8f, 2},
+};
+
+class PartLevel : public EraseVariantTest,
+                  public ::testing::WithParamInterface<std::tuple<PartLevelCase, bool>> {};
+
+TEST_P(PartLevel, CompletesOnceEveryPartIsErasedStrictlyPastItsShareInAnyOrder) {
+    const auto& [row, reversed] = GetParam();
+    ASSERT_TRUE(PlayWithFineBrushes(row.remoteName));
+    ASSERT_EQ(level->Mechanics.size(), row.parts);
+    std::vector<std::size_t> order(row.parts);
+    for (std::size_t i = 0; i < row.parts; ++i) order[i] = reversed ? row.parts - 1 - i : i;
+
+    const auto erase = [&](std::size_t part, int cells) {
+        StrokeThrough(CellRoute(CardOf(part), cells));
+        Lift();
+    };
+    for (std::size_t k = 0; k + 1 < order.size(); ++k) {
+        erase(order[k], CellsAtMost(row.share) + 1);
+        EXPECT_EQ(completions, 0) << "part " << order[k] << " alone";
+        EXPECT_TRUE(level->LevelHint->Hints.at(order[k])->IsLive())
+            << "a finished part keeps its hint until the level completes";
+    }
+    erase(order.back(), CellsAtMost(row.share));
+    EXPECT_EQ(completions, 0) << "the last part at its share exactly";
+
+    erase(order.back(), CellsAtMost(row.share) + 1);
+    ExpectOneCompletionAfter(kD1);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(CurrentAnimation(), 1);
+    EXPECT_FALSE(level->LevelHint->IsThereAnyLive());
+    RunFor(Duration(1) + 0.1f);
+    EXPECT_EQ(CurrentAnimation(), row.then.value_or(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, PartLevel,
+                         ::testing::Combine(::testing::ValuesIn(kPartLevels), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).remoteName) +
+                                    (std::get<1>(info.param) ? "LastPartFirst" : "InOrder");
+                         });
+
+class OneStrokeLevel : public EraseVariantTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    static constexpr float kShare = 0.85f;
+    engine::Ref<engine::ScratchCard> RealCard() const { return CardOf(0); }
+    engine::Ref<engine::ScratchCard> DecoyCard() const { return CardOf(1); }
+};
+
+TEST_P(OneStrokeLevel, TwoStrokesThatEachEraseHalfTheCoverNeverComplete) {
+    ASSERT_TRUE(PlayWithFineBrushes(GetParam()));
+    for (int stroke = 0; stroke < 2; ++stroke) {
+        SCOPED_TRACE(stroke);
+        StrokeThrough(CellRoute(RealCard(), CellsAtMost(0.5f)));
+        EXPECT_NEAR(RealCard()->ErasedShare(), 0.5f, 1e-6f);
+        Lift();
+        EXPECT_EQ(RealCard()->ErasedShare(), 0.f) << "every release restores the cover";
+    }
+    StrokeThrough(CellRoute(RealCard(), CellsAtMost(kShare)));
+    RunFor(0.2f);
+    EXPECT_EQ(completions, 0) << "at the share exactly";
+}
+
+TEST_P(OneStrokeLevel, OneStrokePastTheShareCompletesBeforeTheFingerLifts) {
+    ASSERT_TRUE(PlayWithFineBrushes(GetParam()));
+    StrokeThrough(CellRoute(RealCard(), CellsAtMost(kShare) + 1));
+    ExpectOneCompletionAfter(kD1);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(CurrentAnimation(), 1);
+    EXPECT_FALSE(level->LevelHint->IsThereAnyLive());
+
+    Lift();
+    StrokeThrough(CellRoute(RealCard(), kCells * kCells));
+    Lift();
+    EXPECT_EQ(completions, 1) << "a restored cover does not report again";
+}
+
+TEST_P(OneStrokeLevel, RubbingTheDecoyAwayCompletesNothingAndIsUndoneOnRelease) {
+    ASSERT_TRUE(PlayWithFineBrushes(GetParam()));
+    StrokeThrough(CellRoute(DecoyCard(), kCells * kCells));
+    EXPECT_EQ(DecoyCard()->ErasedShare(), 1.f);
+    RunFor(0.2f);
+    EXPECT_EQ(completions, 0);
+    Lift();
+    EXPECT_EQ(DecoyCard()->ErasedShare(), 0.f);
+    EXPECT_EQ(completions, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, OneStrokeLevel, ::testing::Values("LV_521", "LV_531"));
+
+struct SelectiveCase {
+    const char* remoteName;
+    float eraseAbove;
+    float spareBelow;
+    testing_support::TableDelay delay;
+    int successAnimation;
+};
+
+// Transcribed from the selective erase tables.
+const SelectiveCase kSelectiveLevels[] = {
+    {"LV_533", 0.7f, 0.5f, {{}, 1.f}, 1},
+    {"LV_540", 0.7f, 0.5f, {{}, 1.f}, 1},
+    {"LV_549", 0.95f, 0.2f, kD1, 1},
+    {"LV_566", 0.9f, 0.1f, {{}, 1.f}, 2},
+};
+
+class SelectiveLevel : public EraseVariantTest,
+                       public ::testing::WithParamInterface<SelectiveCase> {
+protected:
+    engine::Ref<engine::ScratchCard> SpareCard() const { return CardOf(0); }
+    engine::Ref<engine::ScratchCard> EraseCard() const { return CardOf(1); }
+
+    /// One stroke over `spare` cells of the cover to spare, then `erase` cells of the other.
+    void StrokeBoth(int spare, int erase) {
+        auto route = CellRoute(SpareCard(), spare);
+        const auto second = CellRoute(EraseCard(), erase);
+        if (spare == 0) route.clear();
+        route.insert(route.end(), second.begin(), second.end());
+        StrokeThrough(route);
+    }
+};
+
+TEST_P(SelectiveLevel, ReleasesOutsideItsStrictBoundsRestoreBothCovers) {
+    const auto& row = GetParam();
+    ASSERT_TRUE(PlayWithFineBrushes(row.remoteName));
+    struct Attempt {
+        const char* what;
+        int spare;
+        int erase;
+    };
+    const Attempt attempts[] = {
+        {"the cover to spare at its bound", CellsAtLeast(row.spareBelow),
+         CellsAtMost(row.eraseAbove) + 1},
+        {"the cover to erase at its bound", 0, CellsAtMost(row.eraseAbove)},
+    };
+    for (const auto& attempt : attempts) {
+        SCOPED_TRACE(attempt.what);
+        StrokeBoth(attempt.spare, attempt.erase);
+        Lift();
+        EXPECT_EQ(completions, 0);
+        EXPECT_EQ(SpareCard()->ErasedShare(), 0.f);
+        EXPECT_EQ(EraseCard()->ErasedShare(), 0.f);
+    }
+}
+
+TEST_P(SelectiveLevel, CompletesOnReleaseInsideItsBoundsAndOnlyOnce) {
+    const auto& row = GetParam();
+    ASSERT_TRUE(PlayWithFineBrushes(row.remoteName));
+    StrokeBoth(CellsAtLeast(row.spareBelow) - 1, CellsAtMost(row.eraseAbove) + 1);
+    RunFor(0.2f);
+    EXPECT_EQ(completions, 0) << "judged on release";
+    Lift();
+    ExpectOneCompletionAfter(row.delay);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(CurrentAnimation(), row.successAnimation);
+    EXPECT_FALSE(level->LevelHint->IsThereAnyLive());
+
+    StrokeBoth(0, kCells * kCells);
+    Lift();
+    EXPECT_EQ(completions, 1) << "a completed level judges no more releases";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, SelectiveLevel, ::testing::ValuesIn(kSelectiveLevels),
+                         [](const auto& row) { return std::string(row.param.remoteName); });
 
 } // namespace
