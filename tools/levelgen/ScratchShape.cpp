@@ -5,7 +5,9 @@
 // "eraser" and "cover" (the script's fields of the eraser and of its cover), "at" ([x, y] of the
 // cover's centre, default [0, 250]) and "size" ([w, h] of the cover, default [400, 400]);
 // "hintOver" (the index of the part whose cover its hint scrubs, default its own: a cover to
-// spare points at the one to erase); "recipe" (true: a `SolutionRecipe` scrubs the parts in order,
+// spare points at the one to erase); "tool" (the script's field of an animated tool, switched
+// off at start, that shows while the eraser's pointer cuts: the pointer gets a trigger box and
+// the cover a passive trigger over its upper half); "recipe" (true: a `SolutionRecipe` scrubs the parts in order,
 // for levels whose finished parts keep their hints).
 //
 // The cover is placed on the mechanics canvas, whose units are the world's (one per reference
@@ -59,8 +61,11 @@ Placement PlacementOf(const Json& part) {
     return {{at.at(0), at.at(1)}, {extent.at(0), extent.at(1)}};
 }
 
-/// Builds one part and answers the path of its eraser.
-std::string BuildPart(const Json& part, int index, LevelTree& tree) {
+/// The trigger box of an eraser's pointer that cuts with a tool.
+constexpr Point kToolPointer{60, 60};
+
+/// Builds one part and answers the path of its eraser; `cuts`: its pointer enters triggers.
+std::string BuildPart(const Json& part, int index, bool cuts, LevelTree& tree) {
     const auto [centre, size] = PlacementOf(part);
     const std::string coverField = part.value("cover", std::string("Cover"));
     const std::string eraserField = part.value("eraser", std::string("Eraser"));
@@ -75,7 +80,15 @@ std::string BuildPart(const Json& part, int index, LevelTree& tree) {
                          "Eraser", {{"MechanicExtras", LevelTree::Ref(eraser + "/EraserSprite")},
                                     {"scratchCard", LevelTree::Ref(card)},
                                     {"eraseMeter", LevelTree::Ref(card)}})}));
-    tree.AddItem(eraser, "EraserSprite", {});
+    tree.AddItem(eraser, "EraserSprite", cuts ? kToolPointer : Point{});
+    // Over the cover's upper half, clear of the pointer at rest on the cover's centre and of
+    // the path's turning points, where presses land.
+    if (cuts) {
+        const float height = size.y / 2 - kBrush;
+        tree.AddTarget("CutTrigger_" + std::to_string(index),
+                       {centre.x, centre.y + kBrush + height / 2},
+                       {size.x - 2 * (kInset + kBrush), height});
+    }
     // Live only once the eraser has set it up over its cover; its progress meter beside it.
     tree.AddSprite("ScratchCard",
                    {.under = eraser,
@@ -88,11 +101,23 @@ std::string BuildPart(const Json& part, int index, LevelTree& tree) {
     return eraser;
 }
 
+/// An animated tool named `field`, switched off, bound to the script's `field`.
+void AddTool(const std::string& field, LevelTree& tree) {
+    const Json animations = Json::array({{{"name", "anim_0"}, {"duration", 1.f}}});
+    Json tool = {{"name", field},
+                 {"active", false},
+                 {"components", Json::array({LevelTree::Component(
+                                    "Skeleton", {{"data", {{"animations", animations}}}})})}};
+    tree.ScriptFields()[field] = LevelTree::Ref(tree.AddObject("Art", std::move(tool)));
+}
+
 void Build(const Json& row, LevelTree& tree) {
     const Json parts = row.value("parts", Json::array({Json::object()}));
+    const bool cuts = row.contains("tool");
+    if (cuts) AddTool(row.at("tool").get<std::string>(), tree);
     Json moves = Json::array();
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        moves.push_back(LevelTree::Ref(BuildPart(parts[i], static_cast<int>(i), tree)));
+        moves.push_back(LevelTree::Ref(BuildPart(parts[i], static_cast<int>(i), cuts, tree)));
         const auto [centre, size] = PlacementOf(parts.at(parts[i].value("hintOver", i)));
         tree.AddHint(ScrubPath(centre, size));
     }

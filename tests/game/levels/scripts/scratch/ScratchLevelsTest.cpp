@@ -137,6 +137,8 @@ const std::vector<ScratchRowCase> kScratchLevels = {
     {"Level_91", "LV_91", 0.8f, kD1, 1},
     {"Level_92", "LV_92", 0.9f, {{1}, 1.f}, 1},
     {"Level_94", "LV_94", 0.7f, kD1, 1},
+    {"Level_452", "LV_452", 0.75f, {{}, 2.f}, 2, LaterSwitch{{{2}}, 3}},
+    {"Level_83", "LV_83", 0.85f, kD1, 2},
 };
 
 /// A shipped scratch level and ways to erase its covers: along a hint's path with the brush
@@ -632,6 +634,58 @@ TEST_P(SelectiveLevel, CompletesOnReleaseInsideItsBoundsAndOnlyOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, SelectiveLevel, ::testing::ValuesIn(kSelectiveLevels),
+                         [](const auto& row) { return std::string(row.param.remoteName); });
+
+struct ToolCase {
+    const char* remoteName;
+    const char* tool;
+};
+
+class ToolLevel : public ScratchLevelTest, public ::testing::WithParamInterface<ToolCase> {
+protected:
+    engine::Ref<engine::SceneObject> Tool() const {
+        return level->GetSceneObject()
+            ->GetTransform()
+            ->Find(std::string("Art/") + GetParam().tool)
+            ->GetSceneObject();
+    }
+    engine::Ref<engine::SpriteRenderer> PointerSprite() const {
+        return EraserOf()->MechanicExtras->itemSprite;
+    }
+};
+
+// The tool shows from the moment the eraser's pointer enters the cover's trigger, in place of
+// the pointer's sprite, once a stroke, and hides on release.
+TEST_P(ToolLevel, ShowsTheToolOnlyWhileThePointerCutsInsideTheTrigger) {
+    ASSERT_TRUE(Play(GetParam().remoteName));
+    WatchTheOpening();
+    ASSERT_FALSE(Tool()->ActiveSelf());
+    const Vector2 cover = CardOf()->Surface()->GetTransform()->Position().XY();
+    const Vector2 below{cover.x, cover.y - 450.f};
+
+    Press(below);
+    MoveTo({below.x, below.y + 50.f});
+    EXPECT_FALSE(Tool()->ActiveSelf()) << "the pointer is not over the cover yet";
+    MoveTo(cover);
+    EXPECT_TRUE(Tool()->ActiveSelf());
+    EXPECT_FALSE(PointerSprite()->Enabled());
+    MoveTo(below);
+    MoveTo(cover);
+    EXPECT_TRUE(Tool()->ActiveSelf());
+    EXPECT_EQ(Log().Count("Tool animation on"), 1) << "entering again in the same stroke";
+
+    Release(cover);
+    EXPECT_FALSE(Tool()->ActiveSelf());
+    Press(below);
+    EXPECT_TRUE(PointerSprite()->Enabled()) << "the pointer's sprite is back at the next touch";
+    MoveTo(cover);
+    EXPECT_TRUE(Tool()->ActiveSelf());
+    EXPECT_EQ(Log().Count("Tool animation on"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ToolLevel,
+                         ::testing::Values(ToolCase{"LV_452", "scissorsAnimation"},
+                                           ToolCase{"LV_83", "machineAnimation"}),
                          [](const auto& row) { return std::string(row.param.remoteName); });
 
 } // namespace
