@@ -8,7 +8,9 @@
 // detour. Its first point lies left of the first target, away from every target, and below
 // world y 700, where a press still moves the pen.
 //
-// Row members: "count" (the draw count: targets on the row, default 2).
+// Row members: "count" (the draw count: targets on the row, default 2); "hidden" (names of
+// further object fields of the script, each bound to a sprite object under "Art" that is
+// switched off at start, default none).
 #include "tools/levelgen/LevelGen.h"
 
 #include <algorithm>
@@ -54,6 +56,11 @@ void Build(const Json& row, LevelTree& tree) {
                        kTargetSize);
     }
     tree.AddTarget("PassiveTrigger_" + std::to_string(count), kDetour, kTargetSize);
+    for (const auto& name : row.value("hidden", Json::array())) {
+        const auto field = name.get<std::string>();
+        tree.ScriptFields()[field] =
+            LevelTree::Ref(tree.AddSprite(field, {.size = {200, 200}, .inactive = true}));
+    }
 
     const std::string draw = "Mechanics/Draw_0";
     tree.AddMechanic("Draw_0", kRest,

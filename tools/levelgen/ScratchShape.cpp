@@ -7,8 +7,8 @@
 // "hintOver" (the index of the part whose cover its hint scrubs, default its own: a cover to
 // spare points at the one to erase); "tool" (the script's field of an animated tool, switched
 // off at start, that shows while the eraser's pointer cuts: the pointer gets a trigger box and
-// the cover a passive trigger over its upper half); "recipe" (true: a `SolutionRecipe` scrubs the parts in order,
-// for levels whose finished parts keep their hints).
+// the cover a passive trigger over its upper half); "recipe" (true: a `SolutionRecipe` scrubs the
+// parts in order, for levels whose finished parts keep their hints).
 //
 // The cover is placed on the mechanics canvas, whose units are the world's (one per reference
 // pixel, origin at the screen centre), so the card and the finger meet in the same frame. It
