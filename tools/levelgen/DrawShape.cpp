@@ -62,15 +62,7 @@ void Build(const Json& row, LevelTree& tree) {
             LevelTree::Ref(tree.AddSprite(field, {.size = {200, 200}, .inactive = true}));
     }
 
-    const std::string draw = "Mechanics/Draw_0";
-    tree.AddMechanic("Draw_0", kRest,
-                     Json::array({LevelTree::Component(
-                         "DrawUtility", {{"MechanicExtras", LevelTree::Ref(draw + "/Pen")},
-                                         {"_line", LevelTree::Ref(draw + "/Line")}})}));
-    tree.AddItem(draw, "Pen", kPenSize);
-    tree.AddObject(draw, {{"name", "Line"},
-                          {"components", Json::array({LevelTree::Component("LineRenderer")})}});
-    tree.ScriptFields()["drawUtility"] = LevelTree::Ref(draw);
+    tree.ScriptFields()["drawUtility"] = LevelTree::Ref(tree.AddDraw("Draw_0", kRest, kPenSize));
     tree.AddHint(StrokeAlongRow(TargetX(0, count) - kLeadIn, TargetX(count - 1, count) + kLeadIn));
 }
 

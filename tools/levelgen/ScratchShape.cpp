@@ -103,12 +103,8 @@ std::string BuildPart(const Json& part, int index, bool cuts, LevelTree& tree) {
 
 /// An animated tool named `field`, switched off, bound to the script's `field`.
 void AddTool(const std::string& field, LevelTree& tree) {
-    const Json animations = Json::array({{{"name", "anim_0"}, {"duration", 1.f}}});
-    Json tool = {{"name", field},
-                 {"active", false},
-                 {"components", Json::array({LevelTree::Component(
-                                    "Skeleton", {{"data", {{"animations", animations}}}})})}};
-    tree.ScriptFields()[field] = LevelTree::Ref(tree.AddObject("Art", std::move(tool)));
+    tree.ScriptFields()[field] =
+        LevelTree::Ref(tree.AddSkeleton(field, Json::array({1.f}), "Art", /*inactive=*/true));
 }
 
 void Build(const Json& row, LevelTree& tree) {

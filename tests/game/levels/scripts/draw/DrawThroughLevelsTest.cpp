@@ -375,4 +375,90 @@ TEST_F(DrawLevelTest, Level62HidesItsCoverUntilTheSuccessFadesItIn) {
     EXPECT_FLOAT_EQ(sprite->GetColor().a, 1.f);
 }
 
+/// A draw-to-target level: four lines, each with its own two targets on a row of its own
+/// (hint i runs from beside line i's first target over both to beside its second).
+class DrawToTargetLevel : public DrawLevelTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    static constexpr int kLines = 4;
+
+    engine::Vector2 HintPoint(int line, std::size_t point) const {
+        return level->LevelHint->Hints.at(line)->Locations.at(point)->Position().XY();
+    }
+    /// Beside the first target, on it, between, on the second, beside it.
+    enum Point : std::size_t { kBefore, kFirst, kMiddle, kSecond, kAfter };
+
+    /// One stroke through `points`, released at the last.
+    void Stroke(const std::vector<engine::Vector2>& points) {
+        Press(points.front());
+        for (std::size_t i = 1; i < points.size(); ++i) MoveTo(points[i]);
+        Release(points.back());
+    }
+    void DrawLine(int line) {
+        Stroke({HintPoint(line, kBefore), HintPoint(line, kFirst), HintPoint(line, kMiddle),
+                HintPoint(line, kSecond), HintPoint(line, kAfter)});
+    }
+
+    bool Finished(int line) const { return !Mechanic(line)->GetSceneObject()->ActiveSelf(); }
+    bool ResultShown(int line) const {
+        return level->GetTransform()
+            ->Find("Art/Result_" + std::to_string(line))
+            ->GetSceneObject()
+            ->ActiveSelf();
+    }
+};
+
+TEST_P(DrawToTargetLevel, DrawingTheFourLinesInAnyOrderCompletesAfterTheFourth) {
+    ASSERT_TRUE(PlayNamingCueClips(GetParam()));
+    RunFor(1.f);
+    const int order[] = {3, 0, 2, 1};
+    for (int k = 0; k < kLines; ++k) {
+        SCOPED_TRACE(order[k]);
+        EXPECT_FALSE(ResultShown(order[k]));
+        DrawLine(order[k]);
+        EXPECT_TRUE(Finished(order[k]));
+        EXPECT_TRUE(ResultShown(order[k]));
+        EXPECT_FALSE(level->LevelHint->Hints.at(order[k])->IsLive());
+        EXPECT_EQ(completions, k + 1 == kLines ? 1 : 0);
+    }
+    ExpectOneCompletionAfter({{}, 1.f});
+    EXPECT_EQ(CurrentAnimation(), 0) << "no success animation";
+    RunFor(1.f);
+    EXPECT_TRUE(CuesRequested().empty()) << "no level audio at completion";
+}
+
+TEST_P(DrawToTargetLevel, AStrokeOverTwoTargetsOfOneLineAndOneOfAnotherFinishesTheFirstOnly) {
+    ASSERT_TRUE(PlayNamingCueClips(GetParam()));
+    Stroke({HintPoint(2, kBefore), HintPoint(2, kFirst), HintPoint(2, kSecond),
+            HintPoint(1, kSecond)});
+    EXPECT_TRUE(Finished(2));
+    EXPECT_FALSE(Finished(1));
+    EXPECT_FALSE(ResultShown(1));
+    EXPECT_TRUE(AllTargetsActive()) << "the stroke's targets are on again once it ends";
+}
+
+TEST_P(DrawToTargetLevel, AFinishedLineNoLongerCounts) {
+    ASSERT_TRUE(PlayNamingCueClips(GetParam()));
+    DrawLine(2);
+    DrawLine(2);
+    DrawLine(0);
+    DrawLine(1);
+    EXPECT_EQ(completions, 0) << "line 2 drawn twice counts once";
+    DrawLine(3);
+    EXPECT_EQ(completions, 1);
+}
+
+// A release on a target switches it on again under the resting pen: that is no touch of the
+// next stroke.
+TEST_P(DrawToTargetLevel, OnlyTargetsTouchedDuringAStrokeCount) {
+    ASSERT_TRUE(PlayNamingCueClips(GetParam()));
+    Stroke({HintPoint(0, kAfter), HintPoint(0, kSecond)});
+    RunFor(0.2f);
+    Stroke({HintPoint(0, kBefore), HintPoint(0, kFirst)});
+    EXPECT_FALSE(Finished(0));
+    DrawLine(0);
+    EXPECT_TRUE(Finished(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, DrawToTargetLevel, ::testing::Values("LV_506", "LV_507"));
+
 } // namespace
