@@ -10,7 +10,8 @@
 //
 // Row members: "count" (the draw count: targets on the row, default 2); "spacing" (between
 // the row's target centres, default 230; a closer row has narrower targets, so that long rows
-// stay on screen).
+// stay on screen); "hidden" (names of further object fields of the script, each bound to a
+// sprite object under "Art" that is switched off at start, default none).
 #include "tools/levelgen/LevelGen.h"
 
 #include <algorithm>
@@ -61,16 +62,13 @@ void Build(const Json& row, LevelTree& tree) {
                        {width, kTargetSize.y});
     }
     tree.AddTarget("PassiveTrigger_" + std::to_string(count), kDetour, kTargetSize);
+    for (const auto& name : row.value("hidden", Json::array())) {
+        const auto field = name.get<std::string>();
+        tree.ScriptFields()[field] =
+            LevelTree::Ref(tree.AddSprite(field, {.size = {200, 200}, .inactive = true}));
+    }
 
-    const std::string draw = "Mechanics/Draw_0";
-    tree.AddMechanic("Draw_0", kRest,
-                     Json::array({LevelTree::Component(
-                         "DrawUtility", {{"MechanicExtras", LevelTree::Ref(draw + "/Pen")},
-                                         {"_line", LevelTree::Ref(draw + "/Line")}})}));
-    tree.AddItem(draw, "Pen", kPenSize);
-    tree.AddObject(draw, {{"name", "Line"},
-                          {"components", Json::array({LevelTree::Component("LineRenderer")})}});
-    tree.ScriptFields()["drawUtility"] = LevelTree::Ref(draw);
+    tree.ScriptFields()["drawUtility"] = LevelTree::Ref(tree.AddDraw("Draw_0", kRest, kPenSize));
     tree.AddHint(StrokeAlongRow(TargetX(0, count, spacing) - kLeadIn,
                                 TargetX(count - 1, count, spacing) + kLeadIn));
 }

@@ -117,15 +117,15 @@ std::string LevelTree::AddSprite(const std::string& name, SpriteOptions options)
 }
 
 std::string LevelTree::AddSkeleton(const std::string& name, const Json& durations,
-                                   const std::string& under) {
+                                   const std::string& under, bool inactive) {
     Json animations = Json::array();
     for (std::size_t i = 0; i < durations.size(); ++i) {
         animations.push_back({{"name", "anim_" + std::to_string(i)}, {"duration", durations[i]}});
     }
-    return AddObject(
-        under,
-        Object(name,
-               Json::array({Component("Skeleton", {{"data", {{"animations", animations}}}})})));
+    Json skeleton = Object(
+        name, Json::array({Component("Skeleton", {{"data", {{"animations", animations}}}})}));
+    if (inactive) skeleton["active"] = false;
+    return AddObject(under, std::move(skeleton));
 }
 
 std::string LevelTree::AddItem(const std::string& mechanic, const std::string& name,
@@ -181,6 +181,16 @@ std::string LevelTree::AddDragToTarget(const std::string& name, const std::strin
     // The finger ends half a lift below the target's centre: inside the box, and so is the
     // lifted collider half a lift above it.
     AddHint({at, {target.x, target.y - kDragLift / 2}});
+    return path;
+}
+
+std::string LevelTree::AddDraw(const std::string& name, Point at, Point pen) {
+    const std::string path = "Mechanics/" + name;
+    AddMechanic(name, at,
+                Json::array({Component("DrawUtility", {{"MechanicExtras", Ref(path + "/Pen")},
+                                                       {"_line", Ref(path + "/Line")}})}));
+    AddItem(path, "Pen", pen);
+    AddObject(path, Object("Line", Json::array({Component("LineRenderer")})));
     return path;
 }
 

@@ -83,15 +83,19 @@ public:
     /// Turns the object at `path` about z by `degrees` (local).
     void SetRotation(const std::string& path, float degrees);
     /// Adds a skeleton object named `name` under `under` with one animation per duration of
-    /// `durations` (index order, named "anim_<index>") and returns its path.
+    /// `durations` (index order, named "anim_<index>") and returns its path; `inactive`: the
+    /// object starts switched off.
     std::string AddSkeleton(const std::string& name, const Json& durations,
-                            const std::string& under = "Art");
+                            const std::string& under = "Art", bool inactive = false);
     /// Adds a mechanic's item sprite under the mechanic at `mechanic`, with `MechanicExtras`
     /// naming it; unless `collider` is (0, 0), with a trigger box of that size that touches
     /// targets (tagged as the active mechanic). Returns its path.
     std::string AddItem(const std::string& mechanic, const std::string& name, Point collider);
     /// Adds a mechanic object under "Mechanics" with `components` and returns its path.
     std::string AddMechanic(const std::string& name, Point at, Json components);
+    /// Adds a draw mechanic named `name` under "Mechanics" resting at `at`: a `DrawUtility` with
+    /// its pen (an item with a trigger box of `pen`) and its line; returns its path.
+    std::string AddDraw(const std::string& name, Point at, Point pen);
     /// Adds a tap button named `name` under "Mechanics" at `at` (a 200 x 200 button with a
     /// `Tap` on it; with `item`, an item sprite its `MechanicExtras` names) and returns its path.
     std::string AddTap(const std::string& name, Point at, bool item = false);

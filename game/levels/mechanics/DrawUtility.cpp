@@ -185,6 +185,9 @@ void DrawUtility::OnPenUpForTarget() {
 }
 
 void DrawUtility::OnSpecialTriggerEnter() {
+    // Only a stroke counts: a pen resting on a target that its release switched on again does
+    // not.
+    if (!MechanicExtras->isPointerDown) return;
     engine::Ref<engine::Collider> touched = MechanicExtras->PassiveTrigger;
     if (!touched || std::find(_targetPassiveTriggers.begin(), _targetPassiveTriggers.end(),
                               touched) == _targetPassiveTriggers.end())

@@ -115,6 +115,10 @@ void KitLevel::FadeOut(const engine::Ref<engine::SpriteRenderer>& sprite, float 
     SpriteTools::DoFadeOut(sprite, seconds);
 }
 
+void KitLevel::FadeIn(const engine::Ref<engine::SpriteRenderer>& sprite, float seconds) {
+    SpriteTools::DoFadeIn(sprite, seconds);
+}
+
 void KitLevel::SwitchIfStill(int from, int to, kit::Loop loop, const kit::DelayExpr& delay) {
     Delay(WeakAction(*this,
                      [from, to, loop](KitLevel& level) {

@@ -91,6 +91,8 @@ protected:
     void Hide(const engine::Ref<engine::SceneObject>& object);
     /// `SpriteTools::DoFadeOut`: opaque white, then alpha 0 over `seconds`.
     void FadeOut(const engine::Ref<engine::SpriteRenderer>& sprite, float seconds);
+    /// `SpriteTools::DoFadeIn`: white and transparent, switched on, then opaque over `seconds`.
+    void FadeIn(const engine::Ref<engine::SpriteRenderer>& sprite, float seconds);
 
     /// `step` of this level after `delay` (evaluated now); nothing once the level is gone.
     template <class Level> void After(const kit::DelayExpr& delay, void (Level::*step)()) {

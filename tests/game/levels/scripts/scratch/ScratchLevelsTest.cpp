@@ -10,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -90,6 +92,53 @@ const std::vector<ScratchRowCase> kScratchLevels = {
     {"Level_384", "LV_384", 0.5f, {{}, 2.f}, 1},
     {"Level_385", "LV_385", 0.5f, kD1, 1},
     {"Level_394", "LV_394", 0.75f, kD1, 1},
+    {"Level_42", "LV_42", 0.75f, kD1, 1},
+    {"Level_422", "LV_422", 0.5f, {{}, 2.f}, 1, LaterSwitch{kD1, 2}},
+    {"Level_431", "LV_431", 0.5f, {{}, 2.f}, 2, LaterSwitch{{{2}}, 3}},
+    {"Level_433", "LV_433", 0.75f, {{}, 2.f}, 1, LaterSwitch{kD1, 2}},
+    {"Level_439", "LV_439", 0.75f, kD1, 1},
+    {"Level_44", "LV_44", 0.4f, kD1, 1},
+    {"Level_440", "LV_440", 0.5f, kD1, 1},
+    {"Level_447", "LV_447", 0.75f, kD1, 1},
+    {"Level_449", "LV_449", 0.75f, kD1, 1},
+    {"Level_45", "LV_45", 0.7f, {{1}, 1.f}, 1},
+    {"Level_477", "LV_477", 0.75f, kD1, 1},
+    {"Level_480", "LV_480", 0.75f, kD1, 1},
+    {"Level_486", "LV_486", 0.75f, kD1, 1},
+    {"Level_488", "LV_488", 0.75f, kD1, 1},
+    {"Level_489", "LV_489", 0.75f, kD1, 1},
+    {"Level_495", "LV_495", 0.75f, kD1, 1},
+    {"Level_496", "LV_496", 0.75f, kD1, 1},
+    {"Level_511", "LV_511", 0.75f, kD1, 1},
+    {"Level_516", "LV_516", 0.95f, kD1, 1},
+    {"Level_517", "LV_517", 0.85f, kD1, 1},
+    {"Level_519", "LV_519", 0.85f, kD1, 1},
+    {"Level_523", "LV_523", 0.85f, kD1, 1},
+    {"Level_543", "LV_543", 0.85f, kD1, 1},
+    {"Level_547", "LV_547", 0.85f, kD1, 1},
+    {"Level_553", "LV_553", 0.85f, kD1, 1},
+    {"Level_565", "LV_565", 0.85f, kD1, 1},
+    {"Level_567", "LV_567", 0.85f, kD1, 2},
+    {"Level_568", "LV_568", 0.85f, kD1, 1},
+    {"Level_57", "LV_57", 0.7f, kD1, 1},
+    {"Level_571", "LV_571", 0.85f, kD1, 1},
+    {"Level_576", "LV_576", 0.85f, kD1, 1},
+    {"Level_595", "LV_595", 0.85f, kD1, 1},
+    {"Level_597", "LV_597", 0.85f, kD1, 1},
+    {"Level_598", "LV_598", 0.85f, {{}, 1.f}, 1},
+    {"Level_599", "LV_599", 0.85f, {{}, 1.f}, 1},
+    {"Level_602", "LV_602", 0.85f, {{}, 1.f}, 1},
+    {"Level_61", "LV_61", 0.7f, kD1, 1},
+    {"Level_68", "LV_68", 0.8f, {{}, 2.f}, 1},
+    {"Level_70", "LV_70", 0.9f, {{}, 2.f}, 1},
+    {"Level_71", "LV_71", 0.8f, kD1, 1},
+    {"Level_79", "LV_79", 0.8f, {{2}}, 2},
+    {"Level_90", "LV_90", 0.6f, kD1, 1},
+    {"Level_91", "LV_91", 0.8f, kD1, 1},
+    {"Level_92", "LV_92", 0.9f, {{1}, 1.f}, 1},
+    {"Level_94", "LV_94", 0.7f, kD1, 1},
+    {"Level_452", "LV_452", 0.75f, {{}, 2.f}, 2, LaterSwitch{{{2}}, 3}},
+    {"Level_83", "LV_83", 0.85f, kD1, 2},
 };
 
 /// A shipped scratch level and ways to erase its covers: along a hint's path with the brush
@@ -246,6 +295,27 @@ TEST_F(ScratchLevelTest, Level125ErasedDuringItsIntroIsFollowedByTheIntroSwitch)
     EXPECT_EQ(CurrentAnimation(), 1);
 }
 
+// Level_79's idle loop starts 2 s in on the game's restartable timer; the completion stops it.
+TEST_F(ScratchLevelTest, Level79SolvedWithinTwoSecondsNeverShowsItsIdleLoop) {
+    ASSERT_TRUE(Play("LV_79"));
+    EraseCells(CardOf(), CellsAtMost(0.8f) + 1);
+    ASSERT_EQ(completions, 1);
+    EXPECT_EQ(CurrentAnimation(), 2);
+    RunFor(2.5f);
+    EXPECT_EQ(CurrentAnimation(), 2);
+}
+
+TEST_F(ScratchLevelTest, Level79SolvedLaterInterruptsItsIdleLoopWithAnimation2) {
+    ASSERT_TRUE(Play("LV_79"));
+    RunFor(1.9f);
+    EXPECT_NE(CurrentAnimation(), 1);
+    RunFor(0.2f);
+    EXPECT_EQ(CurrentAnimation(), 1);
+    EraseCells(CardOf(), CellsAtMost(0.8f) + 1);
+    ASSERT_EQ(completions, 1);
+    EXPECT_EQ(CurrentAnimation(), 2);
+}
+
 TEST_F(ScratchLevelTest, Level219MovesOnFromItsOpeningOnceItHasPlayed) {
     ASSERT_TRUE(Play("LV_219"));
     EXPECT_EQ(CurrentAnimation(), 0);
@@ -325,5 +395,297 @@ INSTANTIATE_TEST_SUITE_P(Orders, Level181,
                          ::testing::Values(TwoCoverOrder{"Cover1First", 0, 1},
                                            TwoCoverOrder{"Cover2First", 1, 0}),
                          [](const auto& order) { return std::string(order.param.name); });
+
+/// The erase variants judge shares stroke by stroke: these strokes run through exact counts of
+/// cells of one or more covers without lifting the finger in between.
+class EraseVariantTest : public ScratchLevelTest {
+protected:
+    /// Plays `remoteName` past its opening with a brush on every card too small to reach a
+    /// neighbouring cell.
+    bool PlayWithFineBrushes(const char* remoteName) {
+        if (!Play(remoteName)) return false;
+        WatchTheOpening();
+        for (std::size_t i = 0; i < level->Mechanics.size(); ++i) {
+            const auto card = CardOf(i);
+            card->SetBrushRadius(0.25f * card->Surface()->GetSprite().size.x / kCells);
+        }
+        return true;
+    }
+
+    /// A route over the first `count` cells of `card`'s grid, row by row from the top, each row
+    /// the other way from the one before; it enters from above the card and leaves upwards
+    /// through cells already erased.
+    std::vector<Vector2> CellRoute(const engine::Ref<engine::ScratchCard>& card, int count) const {
+        const auto surface = card->Surface();
+        const Vector2 centre = surface->GetTransform()->Position().XY();
+        const Vector2 size = surface->GetSprite().size;
+        const auto x = [&](int column) {
+            return centre.x + ((column + 0.5f) / kCells - 0.5f) * size.x;
+        };
+        const auto y = [&](int row) { return centre.y + (0.5f - (row + 0.5f) / kCells) * size.y; };
+        const float above = centre.y + size.y / 2 + size.y / kCells;
+        std::vector<Vector2> route{{x(0), above}};
+        int column = 0;
+        for (int row = 0; count > 0; ++row) {
+            const bool rightwards = row % 2 == 0;
+            const int inRow = std::min(count, kCells);
+            column = rightwards ? inRow - 1 : kCells - inRow;
+            route.push_back({x(rightwards ? 0 : kCells - 1), y(row)});
+            route.push_back({x(column), y(row)});
+            count -= inRow;
+        }
+        route.push_back({x(column), above});
+        return route;
+    }
+
+    /// Presses at the route's start and moves through it; the finger stays down.
+    void StrokeThrough(const std::vector<Vector2>& route) {
+        Press(route.front());
+        for (std::size_t i = 1; i < route.size(); ++i) MoveTo(route[i]);
+        lastPoint_ = route.back();
+    }
+    void Lift() { Release(lastPoint_); }
+
+    /// The fewest cells whose share is not below `share`.
+    static int CellsAtLeast(float share) {
+        const int cells = CellsAtMost(share);
+        return static_cast<float>(cells) / kGrid < share ? cells + 1 : cells;
+    }
+
+    static constexpr int kCells = engine::ScratchCard::kGridCells;
+    static constexpr float kGrid = static_cast<float>(kCells * kCells);
+
+private:
+    Vector2 lastPoint_{};
+};
+
+struct PartLevelCase {
+    const char* remoteName;
+    std::size_t parts;
+    float share;
+    /// The animation that follows the success animation, if any.
+    std::optional<int> then;
+};
+
+// Transcribed from the two-part erase tables.
+const PartLevelCase kPartLevels[] = {
+    {"LV_438", 2, 0.8f, std::nullopt},
+    {"LV_444", 3, 0.75f, 2},
+    {"LV_490", 2, 0.8f, 2},
+};
+
+class PartLevel : public EraseVariantTest,
+                  public ::testing::WithParamInterface<std::tuple<PartLevelCase, bool>> {};
+
+TEST_P(PartLevel, CompletesOnceEveryPartIsErasedStrictlyPastItsShareInAnyOrder) {
+    const auto& [row, reversed] = GetParam();
+    ASSERT_TRUE(PlayWithFineBrushes(row.remoteName));
+    ASSERT_EQ(level->Mechanics.size(), row.parts);
+    std::vector<std::size_t> order(row.parts);
+    for (std::size_t i = 0; i < row.parts; ++i) order[i] = reversed ? row.parts - 1 - i : i;
+
+    const auto erase = [&](std::size_t part, int cells) {
+        StrokeThrough(CellRoute(CardOf(part), cells));
+        Lift();
+    };
+    for (std::size_t k = 0; k + 1 < order.size(); ++k) {
+        erase(order[k], CellsAtMost(row.share) + 1);
+        EXPECT_EQ(completions, 0) << "part " << order[k] << " alone";
+        EXPECT_TRUE(level->LevelHint->Hints.at(order[k])->IsLive())
+            << "a finished part keeps its hint until the level completes";
+    }
+    erase(order.back(), CellsAtMost(row.share));
+    EXPECT_EQ(completions, 0) << "the last part at its share exactly";
+
+    erase(order.back(), CellsAtMost(row.share) + 1);
+    ExpectOneCompletionAfter(kD1);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(CurrentAnimation(), 1);
+    EXPECT_FALSE(level->LevelHint->IsThereAnyLive());
+    RunFor(Duration(1) + 0.1f);
+    EXPECT_EQ(CurrentAnimation(), row.then.value_or(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, PartLevel,
+                         ::testing::Combine(::testing::ValuesIn(kPartLevels), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).remoteName) +
+                                    (std::get<1>(info.param) ? "LastPartFirst" : "InOrder");
+                         });
+
+class OneStrokeLevel : public EraseVariantTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    static constexpr float kShare = 0.85f;
+    engine::Ref<engine::ScratchCard> RealCard() const { return CardOf(0); }
+    engine::Ref<engine::ScratchCard> DecoyCard() const { return CardOf(1); }
+};
+
+TEST_P(OneStrokeLevel, TwoStrokesThatEachEraseHalfTheCoverNeverComplete) {
+    ASSERT_TRUE(PlayWithFineBrushes(GetParam()));
+    for (int stroke = 0; stroke < 2; ++stroke) {
+        SCOPED_TRACE(stroke);
+        StrokeThrough(CellRoute(RealCard(), CellsAtMost(0.5f)));
+        EXPECT_NEAR(RealCard()->ErasedShare(), 0.5f, 1e-6f);
+        Lift();
+        EXPECT_EQ(RealCard()->ErasedShare(), 0.f) << "every release restores the cover";
+    }
+    StrokeThrough(CellRoute(RealCard(), CellsAtMost(kShare)));
+    RunFor(0.2f);
+    EXPECT_EQ(completions, 0) << "at the share exactly";
+}
+
+TEST_P(OneStrokeLevel, OneStrokePastTheShareCompletesBeforeTheFingerLifts) {
+    ASSERT_TRUE(PlayWithFineBrushes(GetParam()));
+    StrokeThrough(CellRoute(RealCard(), CellsAtMost(kShare) + 1));
+    ExpectOneCompletionAfter(kD1);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(CurrentAnimation(), 1);
+    EXPECT_FALSE(level->LevelHint->IsThereAnyLive());
+
+    Lift();
+    StrokeThrough(CellRoute(RealCard(), kCells * kCells));
+    Lift();
+    EXPECT_EQ(completions, 1) << "a restored cover does not report again";
+}
+
+TEST_P(OneStrokeLevel, RubbingTheDecoyAwayCompletesNothingAndIsUndoneOnRelease) {
+    ASSERT_TRUE(PlayWithFineBrushes(GetParam()));
+    StrokeThrough(CellRoute(DecoyCard(), kCells * kCells));
+    EXPECT_EQ(DecoyCard()->ErasedShare(), 1.f);
+    RunFor(0.2f);
+    EXPECT_EQ(completions, 0);
+    Lift();
+    EXPECT_EQ(DecoyCard()->ErasedShare(), 0.f);
+    EXPECT_EQ(completions, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, OneStrokeLevel, ::testing::Values("LV_521", "LV_531"));
+
+struct SelectiveCase {
+    const char* remoteName;
+    float eraseAbove;
+    float spareBelow;
+    testing_support::TableDelay delay;
+    int successAnimation;
+};
+
+// Transcribed from the selective erase tables.
+const SelectiveCase kSelectiveLevels[] = {
+    {"LV_533", 0.7f, 0.5f, {{}, 1.f}, 1},
+    {"LV_540", 0.7f, 0.5f, {{}, 1.f}, 1},
+    {"LV_549", 0.95f, 0.2f, kD1, 1},
+    {"LV_566", 0.9f, 0.1f, {{}, 1.f}, 2},
+};
+
+class SelectiveLevel : public EraseVariantTest,
+                       public ::testing::WithParamInterface<SelectiveCase> {
+protected:
+    engine::Ref<engine::ScratchCard> SpareCard() const { return CardOf(0); }
+    engine::Ref<engine::ScratchCard> EraseCard() const { return CardOf(1); }
+
+    /// One stroke over `spare` cells of the cover to spare, then `erase` cells of the other.
+    void StrokeBoth(int spare, int erase) {
+        auto route = CellRoute(SpareCard(), spare);
+        const auto second = CellRoute(EraseCard(), erase);
+        if (spare == 0) route.clear();
+        route.insert(route.end(), second.begin(), second.end());
+        StrokeThrough(route);
+    }
+};
+
+TEST_P(SelectiveLevel, ReleasesOutsideItsStrictBoundsRestoreBothCovers) {
+    const auto& row = GetParam();
+    ASSERT_TRUE(PlayWithFineBrushes(row.remoteName));
+    struct Attempt {
+        const char* what;
+        int spare;
+        int erase;
+    };
+    const Attempt attempts[] = {
+        {"the cover to spare at its bound", CellsAtLeast(row.spareBelow),
+         CellsAtMost(row.eraseAbove) + 1},
+        {"the cover to erase at its bound", 0, CellsAtMost(row.eraseAbove)},
+    };
+    for (const auto& attempt : attempts) {
+        SCOPED_TRACE(attempt.what);
+        StrokeBoth(attempt.spare, attempt.erase);
+        Lift();
+        EXPECT_EQ(completions, 0);
+        EXPECT_EQ(SpareCard()->ErasedShare(), 0.f);
+        EXPECT_EQ(EraseCard()->ErasedShare(), 0.f);
+    }
+}
+
+TEST_P(SelectiveLevel, CompletesOnReleaseInsideItsBoundsAndOnlyOnce) {
+    const auto& row = GetParam();
+    ASSERT_TRUE(PlayWithFineBrushes(row.remoteName));
+    StrokeBoth(CellsAtLeast(row.spareBelow) - 1, CellsAtMost(row.eraseAbove) + 1);
+    RunFor(0.2f);
+    EXPECT_EQ(completions, 0) << "judged on release";
+    Lift();
+    ExpectOneCompletionAfter(row.delay);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(CurrentAnimation(), row.successAnimation);
+    EXPECT_FALSE(level->LevelHint->IsThereAnyLive());
+
+    StrokeBoth(0, kCells * kCells);
+    Lift();
+    EXPECT_EQ(completions, 1) << "a completed level judges no more releases";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, SelectiveLevel, ::testing::ValuesIn(kSelectiveLevels),
+                         [](const auto& row) { return std::string(row.param.remoteName); });
+
+struct ToolCase {
+    const char* remoteName;
+    const char* tool;
+};
+
+class ToolLevel : public ScratchLevelTest, public ::testing::WithParamInterface<ToolCase> {
+protected:
+    engine::Ref<engine::SceneObject> Tool() const {
+        return level->GetSceneObject()
+            ->GetTransform()
+            ->Find(std::string("Art/") + GetParam().tool)
+            ->GetSceneObject();
+    }
+    engine::Ref<engine::SpriteRenderer> PointerSprite() const {
+        return EraserOf()->MechanicExtras->itemSprite;
+    }
+};
+
+// The tool shows from the moment the eraser's pointer enters the cover's trigger, in place of
+// the pointer's sprite, once a stroke, and hides on release.
+TEST_P(ToolLevel, ShowsTheToolOnlyWhileThePointerCutsInsideTheTrigger) {
+    ASSERT_TRUE(Play(GetParam().remoteName));
+    WatchTheOpening();
+    ASSERT_FALSE(Tool()->ActiveSelf());
+    const Vector2 cover = CardOf()->Surface()->GetTransform()->Position().XY();
+    const Vector2 below{cover.x, cover.y - 450.f};
+
+    Press(below);
+    MoveTo({below.x, below.y + 50.f});
+    EXPECT_FALSE(Tool()->ActiveSelf()) << "the pointer is not over the cover yet";
+    MoveTo(cover);
+    EXPECT_TRUE(Tool()->ActiveSelf());
+    EXPECT_FALSE(PointerSprite()->Enabled());
+    MoveTo(below);
+    MoveTo(cover);
+    EXPECT_TRUE(Tool()->ActiveSelf());
+    EXPECT_EQ(Log().Count("Tool animation on"), 1) << "entering again in the same stroke";
+
+    Release(cover);
+    EXPECT_FALSE(Tool()->ActiveSelf());
+    Press(below);
+    EXPECT_TRUE(PointerSprite()->Enabled()) << "the pointer's sprite is back at the next touch";
+    MoveTo(cover);
+    EXPECT_TRUE(Tool()->ActiveSelf());
+    EXPECT_EQ(Log().Count("Tool animation on"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ToolLevel,
+                         ::testing::Values(ToolCase{"LV_452", "scissorsAnimation"},
+                                           ToolCase{"LV_83", "machineAnimation"}),
+                         [](const auto& row) { return std::string(row.param.remoteName); });
 
 } // namespace
