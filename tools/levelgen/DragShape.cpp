@@ -20,6 +20,7 @@
 //   "objects"   scene objects the script names: a name, or {"name", "inactive", "children"}
 //   "skeletons" further skeletons: {"field", "animations", "inactive"}
 //   "targets"   targets beside "PassiveTrigger_0", the right one (default 0)
+//   "fields"    further script fields with plain values: {"time": 0.5}
 #include "tools/levelgen/DragShape.h"
 
 #include <string>
@@ -119,6 +120,8 @@ void Build(const Json& row, LevelTree& tree) {
     }
     AddObjects(row, tree);
     AddSkeletons(row, tree);
+    const Json fields = row.value("fields", Json::object());
+    for (const auto& [field, value] : fields.items()) tree.ScriptFields()[field] = value;
 
     tree.ScriptFields()[row.value("item", std::string("Drag_0"))] =
         LevelTree::Ref(AddDrag(tree, "Drag_0", item));

@@ -292,6 +292,25 @@ void DragKitLevel::RunStep(const kit::Step& step, const engine::Ref<game::Drag>&
             }
         }
         break;
+    case kit::Op::ShowObject:
+        KitLevel::Show(step.a == 0 ? object0_ : object1_);
+        break;
+    case kit::Op::HideAfter:
+        Delay(WeakAction(*this, [](DragKitLevel& self) { self.KitLevel::Hide(self.Item); }),
+              Seconds(step.delay));
+        break;
+    case kit::Op::SetTime:
+        SkeletonTools::SetTime(Skeleton_0, step.b != 0 ? time : Seconds(step.delay), true);
+        break;
+    case kit::Op::Park:
+        if (Item && touched) Item->GetTransform()->SetPosition(touched->GetTransform()->Position());
+        break;
+    case kit::Op::VisualReset:
+        if (extras) extras->GetTransform()->SetLocalPosition({0.f, 0.f, 0.f});
+        break;
+    case kit::Op::ColliderOff:
+        if (extras && extras->itemCollider) extras->itemCollider->SetEnabled(false);
+        break;
     case kit::Op::HideTarget:
         if (touched) touched->GetSceneObject()->SetActive(false);
         break;

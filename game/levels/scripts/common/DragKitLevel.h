@@ -48,7 +48,7 @@ protected:
     template <class Owner>
     static void DescribeDragFields(engine::FieldList<Owner>& fields, std::string_view item,
                                    const std::array<kit::Decoy, kMaxDecoys>& decoys, kit::Sign sign,
-                                   const kit::SceneObjects& objects) {
+                                   const kit::SceneObjects& objects, bool timeField = false) {
         static constexpr engine::Ref<game::Drag> DragKitLevel::*kDecoys[] = {
             &DragKitLevel::decoy0_, &DragKitLevel::decoy1_};
         if (!item.empty()) fields.Add(std::string(item), &DragKitLevel::Item);
@@ -71,6 +71,7 @@ protected:
         for (std::size_t i = 0; i < objects.size(); ++i) {
             if (!objects[i].empty()) fields.Add(std::string(objects[i]), kObjects[i]);
         }
+        if (timeField) fields.Add("time", &DragKitLevel::time);
     }
 
     /// Each decoy of `decoys` in decoy mode at its slot, showing `sign` while it touches a
@@ -102,6 +103,8 @@ public:
     engine::Ref<game::Drag> Item;
     /// The decoys' own wrong sign; unbound unless the row's sign is the cover.
     engine::Ref<engine::SceneObject> Cover;
+    /// Where `SetTimeField` continues the success animation; unbound unless the row says so.
+    float time = 1.f;
 
 private:
     void RunStep(const kit::Step& step, const engine::Ref<game::Drag>& item, int index,

@@ -40,6 +40,11 @@ struct DragRow {
     int slot = -1;
     /// The completion delay a default item is given.
     kit::DelayExpr delay = kit::D(1);
+    /// A default item lifts to the finger when pressed; without the lift it moves with the
+    /// finger from where it was grabbed (it still flies back off its target).
+    bool lift = true;
+    /// The level's asset sets `time`, where `SetTimeField` continues animation 1.
+    bool timeField = false;
     /// The decoys, in decoy mode with the sign below.
     std::array<kit::Decoy, DragKitLevel::kMaxDecoys> decoys{};
     kit::Sign sign = kit::Sign::Cross;
@@ -50,7 +55,7 @@ struct DragRow {
     kit::OpeningAt openingAt = kit::OpeningAt::AfterHints;
     /// The right item's callback.
     kit::Steps steps{};
-    /// The scene objects `HideObject` steps name.
+    /// The scene objects `HideObject` and `ShowObject` steps name.
     kit::SceneObjects objects{};
 };
 
@@ -63,7 +68,7 @@ public:
     template <class Owner> static void DescribeFields(engine::FieldList<Owner>& fields) {
         KitLevel::DescribeFields(fields);
         DescribeDragFields(fields, Self::kRow.item, Self::kRow.decoys, Self::kRow.sign,
-                           Self::kRow.objects);
+                           Self::kRow.objects, Self::kRow.timeField);
     }
     /// The needs of the row, with the level's `extra` ones.
     static LevelScriptNeeds Needs(LevelScriptNeeds extra = {}) {
@@ -93,6 +98,7 @@ protected:
         case ItemMode::Default:
             Item->InitializeForDefault(gameManager, callback, Self::kRow.slot,
                                        Seconds(Self::kRow.delay));
+            if (!Self::kRow.lift) Item->SetDraggingParams(false, true);
             break;
         case ItemMode::TouchTarget:
             Item->InitializeForTriggerEnter(gameManager, callback, Self::kRow.slot);

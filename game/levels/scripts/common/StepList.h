@@ -61,6 +61,20 @@ enum class Op : std::uint8_t {
     Done,
     /// The row's scene object `a` switched off.
     HideObject,
+    /// The row's scene object `a` switched on.
+    ShowObject,
+    /// A delayed action after `delay` that switches the item's object off (0: on the next
+    /// update).
+    HideAfter,
+    /// `SkeletonTools::SetTime` of `Skeleton_0`, playing: from `delay` seconds, or from the
+    /// level's `time` field when `b` is set.
+    SetTime,
+    /// The item's object moved onto the target it touches.
+    Park,
+    /// The item's visual back to the local origin of its object.
+    VisualReset,
+    /// The collider of the item's visual switched off.
+    ColliderOff,
     /// The target the item touches switched off.
     HideTarget,
     /// The level's own step (`OwnStep`).
@@ -160,6 +174,11 @@ inline constexpr Step StopAudio{Op::StopAudio};
 inline constexpr Step StopIdle{Op::StopIdle};
 inline constexpr Step Fade{Op::Fade};
 inline constexpr Step HideTarget{Op::HideTarget};
+inline constexpr Step Park{Op::Park};
+inline constexpr Step VisualReset{Op::VisualReset};
+inline constexpr Step ColliderOff{Op::ColliderOff};
+/// Set time `time`: the level's `time` field.
+inline constexpr Step SetTimeField{.op = Op::SetTime, .b = 1};
 inline constexpr Step Own{Op::Own};
 
 /// Sw k of the rows.
@@ -281,6 +300,14 @@ constexpr Step ShowTrigger(int index) {
 /// Hide PassiveTriggers[k].
 constexpr Step HideTrigger(int index) {
     return {Op::Trigger, index, 0};
+}
+/// A timed call after `seconds` that hides the item.
+constexpr Step HideAfter(float seconds) {
+    return {.op = Op::HideAfter, .delay = Sec(seconds)};
+}
+/// Set time t of `Skeleton_0`.
+constexpr Step SetTime(float seconds) {
+    return {.op = Op::SetTime, .delay = Sec(seconds)};
 }
 
 } // namespace game::kit
