@@ -13,6 +13,7 @@
 #include "game/core/GameScene.h"
 #include "game/core/ui/UIManager.h"
 #include "services/consent/DataUsageConsentManager.h"
+#include "services/consent/UsercentricsDataUsageConsentService.h"
 #include "services/localization/Lingwa.h"
 #include "services/privacy/PrivacyPolicy.h"
 
@@ -109,6 +110,7 @@ int main(int argc, char** argv) {
     services::PrivacyPolicy::RegisterHooks();
     services::Lingwa::RegisterHooks();
     services::DataUsageConsentManager::RegisterHooks();
+    services::UsercentricsDataUsageConsentService::RegisterHooks();
     game::RegisterGameScene();
     int managersInitialized = 0;
     engine::ScopedSubscription countManagers(game::GameManager::ManagerInitialized(),

@@ -63,10 +63,6 @@ framework::Vaultra& Store() {
     return *state.store;
 }
 
-std::string Bool(bool value) {
-    return value ? "True" : "False";
-}
-
 std::string Join(const std::vector<std::string>& items, const std::string& none) {
     if (items.empty()) return none;
     std::string joined;
@@ -176,7 +172,7 @@ UserResponse DataUsageConsentManager::GetConsent(const std::string& templateID) 
         return UserResponse::Unknown;
     }
     if (const auto entry = map->find(templateID); entry != map->end()) {
-        log.DebugFormat("Consent for {0} is {1}", {templateID, state::Bool(entry->second)});
+        log.DebugFormat("Consent for {0} is {1}", {templateID, entry->second});
         return entry->second ? UserResponse::Yes : UserResponse::No;
     }
     log.Warn("Consent for " + templateID + " is not found in ConsentMap. Returning Unknown");
@@ -226,7 +222,7 @@ UserResponse DataUsageConsentManager::GetConsent(int vendorID, const std::vector
         }
     }
     log.DebugFormat("Returning {0} for vendor {1} and purposes {2}",
-                    {state::Bool(granted), vendor, purposes});
+                    {granted, vendor, purposes});
     return granted ? UserResponse::Yes : UserResponse::No;
 }
 
@@ -363,9 +359,9 @@ void DataUsageConsentManager::OnServiceReady(framework::InitializationResult res
         return;
     }
     logger_->DebugFormat("Consent required from CMP: {0}",
-                         {state::Bool(ShouldCollectConsentFromCmp())});
+                         {ShouldCollectConsentFromCmp()});
     logger_->DebugFormat("Consent collected from CMP: {0}",
-                         {state::Bool(IsConsentRequiredInThisLocationFromCmp())});
+                         {IsConsentRequiredInThisLocationFromCmp()});
     if (ShouldCollectConsentFromCmp()) {
         logger_->Debug("Consent required from CMP. Starting CMP Consent Flow...");
         CmpConsentFlow();

@@ -3,6 +3,7 @@
 #include "services/privacy/PrivacyPolicy.h"
 #include "tests/framework/FrameworkFixture.h"
 #include "tests/services/consent/FakeConsentService.h"
+#include "tests/services/consent/JournalLines.h"
 #include "tests/services/consent/TcfTestEncoder.h"
 
 #include <gmock/gmock.h>
@@ -25,10 +26,8 @@ class ConsentAnswersTest : public framework_testing::FrameworkTest {
 protected:
     /// The module's lines since the last call, as "<letter>|<message>" without the app suffix.
     std::vector<std::string> TakeLines() {
-        std::vector<std::string> lines;
         const auto journal = Journal(Manager::kLoggerName);
-        for (std::size_t i = seen_; i < journal.size(); ++i)
-            lines.push_back(journal[i].substr(0, journal[i].find('\n')));
+        auto lines = testing_consent::JournalLines(journal, seen_);
         seen_ = journal.size();
         return lines;
     }

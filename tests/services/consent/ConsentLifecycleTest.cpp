@@ -8,6 +8,7 @@
 #include "services/privacy/PrivacyPolicy.h"
 #include "tests/framework/FrameworkFixture.h"
 #include "tests/services/consent/FakeConsentService.h"
+#include "tests/services/consent/JournalLines.h"
 #include "tests/support/LoopbackHttpServer.h"
 
 #include <gmock/gmock.h>
@@ -74,11 +75,7 @@ protected:
     }
     /// The module's lines since the last `ForgetLines`, without the app suffix.
     std::vector<std::string> Lines() {
-        std::vector<std::string> lines;
-        const auto journal = Journal(Manager::kLoggerName);
-        for (std::size_t i = forgotten_; i < journal.size(); ++i)
-            lines.push_back(journal[i].substr(0, journal[i].find('\n')));
-        return lines;
+        return testing_consent::JournalLines(Journal(Manager::kLoggerName), forgotten_);
     }
     void ForgetLines() { forgotten_ = Journal(Manager::kLoggerName).size(); }
     /// Runs until the region check answered or failed (at most 5 s).
@@ -134,26 +131,26 @@ TEST_F(ConsentLifecycleTest, TheServiceResultPicksTheFlow) {
         ResetFramework();
         ForgetLines();
         engine::StoredPreferences::DeleteAll();
-        FakeConsentService service;
-        service.shouldCollect = row.shouldCollect;
-        service.area = row.serviceArea;
+        FakeConsentService rowService;
+        rowService.shouldCollect = row.shouldCollect;
+        rowService.area = row.serviceArea;
         StoreConsent(row.stored);
         WriteConfig();
-        Manager::RegisterService(service);
+        Manager::RegisterService(rowService);
         Start();
-        ASSERT_EQ(service.initializeCalls, 1);
+        ASSERT_EQ(rowService.initializeCalls, 1);
         EXPECT_EQ(State(), InitializationResult::Initializing) << "waits for the service";
-        service.Finish(row.serviceResult);
+        rowService.Finish(row.serviceResult);
         Engine().RunFor(0.1f);
 
-        EXPECT_EQ(service.basicFormsShown, row.flow == Flow::CmpForm ? 1 : 0);
+        EXPECT_EQ(rowService.basicFormsShown, row.flow == Flow::CmpForm ? 1 : 0);
         EXPECT_EQ(static_cast<bool>(Prompt()), row.flow == Flow::Popup);
         if (row.flow == Flow::AtOnce) {
             EXPECT_EQ(State(), row.result);
         } else {
             EXPECT_EQ(State(), InitializationResult::Initializing);
             if (row.flow == Flow::CmpForm)
-                service.BasicConsentFormClosed().Raise();
+                rowService.BasicConsentFormClosed().Raise();
             else
                 DismissPrompt();
             EXPECT_EQ(State(), row.result);
