@@ -12,6 +12,8 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameScene.h"
 #include "game/core/ui/UIManager.h"
+#include "services/consent/DataUsageConsentManager.h"
+#include "services/consent/UsercentricsDataUsageConsentService.h"
 #include "services/localization/Lingwa.h"
 #include "services/privacy/PrivacyPolicy.h"
 
@@ -107,6 +109,8 @@ int main(int argc, char** argv) {
     framework::Holdra::RegisterHooks();
     services::PrivacyPolicy::RegisterHooks();
     services::Lingwa::RegisterHooks();
+    services::DataUsageConsentManager::RegisterHooks();
+    services::UsercentricsDataUsageConsentService::RegisterHooks();
     game::RegisterGameScene();
     int managersInitialized = 0;
     engine::ScopedSubscription countManagers(game::GameManager::ManagerInitialized(),
