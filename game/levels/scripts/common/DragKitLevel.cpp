@@ -292,9 +292,6 @@ void DragKitLevel::RunStep(const kit::Step& step, const engine::Ref<game::Drag>&
             }
         }
         break;
-    case kit::Op::ShowObject:
-        KitLevel::Show(step.a == 0 ? object0_ : object1_);
-        break;
     case kit::Op::HideAfter:
         Delay(WeakAction(*this, [](DragKitLevel& self) { self.KitLevel::Hide(self.Item); }),
               Seconds(step.delay));
@@ -308,7 +305,7 @@ void DragKitLevel::RunStep(const kit::Step& step, const engine::Ref<game::Drag>&
     case kit::Op::VisualReset:
         if (extras) extras->GetTransform()->SetLocalPosition({0.f, 0.f, 0.f});
         break;
-    case kit::Op::ColliderOff:
+    case kit::Op::ItemColliderOff:
         if (extras && extras->itemCollider) extras->itemCollider->SetEnabled(false);
         break;
     case kit::Op::HideTarget:

@@ -59,6 +59,7 @@ protected:
             fields.Add("Cover", &DragKitLevel::Cover);
         }
         DescribeSceneObjects(fields, objects);
+        if (timeField) fields.Add("time", &DragKitLevel::time);
     }
     /// Binds the row's scene objects under the names it gives.
     template <class Owner>
@@ -71,7 +72,6 @@ protected:
         for (std::size_t i = 0; i < objects.size(); ++i) {
             if (!objects[i].empty()) fields.Add(std::string(objects[i]), kObjects[i]);
         }
-        if (timeField) fields.Add("time", &DragKitLevel::time);
     }
 
     /// Each decoy of `decoys` in decoy mode at its slot, showing `sign` while it touches a

@@ -74,7 +74,7 @@ enum class Op : std::uint8_t {
     /// The item's visual back to the local origin of its object.
     VisualReset,
     /// The collider of the item's visual switched off.
-    ColliderOff,
+    ItemColliderOff,
     /// The target the item touches switched off.
     HideTarget,
     /// The level's own step (`OwnStep`).
@@ -91,8 +91,6 @@ enum class Op : std::uint8_t {
     HintBtn,
     /// `HintPanel::ActivateHintButton`: the hint button unconditionally.
     HintOn,
-    /// The row's scene object `a` switched on.
-    ShowObject,
     /// The row's scene object with the index of the step's item switched on.
     ShowItemObject,
     /// Item `a`'s collider switched on (`b` set) or off.
@@ -176,7 +174,7 @@ inline constexpr Step Fade{Op::Fade};
 inline constexpr Step HideTarget{Op::HideTarget};
 inline constexpr Step Park{Op::Park};
 inline constexpr Step VisualReset{Op::VisualReset};
-inline constexpr Step ColliderOff{Op::ColliderOff};
+inline constexpr Step ItemColliderOff{Op::ItemColliderOff};
 /// Set time `time`: the level's `time` field.
 inline constexpr Step SetTimeField{.op = Op::SetTime, .b = 1};
 inline constexpr Step Own{Op::Own};

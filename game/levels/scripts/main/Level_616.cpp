@@ -8,7 +8,7 @@ public:
     static constexpr DragRow kRow{
         .delay = kit::Sec(1),
         .lift = false,
-        .steps = {kit::Guard, kit::Park, kit::ColliderOff, kit::VisualReset, kit::ShowObject(0)},
+        .steps = {kit::Guard, kit::Park, kit::ItemColliderOff, kit::VisualReset, kit::ShowObject(0)},
         .objects = {"woman"}};
 };
 

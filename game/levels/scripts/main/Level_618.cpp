@@ -8,7 +8,7 @@ public:
     static constexpr DragRow kRow{
         .delay = kit::Sec(1),
         .lift = false,
-        .steps = {kit::Guard, kit::Park, kit::VisualReset, kit::ColliderOff}};
+        .steps = {kit::Guard, kit::Park, kit::VisualReset, kit::ItemColliderOff}};
 };
 
 QUIMBLY_REGISTER_LEVEL(Level_618, (Level_618::Needs()));
