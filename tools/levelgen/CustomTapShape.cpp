@@ -38,15 +38,15 @@ class FieldBinder {
 public:
     explicit FieldBinder(LevelTree& tree) : tree_(tree) {}
 
-    /// Makes the objects of `spec` with `make(name)` and binds them.
-    template <class Make> void Bind(const Json& spec, Make make) {
-        const auto field = spec.at("field").get<std::string>();
-        if (!spec.contains("count")) {
+    /// Makes the objects of `entry` with `make(name)` and binds them.
+    template <class Make> void Bind(const Json& entry, Make make) {
+        const auto field = entry.at("field").get<std::string>();
+        if (!entry.contains("count")) {
             tree_.ScriptFields()[field] = LevelTree::Ref(paths_[field] = make(field));
             return;
         }
         Json refs = Json::array();
-        for (int i = 0; i < spec.at("count").get<int>(); ++i) {
+        for (int i = 0; i < entry.at("count").get<int>(); ++i) {
             const auto name = field + "_" + std::to_string(i);
             paths_[field + "[" + std::to_string(i) + "]"] = make(name);
             refs.push_back(LevelTree::Ref(paths_[field + "[" + std::to_string(i) + "]"]));
@@ -93,13 +93,13 @@ void AddSlider(LevelTree& tree, const std::string& field) {
 constexpr Point kBoard{0, 700};
 constexpr float kTileSpacing = 220.f;
 
-void AddBoard(LevelTree& tree, const Json& spec) {
+void AddBoard(LevelTree& tree, const Json& entry) {
     const auto board = tree.AddSprite("Board", {.at = kBoard, .size = {900, 260}});
-    const auto& angles = spec.at("angles");
+    const auto& angles = entry.at("angles");
     const float first = -kTileSpacing * static_cast<float>(angles.size() - 1) / 2.f;
     Json tiles = Json::array();
     for (std::size_t i = 0; i < angles.size(); ++i) {
-        const auto name = spec.at("field").get<std::string>() + "_" + std::to_string(i);
+        const auto name = entry.at("field").get<std::string>() + "_" + std::to_string(i);
         const auto path =
             tree.AddSprite(name, {.under = board,
                                   .at = {first + kTileSpacing * static_cast<float>(i), 0},
@@ -107,33 +107,33 @@ void AddBoard(LevelTree& tree, const Json& spec) {
         tree.SetRotation(path, angles[i].get<float>());
         tiles.push_back(LevelTree::Ref(path));
     }
-    tree.ScriptFields()[spec.at("field").get<std::string>()] = tiles;
+    tree.ScriptFields()[entry.at("field").get<std::string>()] = tiles;
 }
 
 void Build(const Json& row, LevelTree& tree) {
     FieldBinder binder(tree);
     int taps = 0;
-    for (const auto& spec : row.value("taps", Json::array())) {
-        const bool item = spec.value("item", false);
-        binder.Bind(spec, [&](const std::string& name) {
+    for (const auto& entry : row.value("taps", Json::array())) {
+        const bool item = entry.value("item", false);
+        binder.Bind(entry, [&](const std::string& name) {
             const Point at = Nth(kFirstTap, taps++, kTapSpacing, kTapsPerRow);
             tree.AddHint({at});
             return tree.AddTap(name, at, item);
         });
     }
     int objects = 0;
-    for (const auto& spec : row.value("objects", Json::array())) {
-        const int shown = spec.value("shown", spec.value("count", 1));
+    for (const auto& entry : row.value("objects", Json::array())) {
+        const int shown = entry.value("shown", entry.value("count", 1));
         int made = 0;
-        binder.Bind(spec, [&](const std::string& name) {
+        binder.Bind(entry, [&](const std::string& name) {
             return tree.AddSprite(name, {.at = Nth(kFirstObject, objects++, kObjectSpacing, 1),
                                          .size = {100, 40},
                                          .inactive = made++ >= shown});
         });
     }
-    for (const auto& spec : row.value("skeletons", Json::array())) {
-        binder.Bind(spec, [&](const std::string& name) {
-            return tree.AddSkeleton(name, spec.at("animations"));
+    for (const auto& entry : row.value("skeletons", Json::array())) {
+        binder.Bind(entry, [&](const std::string& name) {
+            return tree.AddSkeleton(name, entry.at("animations"));
         });
     }
     if (row.contains("board")) AddBoard(tree, row.at("board"));
