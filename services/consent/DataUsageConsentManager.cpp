@@ -381,8 +381,7 @@ void DataUsageConsentManager::CmpConsentFlow() {
     logger_->Debug("Showing Basic Consent Form...");
     const auto start = framework::DeviceClock::UtcNow();
     auto& closed = Service()->BasicConsentFormClosed();
-    basicFormClosed_ = closed.SubscribeOnce([] { return true; }, [this, start] {
-        basicFormClosed_ = 0;
+    closed.SubscribeOnce([] { return true; }, [this, start] {
         const double seconds =
             framework::DeviceClock::SecondsBetween(start, framework::DeviceClock::UtcNow());
         userResponseDuration_ += seconds;

@@ -145,7 +145,6 @@ private:
     std::shared_ptr<framework::Logger> logger_ = framework::LogManager::GetLogger(kLoggerName);
     SetResult _initResult;
     double userResponseDuration_ = 0.0;
-    framework::SubscriptionToken basicFormClosed_ = 0;
 };
 
 } // namespace services
