@@ -4,7 +4,9 @@
 #include "engine/skeleton/Skeleton.h"
 #include "engine/sprites/SpriteRenderer.h"
 #include "game/core/audio/AudioManager.h"
+#include "game/levels/mechanics/BottomSlots.h"
 #include "game/levels/mechanics/MechanicExtras.h"
+#include "game/levels/mechanics/MechanicPanel.h"
 #include "game/levels/mechanics/drag/Drag.h"
 #include "tests/game/levels/scripts/drag/DragLevelFixture.h"
 
@@ -53,6 +55,31 @@ protected:
         ASSERT_EQ(completions, 1);
     }
 };
+
+struct SlotCase {
+    const char* className;
+    int slots;
+    /// The item lies in the first activated slot rather than where the asset places it.
+    bool inSlot;
+};
+
+class BottomSlotRow : public SingleDragLevelTest, public ::testing::WithParamInterface<SlotCase> {};
+
+TEST_P(BottomSlotRow, ShowsTheLevelsSlotsAndHoldsTheItemOnlyWhereItsRowSays) {
+    ASSERT_TRUE(Play(GetParam().className));
+    const auto& row = *Root().UiManager->MechanicPanel->BottomSlots;
+    ASSERT_EQ(row.ActiveSlotAmount(), GetParam().slots);
+    const Vector2 slot = row.GetSlotPosition(0).XY();
+    EXPECT_EQ(PositionOf(Mechanic()) == slot, GetParam().inSlot);
+}
+
+// `Level_40`'s item lies in the middle slot; the two slots of `Level_48` and `Level_8` stay
+// empty.
+INSTANTIATE_TEST_SUITE_P(Levels, BottomSlotRow,
+                         ::testing::Values(SlotCase{"Level_40", 1, true},
+                                           SlotCase{"Level_48", 2, false},
+                                           SlotCase{"Level_8", 2, false}),
+                         [](const auto& c) { return std::string(c.param.className); });
 
 struct SetTimeCase {
     const char* className;
