@@ -1,5 +1,5 @@
 // The levels' cues: what the opening plays and what the completion adds, on the shipped assets
-// of scratch and x-ray levels, and the cue positions each script declares to the validator.
+// of scratch, x-ray and drag levels, and the cue positions each script declares to the validator.
 #include "game/levels/assets/LevelScriptNeeds.h"
 #include "tests/game/levels/scripts/ShippedLevelFixture.h"
 
@@ -54,6 +54,17 @@ TEST_P(LevelCues, PlaysItsRowsCuesAtTheOpeningAndFromTheCompletionOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelCues, ::testing::ValuesIn(kCueLevels),
+                         [](const auto& row) { return std::string(row.param.remoteName); });
+
+// Single-drag levels, from their table.
+const CuesRow kDragCueLevels[] = {
+    {"LV_455", Solve::FollowHint, {}, {0}},       {"LV_461", Solve::FollowHint, {0}, {1}},
+    {"LV_530", Solve::FollowHint, {}, kAllCues},  {"LV_630", Solve::FollowHint, {}, {}},
+    {"LV_67", Solve::FollowHint, {0}, {1, 2, 3}}, {"LV_87", Solve::FollowHint, {0}, {1}},
+    {"LV_95", Solve::FollowHint, {0}, {1, 2}},    {"LV_99", Solve::FollowHint, {0}, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(DragLevels, LevelCues, ::testing::ValuesIn(kDragCueLevels),
                          [](const auto& row) { return std::string(row.param.remoteName); });
 
 struct DeclaredCues {

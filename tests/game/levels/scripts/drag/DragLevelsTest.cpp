@@ -12,7 +12,7 @@
 #include "game/levels/mechanics/MechanicExtras.h"
 #include "game/levels/mechanics/MechanicTags.h"
 #include "game/levels/mechanics/drag/Drag.h"
-#include "tests/game/levels/scripts/ShippedLevelFixture.h"
+#include "tests/game/levels/scripts/drag/DragLevelFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -20,24 +20,6 @@
 #include <vector>
 
 namespace drag_levels_test {
-
-using engine::Vector2;
-using testing_support::TableDelay;
-
-struct DragRowCase {
-    const char* className;
-    TableDelay delay;
-    /// The animation current when the next-level panel appears.
-    int finalAnimation;
-    /// The item can be grabbed, or the level is meant to be played, once the intro has played.
-    bool afterIntro = false;
-};
-
-const TableDelay kD1{{1}};
-const TableDelay kD1Minus2{{1}, -2.f};
-TableDelay Sec(float seconds) {
-    return {{}, seconds};
-}
 
 // Transcribed from the level tables, independently of the scripts and the manifest.
 const std::vector<DragRowCase> kDragLevels = {
@@ -146,45 +128,6 @@ const std::vector<DragRowCase> kDragLevels = {
     {"Level_383", kD1, 1},
     {"Level_387", kD1, 1},
 };
-
-/// "Level_12" is played as "LV_12", "JB_2" as "JB_2".
-std::string RemoteName(const std::string& className) {
-    const std::string main = "Level_";
-    return className.starts_with(main) ? "LV_" + className.substr(main.size()) : className;
-}
-
-/// A shipped drag level and its items, targets and signs.
-class DragLevelTest : public testing_support::ShippedLevelTest {
-protected:
-    bool Play(const std::string& className) {
-        return ShippedLevelTest::Play(RemoteName(className));
-    }
-    /// The level's object at `path` below its root ("Mechanics/Decoy_1", "Art/Cover").
-    engine::Ref<engine::SceneObject> Object(const std::string& path) const {
-        const auto transform = level->GetTransform()->Find(path);
-        return transform ? transform->GetSceneObject() : engine::Ref<engine::SceneObject>();
-    }
-    engine::Ref<engine::SceneObject> Decoy(int number = 1) const {
-        return Object("Mechanics/Decoy_" + std::to_string(number));
-    }
-    bool CrossShown() {
-        const auto& cross = Root().UiManager->EtcPanel->Cross;
-        return cross && cross->ActiveSelf();
-    }
-    bool PanelShown() { return Root().UiManager->NextLevelPanel->IsShown(); }
-    /// Steps until the next-level panel shows; false when it does not within `limit` seconds.
-    bool RunUntilPanel(float limit) {
-        for (float passed = 0.f; passed < limit; passed += kPointerStepSeconds) {
-            if (PanelShown()) return true;
-            RunFor(kPointerStepSeconds);
-        }
-        return PanelShown();
-    }
-    /// The finger that holds an item at `at` puts the item's touching part there.
-    static Vector2 Beside(Vector2 at) { return {at.x + 450.f, at.y}; }
-};
-
-class DragLevel : public DragLevelTest, public ::testing::WithParamInterface<DragRowCase> {};
 
 TEST_P(DragLevel, FollowingItsHintCompletesItOnceWithItsRowsDelayAndEndsOnItsAnimation) {
     const auto& row = GetParam();
