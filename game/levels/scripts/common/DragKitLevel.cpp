@@ -168,6 +168,12 @@ void DragKitLevel::RunStep(const kit::Step& step, const engine::Ref<game::Drag>&
                                   DragKitLevel& self) { self.Sw(index, loop); }),
             Seconds(step.delay));
         break;
+    case kit::Op::HideItem:
+        KitLevel::Hide(ItemAt(step.a));
+        break;
+    case kit::Op::DisableItem:
+        if (const auto other = ItemAt(step.a)) other->Disable();
+        break;
     case kit::Op::KillRestart:
         KillRestartDelay();
         break;

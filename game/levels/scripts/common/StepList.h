@@ -107,6 +107,10 @@ enum class Op : std::uint8_t {
     KillRestart,
     /// `CompleteByTime` with the length of the animation `Skeleton_0` last switched to.
     DoneAfterLast,
+    /// Item `a`'s object switched off.
+    HideItem,
+    /// Item `a`'s `Disable`.
+    DisableItem,
 };
 
 /// One step of a row.
@@ -241,6 +245,14 @@ constexpr Step RestartSw(int index, Loop loop, DelayExpr after) {
 }
 inline constexpr Step KillRestart{Op::KillRestart};
 inline constexpr Step DoneAfterLast{Op::DoneAfterLast};
+/// Hide m, m being item `index`.
+constexpr Step HideItem(int index) {
+    return {Op::HideItem, index};
+}
+/// m disabled, m being item `index`.
+constexpr Step DisableItem(int index) {
+    return {Op::DisableItem, index};
+}
 
 /// Show x, x being the row's scene object `index`.
 constexpr Step ShowObject(int index) {
