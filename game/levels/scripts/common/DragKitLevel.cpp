@@ -136,6 +136,9 @@ void DragKitLevel::Run(const kit::Steps& steps, const engine::Ref<game::Drag>& i
         case kit::Op::IfCount:
             if (CounterCurrentLevel != step.a) skip = step.count;
             continue;
+        case kit::Op::IfItem:
+            if (index != step.a) skip = step.count;
+            continue;
         case kit::Op::Later: {
             const auto rest = static_cast<int>(steps.end() - &step) - 1;
             skip = std::min(step.count, rest);
@@ -157,6 +160,7 @@ void DragKitLevel::RunStep(const kit::Step& step, const engine::Ref<game::Drag>&
     case kit::Op::Guard:
     case kit::Op::GuardTarget:
     case kit::Op::IfCount:
+    case kit::Op::IfItem:
     case kit::Op::Later:
         break;
     case kit::Op::Routine:

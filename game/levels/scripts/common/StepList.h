@@ -111,6 +111,8 @@ enum class Op : std::uint8_t {
     HideItem,
     /// Item `a`'s `Disable`.
     DisableItem,
+    /// Run the next `count` steps only when the run is for item `a`.
+    IfItem,
 };
 
 /// One step of a row.
@@ -269,6 +271,10 @@ inline constexpr Step ShowItemObject{Op::ShowItemObject};
 /// n=k: the next `steps` steps run only when the step counter is `value`.
 constexpr Step IfCount(int value, int steps) {
     return {.op = Op::IfCount, .a = value, .count = steps};
+}
+/// The next `steps` steps run only in the run for item `item`.
+constexpr Step IfItem(int item, int steps) {
+    return {.op = Op::IfItem, .a = item, .count = steps};
 }
 /// Collider on m.
 constexpr Step ColliderOn(int item) {
