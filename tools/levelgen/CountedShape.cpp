@@ -14,6 +14,8 @@
 //   "collidersOff"  items whose collider starts switched off
 //   "targetsOff"    targets that start switched off
 //   "objects"   scene objects the script names, as for the drag family
+//   "hinted"    the only item that gets a hint (default: every item)
+//   "decoys"    [{"field", "slot"}, ...]: wrong items, without hints
 //   "array"     the one array field that holds the items instead of "fields"
 //   "cover"     true: a sprite `Cover`, switched off; "covers" true: `Covers`, one such
 //               sprite per item over its target
@@ -90,10 +92,20 @@ void Build(const Json& row, LevelTree& tree) {
             tree.ScriptFields()[index < fields.size() ? fields[index].get<std::string>() : name] =
                 LevelTree::Ref(path);
         }
+        if (row.contains("hinted") && row.at("hinted").get<int>() != i) continue;
         const int target = index < targetOf.size() ? targetOf[index].get<int>() : i;
         const float x = Column(target, count);
         tree.AddHint(
             {rest, {rest.x, kCrossY}, {x, kCrossY}, {x, kTargetY - LevelTree::kDragLift / 2}});
+    }
+    int order = 1;
+    for (const auto& decoy : row.value("decoys", Json::array())) {
+        const int slot = decoy.value("slot", -1);
+        const Point rest = slot >= 0 && slot < static_cast<int>(slots.size())
+                               ? slots[static_cast<std::size_t>(slot)]
+                               : Point{Column(count + order, count + order + 1), kRestY};
+        tree.ScriptFields()[decoy.at("field").get<std::string>()] =
+            LevelTree::Ref(DragShape::AddDrag(tree, "Decoy_" + std::to_string(order++), rest));
     }
 }
 

@@ -3,6 +3,8 @@
 #include "game/core/WeakAction.h"
 #include "game/core/tools/SpriteTools.h"
 
+#include <algorithm>
+
 namespace game {
 
 void CountedDragKitLevel::InitializeMechanics(const engine::Ref<game::GameManager>& gameManager) {
@@ -12,8 +14,10 @@ void CountedDragKitLevel::InitializeMechanics(const engine::Ref<game::GameManage
     } else {
         Wire(gameManager);
     }
+    WireDecoys(gameManager, row.decoys, kit::Sign::Cross);
     for (int i = 0; i < row.items; ++i) {
-        if (const auto item = ItemAt(i)) Mechanics.push_back(item);
+        const auto item = ItemAt(i);
+        if (item && (row.hinted < 0 || row.hinted == i)) Mechanics.push_back(item);
     }
 }
 
@@ -24,7 +28,9 @@ void CountedDragKitLevel::Wire(const engine::Ref<game::GameManager>& gameManager
         if (!item) continue;
         auto action = WeakAction(*this, [i](CountedDragKitLevel& self) { self.RunStepOf(i); });
         const int slot = row.itemSlots[static_cast<std::size_t>(i)];
-        if (row.mode == kit::CountedMode::Named) {
+        if (i == row.defaultItem) {
+            item->InitializeForDefault(gameManager, std::move(action), slot, Seconds(row.delay));
+        } else if (row.mode == kit::CountedMode::Named) {
             item->InitializeForSpecialPassiveTrigger(gameManager, std::move(action), slot);
         } else {
             item->InitializeForCounter(gameManager, std::move(action), slot);
@@ -105,12 +111,21 @@ void CountedDragKitLevel::RunFinal() {
 namespace kit {
 
 LevelScriptNeeds CountedNeeds(const CountedRow& row) {
-    LevelScriptNeeds needs{.mechanicCount = row.items, .animationIndices = {0}};
+    LevelScriptNeeds needs{.mechanicCount = row.hinted < 0 ? row.items : 1,
+                           .animationIndices = {0}};
+    if (row.defaultItem >= 0) {
+        // The default item switches to animation 1 as it completes.
+        needs.animationIndices.push_back(1);
+        for (const int index : row.delay.Animations()) needs.animationIndices.push_back(index);
+    }
     AddStepNeeds(row.setup, needs);
     AddStepNeeds(row.each, needs);
     for (const auto& steps : row.steps) AddStepNeeds(steps, needs);
     AddStepNeeds(row.final, needs);
     AddStepNeeds(row.routine, needs);
+    auto& animations = needs.animationIndices;
+    std::sort(animations.begin(), animations.end());
+    animations.erase(std::unique(animations.begin(), animations.end()), animations.end());
     return needs;
 }
 

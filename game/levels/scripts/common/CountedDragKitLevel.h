@@ -65,6 +65,14 @@ struct CountedRow {
     std::array<int, kMaxItems> itemSlots{0, 1, 2, 3};
     /// The target name each item's `GuardTarget` expects; empty: any target.
     std::array<std::string_view, kMaxItems> targets{};
+    /// The one item in default mode, which completes the level by itself after `delay` and
+    /// then runs its step callback; -1: none.
+    int defaultItem = -1;
+    kit::DelayExpr delay = kit::D(1);
+    /// The only item hinted (appended to `Mechanics`); -1: every item, in item order.
+    int hinted = -1;
+    /// Decoys in decoy mode showing the cross; neither counted nor hinted.
+    std::array<kit::Decoy, DragKitLevel::kMaxDecoys> decoys{};
     /// The counter target and its action `final`; 0: no counter target.
     int counter = 0;
     kit::Covers covers = kit::Covers::None;
@@ -98,7 +106,7 @@ protected:
                 fields.Add(std::string(row.fields[static_cast<std::size_t>(i)]), kItems[i]);
             }
         }
-        DescribeSceneObjects(fields, row.objects);
+        DescribeDragFields(fields, {}, row.decoys, kit::Sign::Cross, row.objects);
         if (row.covers == kit::Covers::One) fields.Add("Cover", &CountedDragKitLevel::cover_);
         if (row.covers == kit::Covers::PerItem) {
             fields.Add("Covers", &CountedDragKitLevel::covers_);

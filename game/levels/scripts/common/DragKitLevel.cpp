@@ -136,6 +136,9 @@ void DragKitLevel::Run(const kit::Steps& steps, const engine::Ref<game::Drag>& i
         case kit::Op::IfCount:
             if (CounterCurrentLevel != step.a) skip = step.count;
             continue;
+        case kit::Op::IfItem:
+            if (index != step.a) skip = step.count;
+            continue;
         case kit::Op::Later: {
             const auto rest = static_cast<int>(steps.end() - &step) - 1;
             skip = std::min(step.count, rest);
@@ -157,6 +160,7 @@ void DragKitLevel::RunStep(const kit::Step& step, const engine::Ref<game::Drag>&
     case kit::Op::Guard:
     case kit::Op::GuardTarget:
     case kit::Op::IfCount:
+    case kit::Op::IfItem:
     case kit::Op::Later:
         break;
     case kit::Op::Routine:
@@ -167,6 +171,12 @@ void DragKitLevel::RunStep(const kit::Step& step, const engine::Ref<game::Drag>&
             WeakAction(*this, [index = step.a, loop = step.b != 0 ? kit::Loop::Yes : kit::Loop::No](
                                   DragKitLevel& self) { self.Sw(index, loop); }),
             Seconds(step.delay));
+        break;
+    case kit::Op::HideItem:
+        KitLevel::Hide(ItemAt(step.a));
+        break;
+    case kit::Op::DisableItem:
+        if (const auto other = ItemAt(step.a)) other->Disable();
         break;
     case kit::Op::KillRestart:
         KillRestartDelay();

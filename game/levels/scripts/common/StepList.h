@@ -119,6 +119,12 @@ enum class Op : std::uint8_t {
     KillRestart,
     /// `CompleteByTime` with the length of the animation `Skeleton_0` last switched to.
     DoneAfterLast,
+    /// Item `a`'s object switched off.
+    HideItem,
+    /// Item `a`'s `Disable`.
+    DisableItem,
+    /// Run the next `count` steps only when the run is for item `a`.
+    IfItem,
 };
 
 /// One step of a row.
@@ -258,6 +264,14 @@ constexpr Step RestartSw(int index, Loop loop, DelayExpr after) {
 }
 inline constexpr Step KillRestart{Op::KillRestart};
 inline constexpr Step DoneAfterLast{Op::DoneAfterLast};
+/// Hide m, m being item `index`.
+constexpr Step HideItem(int index) {
+    return {Op::HideItem, index};
+}
+/// m disabled, m being item `index`.
+constexpr Step DisableItem(int index) {
+    return {Op::DisableItem, index};
+}
 
 /// Show x, x being the row's scene object `index`.
 constexpr Step ShowObject(int index) {
@@ -274,6 +288,10 @@ inline constexpr Step ShowItemObject{Op::ShowItemObject};
 /// n=k: the next `steps` steps run only when the step counter is `value`.
 constexpr Step IfCount(int value, int steps) {
     return {.op = Op::IfCount, .a = value, .count = steps};
+}
+/// The next `steps` steps run only in the run for item `item`.
+constexpr Step IfItem(int item, int steps) {
+    return {.op = Op::IfItem, .a = item, .count = steps};
 }
 /// Collider on m.
 constexpr Step ColliderOn(int item) {

@@ -22,7 +22,7 @@ struct CountedCase {
     TableDelay delay;
     /// The animation current when the next-level panel appears.
     int finalAnimation;
-    /// The items in the order they are placed.
+    /// The items, by index in `Mechanics`, in the order they are placed.
     std::vector<int> order;
 };
 
@@ -36,11 +36,15 @@ TableDelay Sec(float seconds) {
 // Transcribed from the level tables, independently of the scripts and the manifest.
 const std::vector<CountedCase> kCountedLevels = {
     {"JB_9", D(2), 2, {1, 0}},
+    {"Level_25", D(4), 4, {0, 1, 2, 3}},
     {"Level_116", D(3), 3, {0, 1}},
     {"Level_123", D(1), 2, {0, 1}},
     {"Level_155", D(1), 1, {1, 0}},
     {"Level_188", D(2), 2, {1, 0}},
     {"Level_197", D(1), 1, {0, 1}},
+    // Only the right item is hinted (the order holds `Mechanics` indices); it completes by itself.
+    {"Level_194", D(0), 1, {0}},
+    {"Level_260", D(1), 2, {0}},
     {"Level_361", D(3), 3, {0, 1}},
     {"Level_23", D(3), 3, {0, 1, 2}},
     {"Level_150", D(3), 3, {0, 1}},
@@ -53,12 +57,17 @@ const std::vector<CountedCase> kCountedLevels = {
     {"Level_246", D(2), 2, {0, 1}},
     {"Level_261", Sec(1), 3, {0, 1}},
     {"Level_272", D(2), 2, {0, 1}},
+    {"Level_276", {{2, 3}}, 3, {0, 1}},
+    {"Level_276", {{1, 3}}, 3, {1, 0}},
     {"Level_289", D(4), 4, {0, 1, 2}},
     {"Level_321", D(3), 3, {0, 1}},
     {"Level_323", Sec(2), 1, {1, 0}},
     {"Level_326", Sec(2), 1, {0, 1, 2}},
     {"Level_330", D(2), 2, {0, 1}},
     {"Level_334", Sec(3), 3, {0, 1, 2}},
+    // The second drop plays 4 after item 0, 2 after item 1; the success waits for it.
+    {"Level_337", {{5, 4}}, 5, {0, 1}},
+    {"Level_337", {{5, 2}}, 5, {1, 0}},
     {"Level_341", D(6), 6, {0, 1, 2}},
     {"Level_352", D(1), 2, {2, 1, 0}},
     {"Level_354", Sec(1), 3, {0, 1}},
@@ -182,6 +191,20 @@ TEST_F(CountedLevelTest, Level116sSecondTouchCancelsTheFirstStepsPendingSwitch) 
     }
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(CurrentAnimation(), 3);
+}
+
+TEST_F(CountedLevelTest, Level13CompletesTwoSecondsAndTheSawAfterTheItemLands) {
+    ASSERT_TRUE(Play("Level_13"));
+    Carry(0);
+    RunFor(1.9f);
+    EXPECT_EQ(completions, 0);
+    RunFor(0.2f);
+    EXPECT_EQ(CurrentAnimation(), 1);
+    RunFor(Duration(1) - 0.3f);
+    EXPECT_EQ(completions, 0);
+    RunFor(0.4f);
+    ASSERT_EQ(completions, 1);
+    EXPECT_EQ(delays.front(), 0.f);
 }
 
 TEST_F(CountedLevelTest, AFreeLevelCountsItsItemsInAnyOrderOnAnyTarget) {
