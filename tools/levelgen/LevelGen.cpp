@@ -170,6 +170,14 @@ std::string LevelTree::AddDragToTarget(const std::string& name, const std::strin
                                        Point target) {
     AddTarget("PassiveTrigger_" + std::to_string(ScriptFields()["PassiveTriggers"].size()), target,
               {200, 2 * kDragLift + 120});
+    const std::string path = AddDrag(name, type, at);
+    // The finger ends half a lift below the target's centre: inside the box, and so is the
+    // lifted collider half a lift above it.
+    AddHint({at, {target.x, target.y - kDragLift / 2}});
+    return path;
+}
+
+std::string LevelTree::AddDrag(const std::string& name, const std::string& type, Point at) {
     const std::string path = "Mechanics/" + name;
     AddMechanic(name, at,
                 Json::array({Component("RectTransform", {{"size", Vec({100, 100})}}),
@@ -178,9 +186,6 @@ std::string LevelTree::AddDragToTarget(const std::string& name, const std::strin
                                               {"useCustomLocalPositionToReturn", false},
                                               {"positionToReturn", Vec({0, 0})}})}));
     AddItem(path, "Item", {40, 40});
-    // The finger ends half a lift below the target's centre: inside the box, and so is the
-    // lifted collider half a lift above it.
-    AddHint({at, {target.x, target.y - kDragLift / 2}});
     return path;
 }
 

@@ -106,6 +106,8 @@ public:
     std::string AddDragToTarget(const std::string& name, const std::string& type, Point at,
                                 Point target);
     static constexpr float kDragLift = 230.f;
+    /// The draggable item of `AddDragToTarget` alone, without target or hint.
+    std::string AddDrag(const std::string& name, const std::string& type, Point at);
     /// Adds a target under "Play" (a trigger box tagged "PASSIVE_TRIGGER" with a
     /// PassiveTrigger, listed in `PassiveTriggers`) and returns its path.
     std::string AddTarget(const std::string& name, Point centre, Point size);

@@ -3,8 +3,12 @@
 // only in order.
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/TrackEntry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "game/core/ui/UIManager.h"
+#include "game/levels/hints/HintPanel.h"
 #include "tests/game/levels/scripts/ShippedLevelFixture.h"
 
 #include <gtest/gtest.h>
@@ -186,6 +190,112 @@ TEST_F(TapDrivenLevelEdge, ATouchTargetReleasedAwayFromItsTargetWaits) {
     RunFor(1.5f);
     EXPECT_EQ(completions, 0);
     EXPECT_TRUE(Mechanic()->GetSceneObject()->ActiveSelf());
+}
+
+struct WaitingTap {
+    const char* remoteName;
+    /// The tap's object is switched off, not only locked, during the opening.
+    bool hidden;
+    /// Played once the tap has answered.
+    testing_support::Cues cues;
+};
+
+class TapWaitingForItsOpening : public testing_support::ShippedLevelTest,
+                                public ::testing::WithParamInterface<WaitingTap> {};
+
+TEST_P(TapWaitingForItsOpening, AnswersOnlyOnceAnimation0HasPlayedThenOnce) {
+    const auto& row = GetParam();
+    ASSERT_TRUE(PlayNamingCueClips(row.remoteName));
+    const auto tap = Mechanic()->GetSceneObject();
+    EXPECT_EQ(tap->ActiveSelf(), !row.hidden);
+    TapMechanic(0);
+    EXPECT_EQ(completions, 0) << "a tap during the opening";
+
+    RunFor(Duration(0) + 0.1f);
+    EXPECT_TRUE(tap->ActiveSelf());
+    EXPECT_EQ(CurrentAnimation(), 1);
+    EXPECT_TRUE(level->Skeleton_0->CurrentEntry()->Loop()) << "animation 1 waits, looping";
+    RunFor(kPastDebounce);
+    TapMechanic(0);
+    ExpectOneCompletionAfter({{2}});
+    EXPECT_EQ(CurrentAnimation(), 2);
+    RunFor(1.f);
+    EXPECT_EQ(CuesRequested(), Union({}, row.cues));
+
+    RunFor(kPastDebounce);
+    TapMechanic(0);
+    EXPECT_EQ(completions, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, TapWaitingForItsOpening,
+                         ::testing::Values(WaitingTap{"LV_5", false, testing_support::kAllCues},
+                                           WaitingTap{"LV_577", true, {}}),
+                         [](const auto& row) { return std::string(row.param.remoteName) + "_"; });
+
+/// Level_500: one item swept over five nails.
+class FiveNails : public testing_support::ShippedLevelTest {
+protected:
+    static constexpr int kNails = 5;
+
+    engine::Vector2 Over(int nail) const {
+        return level->LevelHint->Hints.at(0)->Locations.at(nail + 1)->Position().XY();
+    }
+    bool NailShown(int nail) const {
+        return level->GetTransform()
+            ->Find("Art/Nail_" + std::to_string(nail))
+            ->GetSceneObject()
+            ->ActiveSelf();
+    }
+    engine::Ref<engine::SceneObject> HintButton() {
+        return Ui().HintPanel->HintBtn->GetSceneObject();
+    }
+};
+
+TEST_F(FiveNails, EachNailCountsOnceAndTheFifthCompletesWhileTheItemIsHeld) {
+    ASSERT_TRUE(Play("LV_500"));
+    const auto item = Mechanic();
+    Press(PositionOf(item));
+    for (int nail = 0; nail < kNails; ++nail) {
+        SCOPED_TRACE(nail);
+        EXPECT_FALSE(NailShown(nail));
+        HintButton()->SetActive(false);
+        MoveTo(Over(nail));
+        EXPECT_TRUE(NailShown(nail));
+        EXPECT_EQ(level->CounterCurrentLevel, nail + 1);
+        // The fifth completes the level first, which ends every hint: nothing left to offer.
+        EXPECT_EQ(HintButton()->ActiveSelf(), nail + 1 < kNails)
+            << "the hint button is offered again while a hint is live";
+        if (nail == 0) {
+            MoveTo(Over(1) + engine::Vector2{-100.f, 0.f});
+            MoveTo(Over(0));
+            EXPECT_EQ(level->CounterCurrentLevel, 1) << "the same nail touched again";
+        }
+        if (nail + 1 < kNails) EXPECT_EQ(completions, 0);
+    }
+    ExpectOneCompletionAfter(testing_support::kD1);
+    EXPECT_EQ(CurrentAnimation(), 0) << "no switch of Skeleton_0";
+    EXPECT_FALSE(item->GetSceneObject()->ActiveSelf());
+    Release(Over(kNails - 1));
+    RunFor(1.5f);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(level->CounterCurrentLevel, kNails);
+}
+
+TEST_F(FiveNails, ASpentNailDoesNotCountAgainAfterTheItemWentBack) {
+    ASSERT_TRUE(Play("LV_500"));
+    const auto item = Mechanic();
+    const auto start = PositionOf(item);
+    Press(start);
+    MoveTo(Over(2));
+    Release(Over(2));
+    RunFor(1.5f);
+    EXPECT_EQ(level->CounterCurrentLevel, 1) << "the release after the touch counts nothing";
+    Press(PositionOf(item));
+    MoveTo(Over(2));
+    Release(Over(2));
+    RunFor(1.5f);
+    EXPECT_EQ(level->CounterCurrentLevel, 1);
+    EXPECT_EQ(completions, 0);
 }
 
 } // namespace TapDrivenLevelEdgeTest

@@ -88,6 +88,9 @@ const std::vector<TapDrivenRow> kTapDrivenLevels = {
     // Touch targets.
     {"Level_290", "LV_290", {Dr(0)}, kD1, 1, kAll},
     {"Level_353", "LV_353", {Dr(0)}, kD1, 1, kAll},
+    {"Level_41", "LV_41", {T(0)}, {{1}, -1.f}, 1, kAll},
+    {"Level_43", "LV_43", {T(0)}, kD1, 1, kAll},
+    {"Level_532", "LV_532", {T(0)}, kD1, 1, kAll},
 };
 
 class TapDrivenLevel : public testing_support::ShippedLevelTest,
