@@ -508,9 +508,9 @@ TEST_P(PartLevel, CompletesOnceEveryPartIsErasedStrictlyPastItsShareInAnyOrder) 
 
 INSTANTIATE_TEST_SUITE_P(Levels, PartLevel,
                          ::testing::Combine(::testing::ValuesIn(kPartLevels), ::testing::Bool()),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).remoteName) +
-                                    (std::get<1>(info.param) ? "LastPartFirst" : "InOrder");
+                         [](const auto& c) {
+                             return std::string(std::get<0>(c.param).remoteName) +
+                                    (std::get<1>(c.param) ? "LastPartFirst" : "InOrder");
                          });
 
 class OneStrokeLevel : public EraseVariantTest, public ::testing::WithParamInterface<const char*> {

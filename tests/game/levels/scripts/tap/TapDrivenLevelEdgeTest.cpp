@@ -270,7 +270,9 @@ TEST_F(FiveNails, EachNailCountsOnceAndTheFifthCompletesWhileTheItemIsHeld) {
             MoveTo(Over(0));
             EXPECT_EQ(level->CounterCurrentLevel, 1) << "the same nail touched again";
         }
-        if (nail + 1 < kNails) EXPECT_EQ(completions, 0);
+        if (nail + 1 < kNails) {
+            EXPECT_EQ(completions, 0);
+        }
     }
     ExpectOneCompletionAfter(testing_support::kD1);
     EXPECT_EQ(CurrentAnimation(), 0) << "no switch of Skeleton_0";
