@@ -7,18 +7,23 @@
 namespace game {
 
 void DrawToTargetLevel::InitializeMechanics(const engine::Ref<game::GameManager>& gameManager) {
-    const std::array<engine::Ref<game::DrawUtility>, kLines> lines = {drawUtility0, drawUtility1,
-                                                                      drawUtility2, drawUtility3};
     const std::array<const std::vector<engine::Ref<engine::Collider>>*, kLines> targets = {
         &PassiveTriggers_0, &PassiveTriggers_1, &PassiveTriggers_2, &PassiveTriggers_3};
     for (int i = 0; i < kLines; ++i) {
-        const auto& line = lines[i];
+        const auto line = LineAt(i);
+        // The callback finds its line through the level: a line holding itself would never go.
         line->InitializeForTargetTrigger(gameManager, *targets[i], kTargetsPerLine,
-                                         WeakAction(*this, [line, i](DrawToTargetLevel& self) {
-                                             self.OnDrawComplete(line, i);
+                                         WeakAction(*this, [i](DrawToTargetLevel& self) {
+                                             self.OnDrawComplete(self.LineAt(i), i);
                                          }));
+        Mechanics.push_back(line);
     }
-    Mechanics.insert(Mechanics.end(), lines.begin(), lines.end());
+}
+
+engine::Ref<game::DrawUtility> DrawToTargetLevel::LineAt(int index) const {
+    const std::array<engine::Ref<game::DrawUtility>, kLines> lines = {drawUtility0, drawUtility1,
+                                                                      drawUtility2, drawUtility3};
+    return lines[index];
 }
 
 void DrawToTargetLevel::OnDrawComplete(const engine::Ref<game::DrawUtility>& drawUtility,

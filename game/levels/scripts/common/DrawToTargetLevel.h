@@ -52,6 +52,8 @@ protected:
 
 private:
     /// Line `index`, drawn by `drawUtility`, is finished.
+    /// The draw mechanic of line `index` (0 to 3).
+    engine::Ref<game::DrawUtility> LineAt(int index) const;
     void OnDrawComplete(const engine::Ref<game::DrawUtility>& drawUtility, int index);
 
     /// Lines finished so far.
