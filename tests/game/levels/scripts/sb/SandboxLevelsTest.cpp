@@ -5,12 +5,14 @@
 #include "game/levels/scripts/common/SilhouetteLevel.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/object/SceneObject.h"
+#include "game/core/tools/RandomSource.h"
 #include "game/core/tools/SkeletonTools.h"
 #include "tests/game/levels/scripts/ShippedLevelFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -307,6 +309,46 @@ TEST_F(Shaving, AStrokeThroughEveryZoneFinishesTwoSecondsAfterItsFirstQualifying
     EXPECT_EQ(Masks(), masks) << "masks stay until the level is released";
     // A later entry changes nothing: the tool is gone and the level complete.
     RunFor(1.f);
+    EXPECT_EQ(completions, 1);
+}
+
+/// SB_11 on a seeded random source.
+class Catching : public testing_support::ShippedLevelTest {
+protected:
+    void SetUp() override {
+        ShippedLevelTest::SetUp();
+        game::RandomSource::Seed(kSeed);
+        ASSERT_TRUE(Play("SB_11"));
+    }
+    /// The flowers falling now: live copies of the templates under the level object.
+    int FallingFlowers() const {
+        int flowers = 0;
+        const auto root = level->GetTransform();
+        for (int i = 0; i < root->ChildCount(); ++i) {
+            const auto object = root->GetChild(i)->GetSceneObject();
+            flowers += object->Name().rfind("Flower_", 0) == 0 && object->ActiveSelf() ? 1 : 0;
+        }
+        return flowers;
+    }
+    static constexpr std::uint32_t kSeed = 11;
+};
+
+TEST_F(Catching, OneFlowerASecondEachFallingForTenSeconds) {
+    EXPECT_EQ(FallingFlowers(), 1) << "the first flower at the start";
+    RunFor(3.5f);
+    EXPECT_EQ(FallingFlowers(), 4);
+    EXPECT_EQ(level->CounterCurrentLevel, 0) << "none has reached the catcher yet";
+}
+
+TEST_F(Catching, TheTenthCatchClearsTheFlowersAndCompletesOnce) {
+    for (float waited = 0.f; completions == 0 && waited < 80.f; waited += 0.5f) RunFor(0.5f);
+    ASSERT_EQ(completions, 1);
+    EXPECT_NEAR(delays.front(), 1.f, 1e-4f);
+    EXPECT_EQ(level->CounterCurrentLevel, 10) << "each flower counts once";
+    Frame();
+    EXPECT_EQ(FallingFlowers(), 0);
+    RunFor(2.f);
+    EXPECT_EQ(FallingFlowers(), 0) << "no flower after the finish";
     EXPECT_EQ(completions, 1);
 }
 
