@@ -17,17 +17,7 @@ constexpr float kSpawnY = 900.f;
 constexpr Point kSweepTo{0, 300};
 
 void Build(const Json& row, LevelTree& tree) {
-    const std::string catcher = "Mechanics/Drag_0";
-    tree.AddMechanic("Drag_0", kCatcherAt,
-                     Json::array({LevelTree::Component("RectTransform",
-                                                       {{"size", LevelTree::Vec({200, 100})}}),
-                                  LevelTree::Component("Image"), LevelTree::Component("TouchDrag"),
-                                  LevelTree::Component("Drag", {{"MechanicExtras",
-                                                                 LevelTree::Ref(catcher + "/Item")},
-                                                                {"useCustomLocalPositionToReturn",
-                                                                 false},
-                                                                {"positionToReturn",
-                                                                 LevelTree::Vec({0, 0})}})}));
+    const auto catcher = tree.AddDraggable("Drag_0", "Drag", kCatcherAt, {200, 100});
     tree.AddItem(catcher, "Item", kCatcherBox);
     tree.ScriptFields()["Drag_0"] = LevelTree::Ref(catcher);
 
@@ -35,21 +25,21 @@ void Build(const Json& row, LevelTree& tree) {
     for (int i = 0; i < row.value("flowers", 2); ++i) {
         const auto name = "Flower_" + std::to_string(i);
         flowers.push_back(LevelTree::Ref(tree.AddSprite(
-            name, {.size = {80, 80},
-                   .inactive = true,
-                   .tag = "PASSIVE_TRIGGER",
-                   .components = Json::array({LevelTree::Component(
-                       "BoxCollider",
-                       {{"size", LevelTree::Vec(kFlowerBox)}, {"isTrigger", true}})})})));
+            name,
+            {.size = {80, 80},
+             .inactive = true,
+             .tag = "PASSIVE_TRIGGER",
+             .components = Json::array({LevelTree::Component(
+                 "BoxCollider", {{"size", LevelTree::Vec(kFlowerBox)}, {"isTrigger", true}})})})));
     }
     tree.ScriptFields()["Flowers"] = flowers;
 
     Json spawns = Json::array();
     int index = 0;
     for (const auto& x : row.at("spawns")) {
-        spawns.push_back(LevelTree::Ref(tree.AddObject(
-            "Play", {{"name", "Spawn_" + std::to_string(index++)},
-                     {"position", LevelTree::Vec({x.get<float>(), kSpawnY})}})));
+        spawns.push_back(LevelTree::Ref(
+            tree.AddObject("Play", {{"name", "Spawn_" + std::to_string(index++)},
+                                    {"position", LevelTree::Vec({x.get<float>(), kSpawnY})}})));
     }
     tree.ScriptFields()["GenerationLocs"] = spawns;
     tree.AddHint({kCatcherAt, kSweepTo});

@@ -24,17 +24,7 @@ void Build(const Json& row, LevelTree& tree) {
     for (std::size_t k = 0; k < kZones.size(); ++k) {
         tree.AddTarget("PassiveTrigger_" + std::to_string(k), kZones[k], kZoneSize);
     }
-    const std::string tool = "Mechanics/Drag_0";
-    tree.AddMechanic("Drag_0", kToolAt,
-                     Json::array({LevelTree::Component("RectTransform",
-                                                       {{"size", LevelTree::Vec({100, 100})}}),
-                                  LevelTree::Component("Image"), LevelTree::Component("TouchDrag"),
-                                  LevelTree::Component("Drag", {{"MechanicExtras",
-                                                                 LevelTree::Ref(tool + "/Item")},
-                                                                {"useCustomLocalPositionToReturn",
-                                                                 false},
-                                                                {"positionToReturn",
-                                                                 LevelTree::Vec({0, 0})}})}));
+    const auto tool = tree.AddDraggable("Drag_0", "Drag", kToolAt);
     const auto item = tree.AddItem(tool, "Item", {40, 40});
     const auto cutOut =
         tree.AddObject(item, {{"name", "CutOut"}, {"position", LevelTree::Vec(kCutOut)}});
@@ -42,10 +32,10 @@ void Build(const Json& row, LevelTree& tree) {
     tree.ScriptFields()["CutOutLoc"] = LevelTree::Ref(cutOut);
     tree.ScriptFields()["ShavingMachine"] =
         LevelTree::Ref(tree.AddSkeleton("ShavingMachine", row.at("machine")));
-    tree.ScriptFields()["HairMask"] = LevelTree::Ref(tree.AddObject(
-        "Art", {{"name", "HairMask"},
-                {"active", false},
-                {"components", Json::array({LevelTree::Component("SpriteMask")})}}));
+    tree.ScriptFields()["HairMask"] = LevelTree::Ref(
+        tree.AddObject("Art", {{"name", "HairMask"},
+                               {"active", false},
+                               {"components", Json::array({LevelTree::Component("SpriteMask")})}}));
 
     std::vector<Point> path{kToolAt};
     path.insert(path.end(), kZones.begin(), kZones.end());

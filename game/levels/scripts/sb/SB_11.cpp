@@ -69,7 +69,8 @@ private:
         if (!copy) return;
         copy->GetTransform()->SetPosition(at);
         copy->GetTransform()->SetRotation(engine::Quaternion::Identity());
-        engine::Tween::MoveLocal(copy->GetTransform(), engine::VectorAxis::Y, kFallToY, kFallSeconds)
+        engine::Tween::MoveLocal(copy->GetTransform(), engine::VectorAxis::Y, kFallToY,
+                                 kFallSeconds)
             .OnComplete([copy] { engine::Destroy(copy); });
         copy->SetActive(true);
         FlowersOnScene.push_back(copy);

@@ -78,7 +78,8 @@ private:
     void InitializeForShavingMachine(const engine::Ref<game::GameManager>& gameManager) {
         Drag_0->InitializeForMechanic(gameManager);
         // The tool's touch drag is the one on its own object.
-        if (!Drag_0->dragComponent) Drag_0->dragComponent = Drag_0->GetComponent<engine::TouchDrag>();
+        if (!Drag_0->dragComponent)
+            Drag_0->dragComponent = Drag_0->GetComponent<engine::TouchDrag>();
         Drag_0->SetDraggingParams(true, true);
         Drag_0->SetOnPointerDown(WeakAction(*Drag_0, &DraggableMechanic::OnPointerDownDefault));
         Drag_0->SetOnPointerUp(WeakAction(*Drag_0, &DraggableMechanic::OnPointerUpForFake));
@@ -125,9 +126,9 @@ private:
         for (int k = 0; k < kZones; ++k) {
             if (OnTarget(*Drag_0, k)) IsPassiveTriggerVisited[k] = true;
         }
-        AreAllPassiveTriggerVisited = std::all_of(IsPassiveTriggerVisited.begin(),
-                                                  IsPassiveTriggerVisited.end(),
-                                                  [](bool visited) { return visited; });
+        AreAllPassiveTriggerVisited =
+            std::all_of(IsPassiveTriggerVisited.begin(), IsPassiveTriggerVisited.end(),
+                        [](bool visited) { return visited; });
     }
     void DoOnTriggerExitForMechanicExtras() {
         if (IsLevelComplete()) return;

@@ -1,12 +1,13 @@
 // The "SB" sandbox levels on their shipped assets, solved move by move, each with its
 // completion delay and the animation current when the next-level panel appears.
-#include "engine/object/Transform.h"
-#include "game/levels/scripts/common/RoadsLevel.h"
-#include "game/levels/scripts/common/SilhouetteLevel.h"
-#include "engine/skeleton/Skeleton.h"
 #include "engine/object/SceneObject.h"
+#include "engine/object/Transform.h"
+#include "engine/skeleton/MeshRenderer.h"
+#include "engine/skeleton/Skeleton.h"
 #include "game/core/tools/RandomSource.h"
 #include "game/core/tools/SkeletonTools.h"
+#include "game/levels/scripts/common/RoadsLevel.h"
+#include "game/levels/scripts/common/SilhouetteLevel.h"
 #include "tests/game/levels/scripts/ShippedLevelFixture.h"
 
 #include <gtest/gtest.h>
@@ -83,7 +84,6 @@ protected:
     static constexpr float kCompletionWithin = 6.f;
     /// The next-level panel shows this long after the completion's delay.
     static constexpr float kPanelAfterDelay = 0.75f;
-
 };
 
 TEST_P(SandboxLevel, ItsMovesCompleteItOnceWithItsRowsDelayAndFinalAnimation) {
@@ -350,6 +350,17 @@ TEST_F(Catching, TheTenthCatchClearsTheFlowersAndCompletesOnce) {
     RunFor(2.f);
     EXPECT_EQ(FallingFlowers(), 0) << "no flower after the finish";
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(SandboxEdge, Sb14DrawsAPlayedItemInFrontAndTheFirstTakesTheLipsPlace) {
+    ASSERT_TRUE(Play("SB_14"));
+    TapMechanic(0);
+    const auto item = level->GetTransform()->Find("Art/Items_0")->GetSceneObject();
+    ASSERT_TRUE(item->GetComponent<engine::MeshRenderer>());
+    EXPECT_EQ(item->GetComponent<engine::MeshRenderer>()->SortingOrder(), 6);
+    EXPECT_TRUE(item->ActiveSelf());
+    for (const char* lip : {"Art/Lips_0", "Art/Lips_1"})
+        EXPECT_FALSE(level->GetTransform()->Find(lip)->GetSceneObject()->ActiveSelf()) << lip;
 }
 
 TEST_F(SandboxEdge, Sb13TurnsOneTileAtATime) {
