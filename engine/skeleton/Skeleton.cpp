@@ -22,8 +22,7 @@ void Skeleton::DescribeFields(FieldList<Skeleton>& fields) {
         .Add("animation", &Skeleton::animation_)
         .Add("loop", &Skeleton::loop_)
         .Add("skin", &Skeleton::skin_)
-        .Add("timeScale", &Skeleton::timeScale_)
-        .Add("sortingOrder", &Skeleton::sortingOrder_);
+        .Add("timeScale", &Skeleton::timeScale_);
 }
 
 void Skeleton::OnCreate() {

@@ -27,7 +27,7 @@ struct SkeletonDefinition {
 
 /// A skeletal animation: an animation state with numbered tracks, a skin and the attachments
 /// its slots show. Its asset fields are those of `SkeletonDefinition` ("data", "animation",
-/// "loop", "skin", "timeScale", "sortingOrder").
+/// "loop", "skin", "timeScale").
 ///
 /// Track 0 holds the starting animation from the start, so game code can restart, pause and
 /// time it without setting one first; a skeleton without animations starts with an empty track
@@ -50,10 +50,6 @@ public:
     void Pause() { SetTimeScale(0.f); }
     /// Time scale 1.
     void Play() { SetTimeScale(1.f); }
-
-    /// Where the skeleton's mesh draws among the renderers of its layer (higher: in front).
-    int SortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
 
     /// Makes the named animation the current entry of the track (created when missing), the
     /// previous entry ending. The new entry fades in over the data's default mix when it
@@ -115,7 +111,6 @@ private:
     bool loop_ = false;
     std::string skin_;
     float timeScale_ = 1.f;
-    int sortingOrder_ = 0;
 
     // Playback state, built by EnsureStarted.
     bool started_ = false;

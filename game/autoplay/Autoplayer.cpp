@@ -12,6 +12,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/StreamingManager.h"
+#include "game/core/tools/RandomSource.h"
 #include "game/core/ui/CustomButton.h"
 #include "game/core/ui/UIManager.h"
 #include "game/levels/LevelBase.h"
@@ -111,6 +112,7 @@ const char* KindName(MechanicType type) {
 } // namespace
 
 Autoplayer::Autoplayer(AutoplaySettings settings) : settings_(std::move(settings)) {
+    RandomSource::Seed(settings_.randomSeed);
     const auto& root = GameManager::Instance;
     if (root && root->EventManager) {
         subscriptions_.emplace_back(root->EventManager->OnPlayScreen, [this] {

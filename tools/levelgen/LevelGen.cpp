@@ -166,6 +166,17 @@ std::string LevelTree::AddTap(const std::string& name, Point at, bool item) {
     return path;
 }
 
+std::string LevelTree::AddDraggable(const std::string& name, const std::string& type, Point at,
+                                    Point size) {
+    const std::string path = "Mechanics/" + name;
+    return AddMechanic(name, at,
+                       Json::array({Component("RectTransform", {{"size", Vec(size)}}),
+                                    Component("Image"), Component("TouchDrag"),
+                                    Component(type, {{"MechanicExtras", Ref(path + "/Item")},
+                                                     {"useCustomLocalPositionToReturn", false},
+                                                     {"positionToReturn", Vec({0, 0})}})}));
+}
+
 std::string LevelTree::AddDragToTarget(const std::string& name, const std::string& type, Point at,
                                        Point target) {
     AddTarget("PassiveTrigger_" + std::to_string(ScriptFields()["PassiveTriggers"].size()), target,
@@ -178,13 +189,7 @@ std::string LevelTree::AddDragToTarget(const std::string& name, const std::strin
 }
 
 std::string LevelTree::AddDrag(const std::string& name, const std::string& type, Point at) {
-    const std::string path = "Mechanics/" + name;
-    AddMechanic(name, at,
-                Json::array({Component("RectTransform", {{"size", Vec({100, 100})}}),
-                             Component("Image"), Component("TouchDrag"),
-                             Component(type, {{"MechanicExtras", Ref(path + "/Item")},
-                                              {"useCustomLocalPositionToReturn", false},
-                                              {"positionToReturn", Vec({0, 0})}})}));
+    const std::string path = AddDraggable(name, type, at);
     AddItem(path, "Item", {40, 40});
     return path;
 }

@@ -99,6 +99,11 @@ public:
     /// Adds a tap button named `name` under "Mechanics" at `at` (a 200 x 200 button with a
     /// `Tap` on it; with `item`, an item sprite its `MechanicExtras` names) and returns its path.
     std::string AddTap(const std::string& name, Point at, bool item = false);
+    /// Adds a draggable mechanic of type `type` ("Drag") named `name` under "Mechanics" at `at`
+    /// (a button of `size` with a touch drag), its `MechanicExtras` the child "Item" the caller
+    /// adds; returns its path.
+    std::string AddDraggable(const std::string& name, const std::string& type, Point at,
+                             Point size = {100, 100});
     /// Adds a draggable item of mechanic type `type` ("Drag") named `name` under "Mechanics" at
     /// `at`, a target for it at `target`, and the item's hint from `at` onto the target; returns
     /// the item's path. The held item shows its collider `kDragLift` above the finger, so the

@@ -42,8 +42,8 @@ public:
     void SetActiveTaps(bool isActive) {
         for (const auto& tap : Taps) {
             if (!tap) continue;
-            const bool played = std::find(playedTaps.begin(), playedTaps.end(), tap) !=
-                                playedTaps.end();
+            const bool played =
+                std::find(playedTaps.begin(), playedTaps.end(), tap) != playedTaps.end();
             if (isActive && !played) {
                 tap->Enable();
             } else {

@@ -41,8 +41,9 @@ void RoadsLevel::FadeBoard() {
     for (const auto& road : Roads) FadeOut(road, RoadsLevelSteps::kFadeSeconds);
     if (Roads.empty() || !Roads[0]) return;
     const auto board = Roads[0]->GetTransform()->Parent();
-    if (board) FadeOut(board->GetSceneObject()->GetComponent<engine::SpriteRenderer>(),
-                       RoadsLevelSteps::kFadeSeconds);
+    if (board)
+        FadeOut(board->GetSceneObject()->GetComponent<engine::SpriteRenderer>(),
+                RoadsLevelSteps::kFadeSeconds);
 }
 
 } // namespace game

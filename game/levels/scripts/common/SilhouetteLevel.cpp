@@ -75,9 +75,8 @@ void SilhouetteFields::DoForAll(std::uint8_t index, const SilhouetteRow& row) {
     }
     IncreaseCounter();
     CheckCounterForComplete();
-    const auto part = piece->GetTransform()->ChildCount() > 0
-                          ? piece->GetTransform()->GetChild(0)
-                          : engine::Ref<engine::Transform>();
+    const auto part = piece->GetTransform()->ChildCount() > 0 ? piece->GetTransform()->GetChild(0)
+                                                              : engine::Ref<engine::Transform>();
     if (part) {
         part->SetLocalScale(engine::Vector3::One());
         if (row.placedInFront) {

@@ -14,8 +14,9 @@ constexpr float kTapReadySeconds = 0.5f;
 void ThreeScenesTapFields::Wire(const engine::Ref<game::GameManager>& gameManager,
                                 const ThreeScenesRow& row) {
     Mechanics.push_back(Tap);
-    CustomTapLevel::Wire(Tap, gameManager,
-                         WeakAction(*this, [&row](ThreeScenesTapFields& level) { level.Press(row); }));
+    CustomTapLevel::Wire(Tap, gameManager, WeakAction(*this, [&row](ThreeScenesTapFields& level) {
+                             level.Press(row);
+                         }));
     if (Tap) Tap->Disable();
 }
 

@@ -38,8 +38,8 @@ private:
         const auto& item = items[step];
         if (!Guard(*item)) return;
         Hide(item);
-        if (const auto& next = items[step + 1]; next->MechanicExtras &&
-                                                next->MechanicExtras->itemCollider) {
+        if (const auto& next = items[step + 1];
+            next->MechanicExtras && next->MechanicExtras->itemCollider) {
             next->MechanicExtras->itemCollider->SetEnabled(true);
         }
         Sw(static_cast<int>(step) + 1);

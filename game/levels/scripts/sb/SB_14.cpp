@@ -2,6 +2,7 @@
 // in front of the picture; the first tap's item also takes the lips' place. The last press
 // completes after 5 s and switches to animation 4 a second later.
 #include "engine/object/SceneObject.h"
+#include "engine/skeleton/MeshRenderer.h"
 #include "engine/skeleton/Skeleton.h"
 #include "game/core/tools/SkeletonTools.h"
 #include "game/levels/LevelHint.h"
@@ -36,8 +37,13 @@ protected:
             Show(item);
             for (const auto& lip : Lips) Hide(lip);
         }
-        if (item) item->SetSortingOrder(kPlayedItemOrder);
+        if (item) MeshOf(item)->SetSortingOrder(kPlayedItemOrder);
         Taps[i]->Disable();
+    }
+    /// The renderer `item` draws its mesh with; one at order 0 is added when it has none.
+    static engine::Ref<engine::MeshRenderer> MeshOf(const engine::Ref<engine::Skeleton>& item) {
+        if (auto mesh = item->GetComponent<engine::MeshRenderer>()) return mesh;
+        return item->GetSceneObject()->AddComponent<engine::MeshRenderer>();
     }
     void Complete() override {
         Done(kit::Sec(5));

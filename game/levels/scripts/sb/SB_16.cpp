@@ -23,9 +23,12 @@ public:
 
 protected:
     void InitializeMechanics(const engine::Ref<game::GameManager>& gameManager) override {
-        Drag_0->InitializeForSpecialPassiveTrigger(gameManager, Bind(&SB_16::DoOnCompleteForDrag_0), 0);
-        Drag_1->InitializeForSpecialPassiveTrigger(gameManager, Bind(&SB_16::DoOnCompleteForDrag_1), 1);
-        Drag_2->InitializeForSpecialPassiveTrigger(gameManager, Bind(&SB_16::DoOnCompleteForDrag_2), 2);
+        Drag_0->InitializeForSpecialPassiveTrigger(gameManager, Bind(&SB_16::DoOnCompleteForDrag_0),
+                                                   0);
+        Drag_1->InitializeForSpecialPassiveTrigger(gameManager, Bind(&SB_16::DoOnCompleteForDrag_1),
+                                                   1);
+        Drag_2->InitializeForSpecialPassiveTrigger(gameManager, Bind(&SB_16::DoOnCompleteForDrag_2),
+                                                   2);
         RegisterItems();
     }
 

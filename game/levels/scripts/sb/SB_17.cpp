@@ -6,8 +6,7 @@ namespace game {
 
 class SB_17 final : public SilhouetteLevel<SB_17> {
 public:
-    static constexpr SilhouetteRow kRow{.form = SilhouetteRow::Form::FadeIn,
-                                        .fadesSprite = false};
+    static constexpr SilhouetteRow kRow{.form = SilhouetteRow::Form::FadeIn, .fadesSprite = false};
     static constexpr int kPieces = 4;
 };
 

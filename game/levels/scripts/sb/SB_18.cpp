@@ -5,8 +5,7 @@ namespace game {
 
 class SB_18 final : public SilhouetteLevel<SB_18> {
 public:
-    static constexpr SilhouetteRow kRow{.form = SilhouetteRow::Form::SnapIn,
-                                        .placedInFront = true};
+    static constexpr SilhouetteRow kRow{.form = SilhouetteRow::Form::SnapIn, .placedInFront = true};
     static constexpr int kPieces = 4;
 };
 

@@ -15,9 +15,8 @@ public:
         fields.Add("Ball", &SB_5::Ball);
     }
 
-    static constexpr ThreeScenesRow kRow{.leadIn = 1.f,
-                                         .scenes = {{{.animation = 2}, {.animation = 5}}},
-                                         .delay = 1.f};
+    static constexpr ThreeScenesRow kRow{
+        .leadIn = 1.f, .scenes = {{{.animation = 2}, {.animation = 5}}}, .delay = 1.f};
 
     engine::Ref<engine::Skeleton> Ball;
 
@@ -28,7 +27,8 @@ protected:
 
 private:
     void Kick(int animation) {
-        if (Tap->MechanicExtras) TransformTools::AddWavyScaleTween(Tap->MechanicExtras->GetTransform());
+        if (Tap->MechanicExtras)
+            TransformTools::AddWavyScaleTween(Tap->MechanicExtras->GetTransform());
         SkeletonTools::Switch(Ball, animation, false, true);
     }
 };

@@ -25,8 +25,9 @@ protected:
 
     void ClickTap(std::size_t i) override {
         if (Taps[i]->MechanicExtras) {
-            FadeOut(Taps[i]->MechanicExtras->GetSceneObject()->GetComponent<engine::SpriteRenderer>(),
-                    kSignFadeSeconds);
+            FadeOut(
+                Taps[i]->MechanicExtras->GetSceneObject()->GetComponent<engine::SpriteRenderer>(),
+                kSignFadeSeconds);
         }
         if (i < Splash.size()) SkeletonTools::Play(Splash[i]);
         Taps[i]->Disable();

@@ -206,9 +206,15 @@ protected:
     /// `move` made on the level in play.
     void Make(const Move& move) {
         switch (move.kind) {
-        case Move::Kind::Tap: TapMechanic(move.mechanic); break;
-        case Move::Kind::Drag: DragAlongHint(move.mechanic); break;
-        case Move::Kind::Trace: TraceHint(move.mechanic); break;
+        case Move::Kind::Tap:
+            TapMechanic(move.mechanic);
+            break;
+        case Move::Kind::Drag:
+            DragAlongHint(move.mechanic);
+            break;
+        case Move::Kind::Trace:
+            TraceHint(move.mechanic);
+            break;
         }
     }
     /// `moves` made in order, `between` seconds apart, none of them but the last completing the

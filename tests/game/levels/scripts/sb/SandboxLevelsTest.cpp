@@ -1,15 +1,19 @@
 // The "SB" sandbox levels on their shipped assets, solved move by move, each with its
 // completion delay and the animation current when the next-level panel appears.
+#include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
+#include "engine/skeleton/MeshRenderer.h"
+#include "engine/skeleton/Skeleton.h"
+#include "game/core/tools/RandomSource.h"
+#include "game/core/tools/SkeletonTools.h"
 #include "game/levels/scripts/common/RoadsLevel.h"
 #include "game/levels/scripts/common/SilhouetteLevel.h"
-#include "engine/skeleton/Skeleton.h"
-#include "engine/object/SceneObject.h"
 #include "tests/game/levels/scripts/ShippedLevelFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -80,7 +84,6 @@ protected:
     static constexpr float kCompletionWithin = 6.f;
     /// The next-level panel shows this long after the completion's delay.
     static constexpr float kPanelAfterDelay = 0.75f;
-
 };
 
 TEST_P(SandboxLevel, ItsMovesCompleteItOnceWithItsRowsDelayAndFinalAnimation) {
@@ -212,6 +215,152 @@ TEST_F(SandboxEdge, Sb1LaterItemsWaitForTheStepBefore) {
     RunFor(1.5f);
     EXPECT_EQ(level->CounterCurrentLevel, 2);
     EXPECT_EQ(completions, 0);
+}
+
+/// SB_9 with the tool held by the finger: its cutting part is moved into zones by hand.
+class Shaving : public testing_support::ShippedLevelTest {
+protected:
+    void SetUp() override {
+        ShippedLevelTest::SetUp();
+        ASSERT_TRUE(Play("SB_9"));
+        tool = Mechanic(0);
+        const auto start = PositionOf(tool);
+        Press(start);
+        Frame();
+        lift = tool->GetTransform()->GetChild(0)->Position().XY() - start;
+    }
+    /// The finger moved so that the tool's cutting part stands at `world`.
+    void PartTo(engine::Vector2 world) { MoveTo(world - lift); }
+    engine::Vector2 Zone(int k) const {
+        return level->PassiveTriggers.at(k)->GetTransform()->Position().XY();
+    }
+    int Masks() const {
+        int masks = 0;
+        const auto under = level->mechanics->GetTransform();
+        for (int i = 0; i < under->ChildCount(); ++i)
+            masks += under->GetChild(i)->GetSceneObject()->Name() == "HairMask" ? 1 : 0;
+        return masks;
+    }
+    int Machine() const {
+        const auto machine = level->GetTransform()->Find("Art/ShavingMachine");
+        return game::SkeletonTools::GetCurrentAnimationIndex(
+            machine->GetSceneObject()->GetComponent<engine::Skeleton>());
+    }
+    /// Between zones: touching nothing.
+    static constexpr engine::Vector2 kOff{0, 300};
+
+    engine::Ref<engine::Component> tool;
+    engine::Vector2 lift;
+};
+
+TEST_F(Shaving, MasksEveryTenthOfASecondOnAZoneAndTheMachineRunsOnlyThere) {
+    PartTo(Zone(0));
+    EXPECT_EQ(Machine(), 1);
+    EXPECT_EQ(Masks(), 0) << "the very first mask comes 0.1 s after the first entry";
+    RunFor(0.55f);
+    EXPECT_EQ(Masks(), 5);
+    PartTo(kOff);
+    EXPECT_EQ(Machine(), 0);
+    RunFor(1.f);
+    EXPECT_EQ(Masks(), 5) << "no masks off the zones";
+    PartTo(Zone(0));
+    EXPECT_EQ(Masks(), 6) << "an entry after a stop stamps at once";
+}
+
+TEST_F(Shaving, TheLastZonesEntryMaskComesFirstAndTheFinishTwoSecondsAfterTheNextMask) {
+    for (int k = 0; k < 3; ++k) {
+        PartTo(Zone(k));
+        RunFor(0.25f);
+        PartTo(kOff);
+    }
+    // The mask stamped at this entry came before zone 3 was marked: no finish from it. The
+    // tool leaves before the next mask.
+    const int before = Masks();
+    PartTo(Zone(3));
+    PartTo(kOff);
+    EXPECT_EQ(Masks(), before + 1);
+    RunFor(3.f);
+    EXPECT_EQ(completions, 0);
+    // The next entry's mask, all zones visited, schedules the finish 2 s later.
+    PartTo(Zone(1)); // the mask of this entry falls within these 0.05 s
+    PartTo(kOff);
+    RunFor(1.85f);
+    EXPECT_EQ(completions, 0);
+    RunFor(0.15f);
+    ASSERT_EQ(completions, 1);
+    EXPECT_NEAR(delays.front(), 1.f, 1e-4f);
+    EXPECT_FALSE(tool->GetSceneObject()->ActiveSelf());
+}
+
+TEST_F(Shaving, AStrokeThroughEveryZoneFinishesTwoSecondsAfterItsFirstQualifyingMask) {
+    for (int k = 0; k < 4; ++k) {
+        PartTo(Zone(k));
+        RunFor(0.2f);
+    }
+    // Zone 3 entered at its mask of entry; the mask 0.1 s later qualified.
+    const int masks = Masks();
+    EXPECT_GE(masks, 8);
+    Release(Zone(3) - lift);
+    RunFor(1.6f);
+    EXPECT_EQ(completions, 0);
+    RunFor(0.3f);
+    ASSERT_EQ(completions, 1);
+    EXPECT_NEAR(delays.front(), 1.f, 1e-4f);
+    EXPECT_EQ(Masks(), masks) << "masks stay until the level is released";
+    // A later entry changes nothing: the tool is gone and the level complete.
+    RunFor(1.f);
+    EXPECT_EQ(completions, 1);
+}
+
+/// SB_11 on a seeded random source.
+class Catching : public testing_support::ShippedLevelTest {
+protected:
+    void SetUp() override {
+        ShippedLevelTest::SetUp();
+        game::RandomSource::Seed(kSeed);
+        ASSERT_TRUE(Play("SB_11"));
+    }
+    /// The flowers falling now: live copies of the templates under the level object.
+    int FallingFlowers() const {
+        int flowers = 0;
+        const auto root = level->GetTransform();
+        for (int i = 0; i < root->ChildCount(); ++i) {
+            const auto object = root->GetChild(i)->GetSceneObject();
+            flowers += object->Name().rfind("Flower_", 0) == 0 && object->ActiveSelf() ? 1 : 0;
+        }
+        return flowers;
+    }
+    static constexpr std::uint32_t kSeed = 11;
+};
+
+TEST_F(Catching, OneFlowerASecondEachFallingForTenSeconds) {
+    EXPECT_EQ(FallingFlowers(), 1) << "the first flower at the start";
+    RunFor(3.5f);
+    EXPECT_EQ(FallingFlowers(), 4);
+    EXPECT_EQ(level->CounterCurrentLevel, 0) << "none has reached the catcher yet";
+}
+
+TEST_F(Catching, TheTenthCatchClearsTheFlowersAndCompletesOnce) {
+    for (float waited = 0.f; completions == 0 && waited < 80.f; waited += 0.5f) RunFor(0.5f);
+    ASSERT_EQ(completions, 1);
+    EXPECT_NEAR(delays.front(), 1.f, 1e-4f);
+    EXPECT_EQ(level->CounterCurrentLevel, 10) << "each flower counts once";
+    Frame();
+    EXPECT_EQ(FallingFlowers(), 0);
+    RunFor(2.f);
+    EXPECT_EQ(FallingFlowers(), 0) << "no flower after the finish";
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(SandboxEdge, Sb14DrawsAPlayedItemInFrontAndTheFirstTakesTheLipsPlace) {
+    ASSERT_TRUE(Play("SB_14"));
+    TapMechanic(0);
+    const auto item = level->GetTransform()->Find("Art/Items_0")->GetSceneObject();
+    ASSERT_TRUE(item->GetComponent<engine::MeshRenderer>());
+    EXPECT_EQ(item->GetComponent<engine::MeshRenderer>()->SortingOrder(), 6);
+    EXPECT_TRUE(item->ActiveSelf());
+    for (const char* lip : {"Art/Lips_0", "Art/Lips_1"})
+        EXPECT_FALSE(level->GetTransform()->Find(lip)->GetSceneObject()->ActiveSelf()) << lip;
 }
 
 TEST_F(SandboxEdge, Sb13TurnsOneTileAtATime) {
