@@ -3,7 +3,8 @@
 //
 // Row members:
 //   "taps"       [{"field": name, "count": n, "item": bool}]: a tap field, or with "count" an
-//                array field of n taps; "item" gives each tap an item sprite (`MechanicExtras`)
+//                array field of n taps; "item" gives each tap an item sprite (`MechanicExtras`);
+//                "hinted": false leaves it without a hint (default true)
 //   "objects"    [{"field": name, "count": n, "shown": k}]: sprite objects bound to a field (a
 //                sprite renderer or a scene object), or with "count" to an array; only the
 //                first k are switched on (default all)
@@ -92,9 +93,10 @@ void Build(const Json& row, LevelTree& tree) {
     int taps = 0;
     for (const auto& spec : row.value("taps", Json::array())) {
         const bool item = spec.value("item", false);
+        const bool hinted = spec.value("hinted", true);
         binder.Bind(spec, [&](const std::string& name) {
             const Point at = Nth(kFirstTap, taps++, kTapSpacing, kTapsPerRow);
-            tree.AddHint({at});
+            if (hinted) tree.AddHint({at});
             return tree.AddTap(name, at, item);
         });
     }

@@ -97,6 +97,11 @@ const std::vector<TapDrivenRow> kTapDrivenLevels = {
     {"Level_89", "LV_89", {T(0)}, kD1, 1, kAll},
     {"Level_4", "LV_4", {T(0), T(0)}, {{2}}, 2, kAll},
     {"Level_454", "LV_454", {T(0), T(1)}, {{}, 2.f}, 2, {0}},
+    {"Level_485", "LV_485", {T(0)}, {{}, 1.f}, 5, {0}},
+    // The third tap's animation gives the delay.
+    {"Level_518", "LV_518", {T(2), T(0), T(1)}, {{4}}, 7, kAll},
+    {"Level_7", "LV_7", {T(0), Dr(1)}, {{2}}, 2, kAll},
+    {"Level_544", "LV_544", {T(0), Dr(1)}, {{}, 2.f}, 2, {}},
     // Single taps: the default tap completes with the delay it was given.
     {"Level_28", "LV_28", {T(0)}, kD1, 1, kAll},
     {"Level_30", "LV_30", {T(0)}, kD1, 1, kAll},
