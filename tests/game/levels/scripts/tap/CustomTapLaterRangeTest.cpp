@@ -1,15 +1,35 @@
-// The later custom-tap levels' timing rules on their shipped assets: a debounced counter, an
-// animation that starts after the completion has been called, and level sounds stopped after
-// the press.
+// The later custom-tap levels' rules on their shipped assets: a debounced counter, an animation
+// that starts after the completion call, a loop stopped after the press, wrong balloons, the
+// third tap's animation, and taps that let a drag out.
 #include "engine/audio/AudioSource.h"
+#include "engine/object/SceneObject.h"
+#include "engine/object/Transform.h"
+#include "engine/skeleton/Skeleton.h"
 #include "game/core/audio/AudioManager.h"
 #include "tests/game/levels/scripts/ShippedLevelFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace CustomTapLaterRangeTest {
 
-class CustomTapLaterRange : public testing_support::ShippedLevelTest {};
+class CustomTapLaterRange : public testing_support::ShippedLevelTest {
+protected:
+    engine::Ref<engine::Transform> Object(const std::string& path) const {
+        return level->GetTransform()->Find(path);
+    }
+    /// A press and release where the level's object at `path` stands.
+    void TapObject(const std::string& path) {
+        const auto at = Object(path)->Position().XY();
+        Press(at);
+        Release(at);
+    }
+    bool BalloonMoves(int index) const {
+        const auto object = Object("Art/baloonAnimations_" + std::to_string(index));
+        return object->GetSceneObject()->GetComponent<engine::Skeleton>()->TimeScale() > 0.f;
+    }
+};
 
 TEST_F(CustomTapLaterRange, Level4CountsTwoQuickClicksOnceAndLoopsAnimationOneUntilTheNext) {
     ASSERT_TRUE(Play("LV_4"));
@@ -59,6 +79,82 @@ TEST_F(CustomTapLaterRange, Level63StopsItsLoopingCueHalfASecondAfterThePress) {
     EXPECT_EQ(looping(), 1);
     RunFor(0.2f);
     EXPECT_EQ(looping(), 0);
+}
+
+TEST_F(CustomTapLaterRange, Level485WrongBalloonsRiseWithoutBlockingTheRightOne) {
+    ASSERT_TRUE(Play("LV_485"));
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(BalloonMoves(i)) << "balloon " << i;
+
+    TapObject("Mechanics/tap3");
+    TapObject("Mechanics/tap2");
+    EXPECT_TRUE(BalloonMoves(2));
+    EXPECT_TRUE(BalloonMoves(0));
+    EXPECT_FALSE(BalloonMoves(1));
+    EXPECT_EQ(completions, 0);
+    EXPECT_FALSE(Object("Art/confetti")->GetSceneObject()->ActiveSelf());
+
+    TapMechanic(0);
+    EXPECT_TRUE(BalloonMoves(1));
+    EXPECT_TRUE(Object("Art/confetti")->GetSceneObject()->ActiveSelf());
+    ExpectOneCompletionAfter({{}, 1.f});
+    EXPECT_EQ(CurrentAnimation(), 5);
+}
+
+TEST_F(CustomTapLaterRange, Level518SwitchesToAnimationSevenWhenTheThirdTapsAnimationEnds) {
+    ASSERT_TRUE(Play("LV_518"));
+    TapMechanic(0);
+    TapMechanic(1);
+    EXPECT_EQ(completions, 0);
+    TapMechanic(2);
+    ExpectOneCompletionAfter({{5}});
+    EXPECT_TRUE(Object("Art/skeleton2")->GetSceneObject()->ActiveSelf());
+
+    RunFor(Duration(5) - 0.05f);
+    EXPECT_EQ(CurrentAnimation(), 5);
+    RunFor(0.1f);
+    EXPECT_EQ(CurrentAnimation(), 7);
+    EXPECT_FALSE(Object("Art/skeleton2")->GetSceneObject()->ActiveSelf());
+    EXPECT_FALSE(Object("Art/skeleton3")->GetSceneObject()->ActiveSelf());
+}
+
+TEST_F(CustomTapLaterRange, Level7SlidesItsTapAsideAndKeepsItOnForASecondClick) {
+    ASSERT_TRUE(Play("LV_7"));
+    const auto tap = Mechanic(0)->GetTransform();
+    TapMechanic(0);
+    RunFor(0.25f);
+    TapMechanic(0);
+    RunFor(0.6f);
+    EXPECT_NEAR(tap->LocalPosition().x, 350.f, 1e-3f);
+    EXPECT_TRUE(Mechanic(0)->GetSceneObject()->ActiveSelf());
+    EXPECT_EQ(completions, 0);
+
+    DragAlongHint(1);
+    RunFor(1.1f);
+    ExpectOneCompletionAfter({{2}});
+}
+
+TEST_F(CustomTapLaterRange, Level544DragWaitsForTheTapAndThenStaysWhereItIsReleased) {
+    ASSERT_TRUE(Play("LV_544"));
+    const auto drag = Mechanic(1)->GetTransform();
+    const auto start = PositionOf(Mechanic(1));
+    const engine::Vector2 aside{start.x + 150.f, start.y + 100.f};
+    Drag(start, aside);
+    Release(aside);
+    EXPECT_NEAR(drag->Position().XY().x, start.x, 1e-3f) << "moved before the tap";
+
+    TapMechanic(0);
+    EXPECT_FALSE(Mechanic(0)->GetSceneObject()->ActiveSelf());
+    Drag(start, aside);
+    Release(aside);
+    RunFor(1.f);
+    EXPECT_NEAR(drag->Position().XY().x, aside.x, 1e-3f);
+    EXPECT_NEAR(drag->Position().XY().y, aside.y, 1e-3f);
+    EXPECT_EQ(completions, 0);
+
+    DragAlongHint(1);
+    ExpectOneCompletionAfter({{}, 2.f});
+    EXPECT_NEAR(drag->Position().x, 211.f, 1e-3f);
+    EXPECT_NEAR(drag->Position().y, -85.f, 1e-3f);
 }
 
 } // namespace CustomTapLaterRangeTest
