@@ -157,4 +157,35 @@ TEST_F(CustomTapLaterRange, Level544DragWaitsForTheTapAndThenStaysWhereItIsRelea
     EXPECT_NEAR(drag->Position().y, -85.f, 1e-3f);
 }
 
+TEST_F(CustomTapLaterRange, Level503WrongCardsTurnFaceUpAndStaySo) {
+    ASSERT_TRUE(Play("LV_503"));
+    // tap6 is the fifth wrong card: backs and faces 4.
+    const auto back = Object("Art/backSprites_4")->GetSceneObject();
+    const auto front = Object("Art/frontSprites_4")->GetSceneObject();
+    ASSERT_TRUE(back->ActiveSelf());
+    ASSERT_FALSE(front->ActiveSelf());
+    for (int press = 0; press < 2; ++press) {
+        TapObject("Mechanics/tap6");
+        RunFor(0.5f);
+        EXPECT_FALSE(back->ActiveSelf());
+        EXPECT_TRUE(front->ActiveSelf());
+    }
+    EXPECT_FALSE(Object("Art/frontSprites_3")->GetSceneObject()->ActiveSelf());
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(CurrentAnimation(), 0);
+}
+
+TEST_F(CustomTapLaterRange, Level608FakeTapsPlayTheirPlaceAndTheRealTapPlaysFour) {
+    ASSERT_TRUE(Play("LV_608"));
+    for (int j : {2, 0, 1}) {
+        SCOPED_TRACE("fake tap " + std::to_string(j));
+        TapObject("Mechanics/fakeTaps_" + std::to_string(j));
+        EXPECT_EQ(CurrentAnimation(), j + 1);
+    }
+    EXPECT_EQ(completions, 0);
+    TapMechanic(0);
+    EXPECT_EQ(CurrentAnimation(), 4);
+    ExpectOneCompletionAfter({{}, 1.f});
+}
+
 } // namespace CustomTapLaterRangeTest

@@ -102,6 +102,10 @@ const std::vector<TapDrivenRow> kTapDrivenLevels = {
     {"Level_518", "LV_518", {T(2), T(0), T(1)}, {{4}}, 7, kAll},
     {"Level_7", "LV_7", {T(0), Dr(1)}, {{2}}, 2, kAll},
     {"Level_544", "LV_544", {T(0), Dr(1)}, {{}, 2.f}, 2, {}},
+    // The right tap among wrong ones.
+    {"Level_503", "LV_503", {T(0)}, kD1, 2, {}},
+    {"Level_608", "LV_608", {T(0)}, {{}, 1.f}, 4, {}},
+    {"Level_615", "LV_615", {T(0)}, {{}, 1.8f}, 0, {}},
     // Single taps: the default tap completes with the delay it was given.
     {"Level_28", "LV_28", {T(0)}, kD1, 1, kAll},
     {"Level_30", "LV_30", {T(0)}, kD1, 1, kAll},
