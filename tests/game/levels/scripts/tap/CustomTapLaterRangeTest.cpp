@@ -5,6 +5,8 @@
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/skeleton/Skeleton.h"
+#include "engine/sprites/SpriteRenderer.h"
+#include "game/levels/mechanics/MechanicBase.h"
 #include "game/core/audio/AudioManager.h"
 #include "tests/game/levels/scripts/ShippedLevelFixture.h"
 
@@ -186,6 +188,22 @@ TEST_F(CustomTapLaterRange, Level608FakeTapsPlayTheirPlaceAndTheRealTapPlaysFour
     TapMechanic(0);
     EXPECT_EQ(CurrentAnimation(), 4);
     ExpectOneCompletionAfter({{}, 1.f});
+}
+
+TEST_F(CustomTapLaterRange, Level580DragIsHiddenUntilTheTapAndDrawnAboveWhileHeld) {
+    ASSERT_TRUE(Play("LV_580"));
+    EXPECT_FALSE(Mechanic(1)->GetSceneObject()->ActiveSelf());
+    TapMechanic(0);
+    ASSERT_TRUE(Mechanic(1)->GetSceneObject()->ActiveSelf());
+
+    const auto sprite = level->Mechanics.at(1)->MechanicExtras->itemSprite;
+    ASSERT_TRUE(sprite);
+    const auto at = PositionOf(Mechanic(1));
+    Press(at);
+    EXPECT_EQ(sprite->SortingOrder(), 20);
+    Release(at);
+    EXPECT_EQ(sprite->SortingOrder(), 0);
+    EXPECT_EQ(completions, 0);
 }
 
 } // namespace CustomTapLaterRangeTest
