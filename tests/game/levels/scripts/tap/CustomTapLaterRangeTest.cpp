@@ -6,6 +6,7 @@
 #include "engine/object/Transform.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/sprites/SpriteRenderer.h"
+#include "game/core/tools/SkeletonTools.h"
 #include "game/levels/mechanics/MechanicBase.h"
 #include "game/core/audio/AudioManager.h"
 #include "tests/game/levels/scripts/ShippedLevelFixture.h"
@@ -26,6 +27,9 @@ protected:
         const auto at = Object(path)->Position().XY();
         Press(at);
         Release(at);
+    }
+    engine::Ref<engine::Skeleton> SkeletonAt(const std::string& path) const {
+        return Object(path)->GetSceneObject()->GetComponent<engine::Skeleton>();
     }
     bool BalloonMoves(int index) const {
         const auto object = Object("Art/baloonAnimations_" + std::to_string(index));
@@ -204,6 +208,31 @@ TEST_F(CustomTapLaterRange, Level580DragIsHiddenUntilTheTapAndDrawnAboveWhileHel
     Release(at);
     EXPECT_EQ(sprite->SortingOrder(), 0);
     EXPECT_EQ(completions, 0);
+}
+
+TEST_F(CustomTapLaterRange, Level600InsideAnimatesOutsideLocksAndOnlyItemOneOutsideCompletes) {
+    ASSERT_TRUE(Play("LV_600"));
+    const auto animation = [this](int item) {
+        return game::SkeletonTools::GetCurrentAnimationIndex(
+            SkeletonAt("Art/skeletons_" + std::to_string(item)));
+    };
+    TapObject("Mechanics/tapsInside_1");
+    EXPECT_EQ(animation(1), 3);
+    EXPECT_EQ(completions, 0);
+
+    TapObject("Mechanics/tapsOutside_0");
+    EXPECT_EQ(animation(0), 2);
+    EXPECT_FALSE(Object("Art/capSprites_0")
+                     ->GetSceneObject()
+                     ->GetComponent<engine::SpriteRenderer>()
+                     ->Enabled());
+    TapObject("Mechanics/tapsInside_0");
+    EXPECT_EQ(animation(0), 2) << "item 0 is locked";
+    EXPECT_EQ(completions, 0);
+
+    TapObject("Mechanics/tapsOutside_1");
+    EXPECT_EQ(animation(1), 4);
+    ExpectOneCompletionAfter({{}, 1.f});
 }
 
 } // namespace CustomTapLaterRangeTest
