@@ -12,6 +12,8 @@
 //   "slider"     the field of a 0..1 slider at 1 with a fill image (default none)
 //   "drag"       the field of a drag, with a target of its own and a hint after the taps'
 //                (default none)
+//   "drags"      {"field": name, "count": n}: an array field of n drags side by side, each with a
+//                target of its own and a hint after the taps' (default none)
 //   "recipe"     the moves of a `SolutionRecipe`, for levels whose hints end too early: fields,
 //                or "field[i]" for a tap of an array (default none)
 #include "tools/levelgen/LevelGen.h"
@@ -31,6 +33,9 @@ constexpr float kObjectSpacing = 60.f;
 /// The drag starts low on the screen and its target stands above the taps.
 constexpr Point kDragStart{0, -500};
 constexpr Point kDragTarget{0, 650};
+/// The drags of an array stand side by side, each below its own target.
+constexpr Point kFirstOfDrags{-300, -500};
+constexpr float kDragSpacing = 300.f;
 
 /// The paths of one field's objects, bound to the field as one ref or, with "count", an array.
 class FieldBinder {
@@ -119,6 +124,13 @@ void Build(const Json& row, LevelTree& tree) {
     if (row.contains("drag")) {
         binder.Bind({{"field", row.at("drag")}}, [&](const std::string& name) {
             return tree.AddDragToTarget(name, "Drag", kDragStart, kDragTarget);
+        });
+    }
+    if (row.contains("drags")) {
+        int drags = 0;
+        binder.Bind(row.at("drags"), [&](const std::string& name) {
+            const Point at = Nth(kFirstOfDrags, drags++, kDragSpacing, kTapsPerRow);
+            return tree.AddDragToTarget(name, "Drag", at, {at.x, kDragTarget.y});
         });
     }
     if (row.contains("recipe")) {

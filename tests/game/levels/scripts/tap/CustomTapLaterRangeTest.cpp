@@ -235,4 +235,22 @@ TEST_F(CustomTapLaterRange, Level600InsideAnimatesOutsideLocksAndOnlyItemOneOuts
     ExpectOneCompletionAfter({{}, 1.f});
 }
 
+TEST_F(CustomTapLaterRange, Level628DecoyDragsAreHintedButGoBackAndCompleteNothing) {
+    ASSERT_TRUE(Play("LV_628"));
+    ASSERT_EQ(level->Mechanics.size(), 3u);
+    for (std::size_t decoy : {1u, 2u}) {
+        SCOPED_TRACE("decoy " + std::to_string(decoy));
+        const auto start = PositionOf(Mechanic(decoy));
+        EXPECT_EQ(level->LevelHint->Hints.at(decoy)->Locations.front()->Position().XY().x,
+                  start.x);
+        DragAlongHint(decoy);
+        RunFor(2.f);
+        EXPECT_NEAR(PositionOf(Mechanic(decoy)).x, start.x, 1e-3f);
+        EXPECT_NEAR(PositionOf(Mechanic(decoy)).y, start.y, 1e-3f);
+    }
+    EXPECT_EQ(completions, 0);
+    TapMechanic(0);
+    ExpectOneCompletionAfter({{}, 1.f});
+}
+
 } // namespace CustomTapLaterRangeTest

@@ -108,6 +108,7 @@ const std::vector<TapDrivenRow> kTapDrivenLevels = {
     {"Level_615", "LV_615", {T(0)}, {{}, 1.8f}, 0, {}},
     {"Level_580", "LV_580", {T(0), Dr(1)}, kD1, 2, kAll},
     {"Level_600", "LV_600", {T(0)}, {{}, 1.f}, 0, {}},
+    {"Level_628", "LV_628", {T(0)}, {{}, 1.f}, 1, {}},
     // Single taps: the default tap completes with the delay it was given.
     {"Level_28", "LV_28", {T(0)}, kD1, 1, kAll},
     {"Level_30", "LV_30", {T(0)}, kD1, 1, kAll},
