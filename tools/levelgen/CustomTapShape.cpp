@@ -3,7 +3,8 @@
 //
 // Row members:
 //   "taps"       [{"field": name, "count": n, "item": bool}]: a tap field, or with "count" an
-//                array field of n taps; "item" gives each tap an item sprite (`MechanicExtras`)
+//                array field of n taps; "item" gives each tap an item sprite (`MechanicExtras`);
+//                "hinted": false leaves it without a hint (default true)
 //   "objects"    [{"field": name, "count": n, "shown": k}]: sprite objects bound to a field (a
 //                sprite renderer or a scene object), or with "count" to an array; only the
 //                first k are switched on (default all)
@@ -13,6 +14,8 @@
 //   "slider"     the field of a 0..1 slider at 1 with a fill image (default none)
 //   "drag"       the field of a drag, with a target of its own and a hint after the taps'
 //                (default none)
+//   "drags"      {"field": name, "count": n}: an array field of n drags side by side, each with a
+//                target of its own and a hint after the taps' (default none)
 //   "recipe"     the moves of a `SolutionRecipe`, for levels whose hints end too early: fields,
 //                or "field[i]" for a tap of an array (default none)
 #include "tools/levelgen/LevelGen.h"
@@ -32,6 +35,9 @@ constexpr float kObjectSpacing = 60.f;
 /// The drag starts low on the screen and its target stands above the taps.
 constexpr Point kDragStart{0, -500};
 constexpr Point kDragTarget{0, 650};
+/// The drags of an array stand side by side, each below its own target.
+constexpr Point kFirstOfDrags{-300, -500};
+constexpr float kDragSpacing = 300.f;
 
 /// The paths of one field's objects, bound to the field as one ref or, with "count", an array.
 class FieldBinder {
@@ -115,9 +121,10 @@ void Build(const Json& row, LevelTree& tree) {
     int taps = 0;
     for (const auto& entry : row.value("taps", Json::array())) {
         const bool item = entry.value("item", false);
+        const bool hinted = entry.value("hinted", true);
         binder.Bind(entry, [&](const std::string& name) {
             const Point at = Nth(kFirstTap, taps++, kTapSpacing, kTapsPerRow);
-            tree.AddHint({at});
+            if (hinted) tree.AddHint({at});
             return tree.AddTap(name, at, item);
         });
     }
@@ -141,6 +148,13 @@ void Build(const Json& row, LevelTree& tree) {
     if (row.contains("drag")) {
         binder.Bind({{"field", row.at("drag")}}, [&](const std::string& name) {
             return tree.AddDragToTarget(name, "Drag", kDragStart, kDragTarget);
+        });
+    }
+    if (row.contains("drags")) {
+        int drags = 0;
+        binder.Bind(row.at("drags"), [&](const std::string& name) {
+            const Point at = Nth(kFirstOfDrags, drags++, kDragSpacing, kTapsPerRow);
+            return tree.AddDragToTarget(name, "Drag", at, {at.x, kDragTarget.y});
         });
     }
     if (row.contains("recipe")) {

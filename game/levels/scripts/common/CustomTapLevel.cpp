@@ -1,5 +1,8 @@
 #include "game/levels/scripts/common/CustomTapLevel.h"
 
+#include "game/core/EventManager.h"
+#include "game/levels/hints/HintTools.h"
+
 namespace game {
 
 void CustomTapLevel::Wire(const engine::Ref<game::Tap>& tap,
@@ -10,6 +13,10 @@ void CustomTapLevel::Wire(const engine::Ref<game::Tap>& tap,
 
 void CustomTapLevel::Register(const Taps& taps) {
     Mechanics.insert(Mechanics.end(), taps.begin(), taps.end());
+}
+
+void CustomTapLevel::PublishTypeOf(const engine::Ref<MechanicBase>& mechanic) {
+    if (EventManager) EventManager->PublishMechanicType(HintTools::GetMechanicTypeIndex(mechanic));
 }
 
 void CustomTapLevel::Done(const kit::DelayExpr& delay) {

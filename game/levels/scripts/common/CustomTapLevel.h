@@ -35,6 +35,8 @@ protected:
     }
     /// Appends `taps` to `Mechanics` in order: their hint order.
     void Register(const Taps& taps);
+    /// Publishes `mechanic`'s type to the icon strip again.
+    void PublishTypeOf(const engine::Ref<MechanicBase>& mechanic);
 
     /// Done d: the level completes `delay` (evaluated now) from now.
     void Done(const kit::DelayExpr& delay);

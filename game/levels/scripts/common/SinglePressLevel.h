@@ -3,6 +3,7 @@
 #include "game/levels/scripts/common/CustomTapLevel.h"
 
 #include <string>
+#include <string_view>
 
 namespace game {
 
@@ -20,16 +21,20 @@ struct PressRow {
     bool disablesTap = true;
     /// KillAll at the press.
     bool killsHints = true;
+    /// The tap's mechanic type published once more after it is wired.
+    bool republishesType = false;
 };
 
 /// The single-press custom-tap family: one custom tap `Tap` in no slot whose first press solves
-/// the level. `Self` declares `static constexpr PressRow kRow`; `AfterPress()` adds a level's
-/// own effects.
+/// the level. `Self` declares `static constexpr PressRow kRow`, may rename the tap's field
+/// (`kTapField`) and adds its own effects in `AfterPress()`.
 template <class Self> class SinglePressLevel : public CustomTapLevel {
 public:
+    static constexpr std::string_view kTapField = "Tap";
+
     template <class Owner> static void DescribeFields(engine::FieldList<Owner>& fields) {
         CustomTapLevel::DescribeFields(fields);
-        fields.Add("Tap", &SinglePressLevel::Tap);
+        fields.Add(std::string(Self::kTapField), &SinglePressLevel::Tap);
     }
     static LevelScriptNeeds Needs(LevelScriptNeeds extra = {}) {
         return kit::SingleMechanicNeeds(Self::kRow.delay, {Self::kRow.sound}, std::move(extra));
@@ -42,6 +47,7 @@ protected:
 
     void InitializeMechanics(const engine::Ref<game::GameManager>& gameManager) override {
         Wire(Tap, gameManager, Bind(&SinglePressLevel::OnClickTap));
+        if (Self::kRow.republishesType) PublishTypeOf(Tap);
         Mechanics.push_back(Tap);
     }
 

@@ -8,6 +8,8 @@ namespace game {
 struct TwoTapRow {
     /// The sound of each press.
     kit::Sound pressSound = kit::Sound::None();
+    /// The sound of the completing press, after its press sound.
+    kit::Sound completionSound = kit::Sound::None();
     /// From the first press to `tap2` switched on.
     kit::DelayExpr secondTapAfter{};
     /// The completion delay at the second press.
@@ -35,6 +37,9 @@ public:
                                           animations.end());
         }
         needs.cueIndices = row.pressSound.Positions();
+        const auto completionCues = row.completionSound.Positions();
+        needs.cueIndices.insert(needs.cueIndices.end(), completionCues.begin(),
+                                completionCues.end());
         return needs;
     }
 
@@ -68,6 +73,7 @@ private:
     void CheckAndComplete() {
         if (tapCount <= 1) return;
         Sw(2);
+        Play(Self::kRow.completionSound);
         if (Self::kRow.thenNext) Next();
         Done(Self::kRow.delay);
     }

@@ -78,6 +78,28 @@ const std::vector<TapDrivenRow> kTapDrivenLevels = {
     {"Level_347", "LV_347", {T(0), T(1)}, {{}, 0.f}, 2, {}},
     {"Level_362", "LV_362", {T(0), T(1)}, {{}, 2.f}, 2, {0}},
     {"Level_389", "LV_389", {T(0), T(1)}, {{}, 2.f}, 2, {0}},
+    // Custom taps of the second range.
+    {"Level_51", "LV_51", {T(0)}, {{}, 2.f}, 1, kAll},
+    {"Level_54", "LV_54", {T(0)}, kD1, 1, kAll},
+    {"Level_58", "LV_58", {T(0)}, {{}, 2.f}, 1, kAll},
+    {"Level_63", "LV_63", {T(0)}, {{}, 2.f}, 1, {0, 1, 2, 3}},
+    {"Level_69", "LV_69", {T(0)}, kD1, 1, kAll},
+    {"Level_73", "LV_73", {T(0)}, kD1, 1, {0, 1}},
+    {"Level_89", "LV_89", {T(0)}, kD1, 1, kAll},
+    {"Level_4", "LV_4", {T(0), T(0)}, {{2}}, 2, kAll},
+    {"Level_454", "LV_454", {T(0), T(1)}, {{}, 2.f}, 2, {0}},
+    {"Level_485", "LV_485", {T(0)}, {{}, 1.f}, 5, {0}},
+    // The third tap's animation gives the delay.
+    {"Level_518", "LV_518", {T(2), T(0), T(1)}, {{4}}, 7, kAll},
+    {"Level_7", "LV_7", {T(0), Dr(1)}, {{2}}, 2, kAll},
+    {"Level_544", "LV_544", {T(0), Dr(1)}, {{}, 2.f}, 2, {}},
+    // The right tap among wrong ones.
+    {"Level_503", "LV_503", {T(0)}, kD1, 2, {}},
+    {"Level_608", "LV_608", {T(0)}, {{}, 1.f}, 4, {}},
+    {"Level_615", "LV_615", {T(0)}, {{}, 1.8f}, 0, {}},
+    {"Level_580", "LV_580", {T(0), Dr(1)}, kD1, 2, kAll},
+    {"Level_600", "LV_600", {T(0)}, {{}, 1.f}, 0, {}},
+    {"Level_628", "LV_628", {T(0)}, {{}, 1.f}, 1, {}},
     // Single taps: the default tap completes with the delay it was given.
     {"Level_28", "LV_28", {T(0)}, kD1, 1, kAll},
     {"Level_30", "LV_30", {T(0)}, kD1, 1, kAll},
