@@ -51,7 +51,7 @@ TEST_F(LevelMechanicsFinderToolTest, EveryShippedLevelListsTheMechanicsOfItsFami
     // The test levels shadow a few shipped keys; they hold no mechanics.
     const std::set<std::string> testKeys{"Level_LV_1",  "Level_JB_2",  "Level_SB_3", "Level_LOR_4",
                                          "Level_LV_10", "Level_LV_11", "Level_LV_12"};
-    std::size_t checked = 0;
+    std::set<std::string> checked;
     for (const auto& level : tool.levels) {
         SCOPED_TRACE(level.key);
         EXPECT_EQ(level.error, "");
@@ -71,10 +71,12 @@ TEST_F(LevelMechanicsFinderToolTest, EveryShippedLevelListsTheMechanicsOfItsFami
                 EXPECT_TRUE(mechanicTypes.contains(mechanic)) << mechanic;
             }
         }
-        ++checked;
+        checked.insert(level.key);
     }
     // Every manifest row ships, but for the keys the test levels shadow.
-    EXPECT_GE(checked + testKeys.size(), expected.size());
+    for (const auto& [key, mechanics] : expected) {
+        if (!testKeys.contains(key)) EXPECT_TRUE(checked.contains(key)) << key << " is not shipped";
+    }
 }
 
 TEST_F(LevelMechanicsFinderToolTest, AnAssetThatDoesNotInstantiateIsReportedAndLeftOut) {
