@@ -20,6 +20,7 @@
 //   "objects"   scene objects the script names: a name, or {"name", "inactive", "children"}
 //   "skeletons" further skeletons: {"field", "animations", "inactive"}
 //   "targets"   targets beside "PassiveTrigger_0", the right one (default 0)
+//   "targetOff" true: "PassiveTrigger_0" starts switched off, for a level that switches it on
 //   "fields"    further script fields with plain values: {"time": 0.5}
 #include "tools/levelgen/DragShape.h"
 
@@ -109,7 +110,8 @@ void Build(const Json& row, LevelTree& tree) {
                             : RestingPlace(slots, row.value("slot", -1), 0);
     // An item that starts on its target has the box around its rest and its lifted part.
     const Point target = away ? Point{item.x, item.y + kLift / 2} : kTarget;
-    tree.AddTarget("PassiveTrigger_0", target, kTargetSize);
+    const auto right = tree.AddTarget("PassiveTrigger_0", target, kTargetSize);
+    if (row.value("targetOff", false)) tree.SetActive(right, false);
     for (int i = 1; i <= row.value("targets", 0); ++i) {
         tree.AddTarget("PassiveTrigger_" + std::to_string(i),
                        {kTarget.x + 2 * kRestX * static_cast<float>(i), -100}, {160, 160});

@@ -87,6 +87,8 @@ struct CountedRow {
     kit::Steps routine{};
     /// Scene objects the steps name; `ShowItemObject` shows object i for item i.
     kit::SceneObjects objects{};
+    /// The list field of scene objects the entry steps name (`targetSprites`); empty: none.
+    std::string_view entries{};
 };
 
 /// The counted-drag family's fields and steps: the items in counter or named mode, each
@@ -107,6 +109,7 @@ protected:
             }
         }
         DescribeDragFields(fields, {}, row.decoys, kit::Sign::Cross, row.objects);
+        DescribeEntries(fields, row.entries);
         if (row.covers == kit::Covers::One) fields.Add("Cover", &CountedDragKitLevel::cover_);
         if (row.covers == kit::Covers::PerItem) {
             fields.Add("Covers", &CountedDragKitLevel::covers_);

@@ -3,6 +3,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
+#include "engine/skeleton/Skeleton.h"
 #include "engine/sprites/SpriteRenderer.h"
 #include "game/core/WeakAction.h"
 #include "game/core/audio/AudioManager.h"
@@ -45,6 +46,7 @@ void AddStepNeeds(const Steps& steps, LevelScriptNeeds& needs) {
         case Op::Cue:
         case Op::LoopCue:
         case Op::CountCue:
+        case Op::ManualCue:
             addCue(step.a);
             break;
         default:
@@ -112,6 +114,12 @@ const engine::Ref<engine::SceneObject>& DragKitLevel::ObjectAt(int index) const 
     }
 }
 
+engine::Ref<engine::SceneObject> DragKitLevel::EntryAt(int index) const {
+    return index >= 0 && index < static_cast<int>(entries_.size())
+               ? entries_[static_cast<std::size_t>(index)]
+               : engine::Ref<engine::SceneObject>();
+}
+
 void DragKitLevel::Run(const kit::Steps& steps, const engine::Ref<game::Drag>& item, int index) {
     // The target touched as the run starts: hiding the item may end the touch.
     const auto* extras = item ? item->MechanicExtras.Get() : nullptr;
@@ -139,6 +147,9 @@ void DragKitLevel::Run(const kit::Steps& steps, const engine::Ref<game::Drag>& i
         case kit::Op::IfItem:
             if (index != step.a) skip = step.count;
             continue;
+        case kit::Op::IfTarget:
+            if (!touched || touched->GetSceneObject()->Name() != step.text) skip = step.count;
+            continue;
         case kit::Op::Later: {
             const auto rest = static_cast<int>(steps.end() - &step) - 1;
             skip = std::min(step.count, rest);
@@ -161,6 +172,7 @@ void DragKitLevel::RunStep(const kit::Step& step, const engine::Ref<game::Drag>&
     case kit::Op::GuardTarget:
     case kit::Op::IfCount:
     case kit::Op::IfItem:
+    case kit::Op::IfTarget:
     case kit::Op::Later:
         break;
     case kit::Op::Routine:
@@ -324,6 +336,30 @@ void DragKitLevel::RunStep(const kit::Step& step, const engine::Ref<game::Drag>&
     case kit::Op::Own:
         OwnStep();
         break;
+    case kit::Op::ManualCue:
+        PlayLevelAudioManually(step.a, step.b);
+        break;
+    case kit::Op::SwitchObject:
+        if (const auto& object = ObjectAt(step.a)) {
+            SkeletonTools::Switch(object->GetComponent<engine::Skeleton>(), step.b, false, true);
+        }
+        break;
+    case kit::Op::ShowEntry:
+        KitLevel::Show(EntryAt(index));
+        break;
+    case kit::Op::HideEntries:
+        for (const auto& entry : entries_) KitLevel::Hide(entry);
+        break;
+    case kit::Op::ShowEntryAfter: {
+        float seconds = Seconds(step.delay);
+        if (const auto& object = ObjectAt(step.a)) {
+            seconds += SkeletonTools::Duration(object->GetComponent<engine::Skeleton>(), step.b);
+        }
+        Delay(WeakAction(*this,
+                         [index](DragKitLevel& self) { self.KitLevel::Show(self.EntryAt(index)); }),
+              seconds);
+        break;
+    }
     }
 }
 

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 namespace engine {
 class Collider;
@@ -74,6 +75,13 @@ protected:
         }
     }
 
+    /// Binds the row's list of scene objects (`targetSprites`), addressed by the entry steps,
+    /// under `name`; empty: none.
+    template <class Owner>
+    static void DescribeEntries(engine::FieldList<Owner>& fields, std::string_view name) {
+        if (!name.empty()) fields.Add(std::string(name), &DragKitLevel::entries_);
+    }
+
     /// Each decoy of `decoys` in decoy mode at its slot, showing `sign` while it touches a
     /// target and hiding it when it leaves any collider.
     void WireDecoys(const engine::Ref<game::GameManager>& gameManager,
@@ -110,6 +118,8 @@ private:
     void RunStep(const kit::Step& step, const engine::Ref<game::Drag>& item, int index,
                  const engine::Ref<engine::Collider>& touched);
     const engine::Ref<engine::SceneObject>& ObjectAt(int index) const;
+    /// Entry `index` of the row's list; null past its end.
+    engine::Ref<engine::SceneObject> EntryAt(int index) const;
 
     engine::Ref<game::Drag> decoy0_;
     engine::Ref<game::Drag> decoy1_;
@@ -119,6 +129,7 @@ private:
     engine::Ref<engine::SceneObject> object3_;
     engine::Ref<engine::SceneObject> object4_;
     engine::Ref<engine::SceneObject> object5_;
+    std::vector<engine::Ref<engine::SceneObject>> entries_;
 };
 
 } // namespace game

@@ -125,6 +125,19 @@ enum class Op : std::uint8_t {
     DisableItem,
     /// Run the next `count` steps only when the run is for item `a`.
     IfItem,
+    /// `PlayLevelAudioManually`: cue `a`'s clip after `b` frames, whatever the cue's own frame.
+    ManualCue,
+    /// The skeleton of the row's scene object `a` to animation `b`, not looped, with mixing.
+    SwitchObject,
+    /// The entry of the row's list with the index of the step's item switched on.
+    ShowEntry,
+    /// Every entry of the row's list switched off.
+    HideEntries,
+    /// After `delay`, plus the length of animation `b` of scene object `a`'s skeleton when `a`
+    /// is 0 or more, the entry of the row's list with the index of the step's item switched on.
+    ShowEntryAfter,
+    /// Run the next `count` steps only when the item touches the target named `text`.
+    IfTarget,
 };
 
 /// One step of a row.
@@ -271,6 +284,30 @@ constexpr Step HideItem(int index) {
 /// m disabled, m being item `index`.
 constexpr Step DisableItem(int index) {
     return {Op::DisableItem, index};
+}
+
+/// Cue `position`'s clip after `frame` frames (`PlayLevelAudioManually`).
+constexpr Step Manual(int position, int frame) {
+    return {Op::ManualCue, position, frame};
+}
+/// X to k, X being the skeleton of the row's scene object `object`.
+constexpr Step SwObject(int object, int index) {
+    return {Op::SwitchObject, object, index};
+}
+inline constexpr Step ShowEntry{Op::ShowEntry};
+inline constexpr Step HideEntries{Op::HideEntries};
+/// The step's item's list entry shown once animation `index` of scene object `object`'s
+/// skeleton has played (`SetActiveTargetSprite` after that length).
+constexpr Step ShowEntryAfterObject(int object, int index) {
+    return {Op::ShowEntryAfter, object, index};
+}
+/// The step's item's list entry shown through a delay of `seconds`.
+constexpr Step ShowEntryAfter(float seconds) {
+    return {.op = Op::ShowEntryAfter, .a = -1, .delay = Sec(seconds)};
+}
+/// The next `steps` steps run only when the item touches the target named `target`.
+constexpr Step IfTarget(std::string_view target, int steps) {
+    return {.op = Op::IfTarget, .count = steps, .text = target};
 }
 
 /// Show x, x being the row's scene object `index`.
