@@ -50,6 +50,9 @@ public:
     void Pause() { SetTimeScale(0.f); }
     /// Time scale 1.
     void Play() { SetTimeScale(1.f); }
+    /// The asset's loop setting: whether the starting animation loops once the skeleton starts.
+    bool Loop() const { return loop_; }
+    void SetLoop(bool loop) { loop_ = loop; }
 
     /// Makes the named animation the current entry of the track (created when missing), the
     /// previous entry ending. The new entry fades in over the data's default mix when it

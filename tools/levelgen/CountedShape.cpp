@@ -19,6 +19,10 @@
 //   "array"     the one array field that holds the items instead of "fields"
 //   "cover"     true: a sprite `Cover`, switched off; "covers" true: `Covers`, one such
 //               sprite per item over its target
+//   "targets"   the number of targets (default: one per item), for items that share them
+//   "skeletons" further skeletons, as for the drag family
+//   "entries"   {"field", "animations"}: an array field of one object per target, switched off
+//               over it: a skeleton with those animations, or a sprite without them
 #include "tools/levelgen/DragShape.h"
 
 #include <string>
@@ -44,17 +48,39 @@ bool Listed(const Json& row, const char* member, int index) {
     return false;
 }
 
+/// The array field `spec` names, one object per target over it, switched off.
+void AddEntries(const Json& spec, int targetCount, LevelTree& tree) {
+    const auto field = spec.at("field").get<std::string>();
+    Json entries = Json::array();
+    for (int i = 0; i < targetCount; ++i) {
+        const auto name = field + "_" + std::to_string(i);
+        const Point at{Column(i, targetCount), kTargetY};
+        std::string path;
+        if (spec.contains("animations")) {
+            path = tree.AddSkeleton(name, spec.at("animations"), "Art", /*inactive=*/true);
+            tree.ObjectAt(path)["position"] = LevelTree::Vec(at);
+        } else {
+            path = tree.AddSprite(name, {.at = at, .size = {160, 160}, .inactive = true});
+        }
+        entries.push_back(LevelTree::Ref(path));
+    }
+    tree.ScriptFields()[field] = std::move(entries);
+}
+
 void Build(const Json& row, LevelTree& tree) {
     const int count = row.value("items", 2);
+    const int targetCount = row.value("targets", count);
     const int slotCount = row.value("slots", 0);
     const auto slots = DragShape::SlotPositions(slotCount);
     std::vector<std::string> targets;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < targetCount; ++i) {
         const auto path = tree.AddTarget("PassiveTrigger_" + std::to_string(i),
-                                         {Column(i, count), kTargetY}, kTargetSize);
+                                         {Column(i, targetCount), kTargetY}, kTargetSize);
         if (Listed(row, "targetsOff", i)) tree.ObjectAt(path)["active"] = false;
     }
     DragShape::AddObjects(row, tree);
+    DragShape::AddSkeletons(row, tree);
+    if (row.contains("entries")) AddEntries(row.at("entries"), targetCount, tree);
     if (row.value("cover", false)) {
         tree.ScriptFields()["Cover"] = LevelTree::Ref(
             tree.AddSprite("Cover", {.at = {0, kTargetY}, .size = {300, 300}, .inactive = true}));
@@ -94,7 +120,7 @@ void Build(const Json& row, LevelTree& tree) {
         }
         if (row.contains("hinted") && row.at("hinted").get<int>() != i) continue;
         const int target = index < targetOf.size() ? targetOf[index].get<int>() : i;
-        const float x = Column(target, count);
+        const float x = Column(target, targetCount);
         tree.AddHint(
             {rest, {rest.x, kCrossY}, {x, kCrossY}, {x, kTargetY - LevelTree::kDragLift / 2}});
     }

@@ -44,6 +44,19 @@ constexpr std::array<Steps, 4> PlaceOnOwnTarget(int hintOnBelow) {
     return steps;
 }
 
+/// The target-sprite steps of a three-item named row: item i, on its own target, shows the
+/// target skeleton (scene object 0) playing `animations[i]`, shows its own list entry once
+/// that animation has played, counts, hides itself, retires its hint and offers the hint
+/// button again.
+constexpr std::array<Steps, 4> TargetSpriteSteps(std::array<int, 3> animations) {
+    std::array<Steps, 4> steps{};
+    for (std::size_t i = 0; i < animations.size(); ++i) {
+        steps[i] = Steps{GuardTarget, ShowObject(0), SwObject(0, animations[i]),
+                         ShowEntryAfterObject(0, animations[i]), Inc, Check, Hide, Kill, HintBtn};
+    }
+    return steps;
+}
+
 } // namespace kit
 
 /// A row of the counted-drag and named-target tables.
