@@ -285,9 +285,13 @@ std::optional<std::string> Autoplayer::FollowRecipe(const SolutionRecipe& recipe
         button && !(button->Enabled() && button->isEnabled() && button->Interactable())) {
         return which + " waits for " + mechanic->GetSceneObject()->Name() + " to take presses";
     }
-    // A drag goes the way its own hint shows.
+    // A drag goes the way its own hint shows, or the recipe's own path for it.
     std::vector<engine::Vector3> path;
-    if (inPlay_->LevelHint) {
+    if (recipeMoves_ < recipe.Paths.size() && recipe.Paths[recipeMoves_]) {
+        const auto points = recipe.Paths[recipeMoves_]->GetTransform();
+        for (int i = 0; i < points->ChildCount(); ++i)
+            path.push_back(points->GetChild(i)->Position());
+    } else if (inPlay_->LevelHint) {
         for (const auto& pair : inPlay_->LevelHint->_hintData) {
             if (pair.mechanicBase == mechanic && pair.hintBase) path = HintPath(*pair.hintBase);
         }

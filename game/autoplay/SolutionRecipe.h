@@ -3,6 +3,7 @@
 #include "engine/assets/FieldCodec.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/object/SceneObject.h"
 
 #include <vector>
 
@@ -13,14 +14,19 @@ class MechanicBase;
 /// The moves that solve a level whose hints run out before it is solved (a level that kills
 /// its last hint early, or never kills a finished step's hint), carried by its asset beside the
 /// script for the autoplayer. Each move names a mechanic: a tap is tapped, a drag is dragged
-/// along the path of the hint paired with it. The game itself never reads it.
+/// along the path of the hint paired with it, or, for a mechanic without a hint of its own,
+/// along the path the entry of `Paths` at the move's index gives. The game itself never reads
+/// it.
 class SolutionRecipe : public engine::Component {
 public:
     static void DescribeFields(engine::FieldList<SolutionRecipe>& fields) {
-        fields.Add("Moves", &SolutionRecipe::Moves);
+        fields.Add("Moves", &SolutionRecipe::Moves).Add("Paths", &SolutionRecipe::Paths);
     }
 
     std::vector<engine::Ref<MechanicBase>> Moves;
+    /// By move: an object whose children's positions are the move's path, in child order;
+    /// null, or past the end: the path of the mechanic's hint.
+    std::vector<engine::Ref<engine::SceneObject>> Paths;
 };
 
 } // namespace game

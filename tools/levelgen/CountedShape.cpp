@@ -20,6 +20,8 @@
 //   "cover"     true: a sprite `Cover`, switched off; "covers" true: `Covers`, one such
 //               sprite per item over its target
 //   "targets"   the number of targets (default: one per item), for items that share them
+//   "away"      true: each item starts in the lower part of its own target and its hint leads
+//               it sideways out of it, away from the other targets
 //   "skeletons" further skeletons, as for the drag family
 //   "entries"   {"field", "animations"}: an array field of one object per target, switched off
 //               over it: a skeleton with those animations, or a sprite without them
@@ -36,6 +38,11 @@ constexpr float kTargetY = 250.f;
 constexpr float kRestY = -450.f;
 /// Where the finger crosses over: the lifted item's collider stays below every target.
 constexpr float kCrossY = -320.f;
+/// Where an item that starts on its target rests: low in the target, so that its lifted part
+/// is still inside it after the press.
+constexpr float kAwayRestY = kTargetY - kTargetSize.y / 2 + LevelTree::kDragLift / 2;
+/// How far the hint of such an item leads it aside, clear of every target.
+constexpr float kAside = 450.f;
 
 float Column(int index, int count) {
     return kSpacing * (static_cast<float>(index) - static_cast<float>(count - 1) / 2.f);
@@ -102,7 +109,9 @@ void Build(const Json& row, LevelTree& tree) {
         const auto index = static_cast<std::size_t>(i);
         const int slot =
             index < itemSlots.size() ? itemSlots[index].get<int>() : (slotCount > 0 ? i : -1);
-        const Point rest = slot >= 0 && slot < static_cast<int>(slots.size())
+        const bool away = row.value("away", false);
+        const Point rest = away ? Point{Column(i, targetCount), kAwayRestY}
+                           : slot >= 0 && slot < static_cast<int>(slots.size())
                                ? slots[static_cast<std::size_t>(slot)]
                                : Point{Column(i, count), kRestY};
         const auto name = "Drag_" + std::to_string(i);
@@ -119,6 +128,11 @@ void Build(const Json& row, LevelTree& tree) {
                 LevelTree::Ref(path);
         }
         if (row.contains("hinted") && row.at("hinted").get<int>() != i) continue;
+        if (away) {
+            const float aside = 2 * i < count - 1 ? -kAside : kAside;
+            tree.AddHint({rest, {rest.x + aside, rest.y}});
+            continue;
+        }
         const int target = index < targetOf.size() ? targetOf[index].get<int>() : i;
         const float x = Column(target, targetCount);
         tree.AddHint(

@@ -14,6 +14,7 @@
 // pixel, origin at the screen centre), so the card and the finger meet in the same frame. It
 // sits above the screen centre, clear of the HUD's buttons, so no press of a scrub lands on one.
 #include "tools/levelgen/LevelGen.h"
+#include "tools/levelgen/ScrubPath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,30 +25,8 @@ namespace {
 
 /// Where a cover sits unless the row says otherwise.
 constexpr Point kCentre{0, 250};
-/// The scratch card's brush radius (its default).
-constexpr float kBrush = 40.f;
-/// The path runs this far inside the cover's edges; the brush reaches past them by the rest.
-constexpr float kInset = kBrush / 2;
-/// Rows of the path at most this far apart, so the brush bands overlap.
-constexpr float kMaxRowGap = 1.5f * kBrush;
-
-/// A zig-zag over the cover, top row first: every point of it lies within the brush of a
-/// row, so following it erases all of the cover.
-std::vector<Point> ScrubPath(Point centre, Point size) {
-    const float left = centre.x - size.x / 2 + kInset;
-    const float right = centre.x + size.x / 2 - kInset;
-    const float top = centre.y + size.y / 2 - kInset;
-    const float span = size.y - 2 * kInset;
-    const int gaps = std::max(1, static_cast<int>(std::ceil(span / kMaxRowGap)));
-    std::vector<Point> path;
-    for (int row = 0; row <= gaps; ++row) {
-        const float y = top - span * static_cast<float>(row) / static_cast<float>(gaps);
-        const bool rightwards = row % 2 == 0;
-        path.push_back({rightwards ? left : right, y});
-        path.push_back({rightwards ? right : left, y});
-    }
-    return path;
-}
+using Scrub::kBrush;
+using Scrub::kInset;
 
 /// Where a part's cover sits and how large it is.
 struct Placement {
@@ -115,7 +94,7 @@ void Build(const Json& row, LevelTree& tree) {
     for (std::size_t i = 0; i < parts.size(); ++i) {
         moves.push_back(LevelTree::Ref(BuildPart(parts[i], static_cast<int>(i), cuts, tree)));
         const auto [centre, size] = PlacementOf(parts.at(parts[i].value("hintOver", i)));
-        tree.AddHint(ScrubPath(centre, size));
+        tree.AddHint(Scrub::Path(centre, size));
     }
     if (row.value("recipe", false)) {
         tree.AddRootComponent(LevelTree::Component("SolutionRecipe", {{"Moves", moves}}));

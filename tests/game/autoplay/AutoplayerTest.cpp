@@ -135,6 +135,25 @@ TEST_F(AutoplayerTest, ALevelWhoseHintsRunOutIsPlayedByTheRecipeItsAssetCarries)
     EXPECT_EQ(made("hint "), 0) << "a level with a recipe is not played by its hints";
 }
 
+// The shipped `Level_610`'s tool has no hint: its recipe move carries its own path, onto the
+// target and across the cover.
+TEST_F(AutoplayerTest, ARecipeMoveOfAnUnhintedDragFollowsThePathTheRecipeGives) {
+    std::vector<std::string> timeline;
+    game::AutoplaySettings settings;
+    settings.levelSeconds = 10.f;
+    settings.narrate = [&timeline](const std::string& line) { timeline.push_back(line); };
+    const auto reports = Autoplay({"LV_610"}, settings);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0].Passed()) << reports[0].error.value_or("");
+    EXPECT_EQ(std::count_if(timeline.begin(), timeline.end(),
+                            [](const std::string& line) {
+                                return line.find("recipe move 0: drag Tool along") !=
+                                           std::string::npos &&
+                                       line.find(" 0 points") == std::string::npos;
+                            }),
+              1);
+}
+
 TEST_F(AutoplayerTest, ALevelThatDoesNotComeIntoPlayStopsTheRunWithALinePerLevel) {
     game::AutoplaySettings settings;
     settings.loadSeconds = 3.f;

@@ -32,6 +32,8 @@ void CountedDragKitLevel::Wire(const engine::Ref<game::GameManager>& gameManager
             item->InitializeForDefault(gameManager, std::move(action), slot, Seconds(row.delay));
         } else if (row.mode == kit::CountedMode::Named) {
             item->InitializeForSpecialPassiveTrigger(gameManager, std::move(action), slot);
+        } else if (row.mode == kit::CountedMode::DragAway) {
+            item->InitializeForFake(gameManager, nullptr, std::move(action), slot);
         } else {
             item->InitializeForCounter(gameManager, std::move(action), slot);
         }

@@ -18,6 +18,9 @@ enum class CountedMode {
     /// `Drag::InitializeForSpecialPassiveTrigger`: every release goes back and reports; the
     /// step judges the target by its name.
     Named,
+    /// `Drag::InitializeForFake` with the step as the exit action: each item starts on a
+    /// collider and reports as it leaves any collider; released anywhere it goes back.
+    DragAway,
 };
 
 /// The covers a counted row's steps fade: none, one `Cover`, or `Covers`, one per item.
@@ -51,8 +54,15 @@ constexpr std::array<Steps, 4> PlaceOnOwnTarget(int hintOnBelow) {
 constexpr std::array<Steps, 4> TargetSpriteSteps(std::array<int, 3> animations) {
     std::array<Steps, 4> steps{};
     for (std::size_t i = 0; i < animations.size(); ++i) {
-        steps[i] = Steps{GuardTarget, ShowObject(0), SwObject(0, animations[i]),
-                         ShowEntryAfterObject(0, animations[i]), Inc, Check, Hide, Kill, HintBtn};
+        steps[i] = Steps{GuardTarget,
+                         ShowObject(0),
+                         SwObject(0, animations[i]),
+                         ShowEntryAfterObject(0, animations[i]),
+                         Inc,
+                         Check,
+                         Hide,
+                         Kill,
+                         HintBtn};
     }
     return steps;
 }

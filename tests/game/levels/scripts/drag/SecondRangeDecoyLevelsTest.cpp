@@ -2,16 +2,20 @@
 // solved and completes once with its row's delay, ending on its row's animation; the decoys'
 // signs and the levels' own openings and sounds.
 #include "engine/audio/AudioRecorder.h"
+#include "engine/extras/scratch/EraseProgress.h"
 #include "engine/time/Time.h"
 #include "game/core/audio/AudioDepot.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/levels/LevelHint.h"
 #include "game/levels/hints/HintBase.h"
+#include "game/levels/mechanics/MechanicExtras.h"
 #include "game/levels/mechanics/drag/Drag.h"
+#include "game/levels/mechanics/erase/Eraser.h"
 #include "tests/game/levels/scripts/drag/DragLevelFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +27,7 @@ using drag_levels_test::DragRowCase;
 using drag_levels_test::kD1;
 using drag_levels_test::Sec;
 using engine::Vector2;
+using engine::Vector3;
 using testing_support::TableDelay;
 
 // Transcribed from the level tables, independently of the scripts and the manifest.
@@ -151,6 +156,144 @@ TEST_F(SecondRangeDecoy, Level85PlaysCue0sClipTenAndTwentyFourFramesAfterTheSucc
     ASSERT_EQ(starts.size(), 2u);
     EXPECT_NEAR(starts[0], 10.f / 30.f, 0.05f);
     EXPECT_NEAR(starts[1], 24.f / 30.f, 0.05f);
+}
+
+/// A decoy-only level with a tool: `drag` reveals the eraser, `Mechanics` holds the eraser only.
+class ToolLevel : public SecondRangeDecoy {
+protected:
+    engine::Ref<engine::SceneObject> Tool() const { return Object("Mechanics/Tool"); }
+    engine::Ref<game::Eraser> TheEraser() const { return Mechanic().As<game::Eraser>(); }
+    float Erased() const { return TheEraser()->eraseMeter->Progress(); }
+    /// The finger that holds the tool over the cover puts its touching part on the target.
+    Vector2 OverCover() const { return PositionOf(Mechanic()); }
+    /// The tool pressed where it rests and carried over the cover, the finger kept down.
+    void HoldToolOverCover() { Drag(Tool()->GetTransform()->Position().XY(), OverCover()); }
+    /// The finger, down, walks the eraser's hint (a scrub of the whole cover).
+    void ScrubWithFingerDown() {
+        for (const auto& point : level->LevelHint->Hints.at(0)->Locations)
+            MoveTo(point->Position().XY());
+    }
+};
+
+struct DecoyOnlyCase {
+    const char* className;
+    TableDelay delay;
+    int finalAnimation;
+};
+
+class DecoyOnlyLevel : public ToolLevel, public ::testing::WithParamInterface<DecoyOnlyCase> {
+protected:
+    /// The move the level's design asks for: the items pulled off, or the tool's reveal and
+    /// the scrub.
+    void Solve(const std::string& className) {
+        if (className == "Level_55") {
+            DragAlongHint(0);
+            DragAlongHint(1);
+        } else if (className == "Level_560") {
+            HoldToolOverCover();
+            Release(OverCover());
+            TraceHint(0);
+        } else {
+            HoldToolOverCover();
+            ScrubWithFingerDown();
+            Release(HintEnd());
+        }
+    }
+};
+
+// Transcribed from the level tables, independently of the scripts and the manifest.
+TEST_P(DecoyOnlyLevel, ItsMovesCompleteItOnceWithItsRowsDelayAndItEndsOnItsAnimation) {
+    const auto& row = GetParam();
+    ASSERT_TRUE(Play(row.className));
+    EXPECT_EQ(RegisteredName(), row.className);
+    Solve(row.className);
+    ExpectOneCompletionAfter(row.delay);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(RunUntilPanel(Evaluate(row.delay) + 2.f));
+    EXPECT_EQ(CurrentAnimation(), row.finalAnimation);
+    EXPECT_EQ(completions, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, DecoyOnlyLevel,
+                         ::testing::Values(DecoyOnlyCase{"Level_55", kD1, 1},
+                                           DecoyOnlyCase{"Level_560", kD1, 1},
+                                           // Completes without switching its animation.
+                                           DecoyOnlyCase{"Level_610", Sec(1), 0}),
+                         [](const auto& c) { return std::string(c.param.className); });
+
+TEST_F(SecondRangeDecoy, Level55CountsAnItemPulledOffItsColliderAndLeavesItThere) {
+    ASSERT_TRUE(Play("Level_55"));
+    const Vector2 home = PositionOf(Mechanic(1));
+    // Let go before it has left the collider: back to its start, nothing counted.
+    Drag(home, {home.x + 20.f, home.y});
+    Release({home.x + 20.f, home.y});
+    RunFor(0.5f);
+    EXPECT_EQ(level->CounterCurrentLevel, 0);
+    EXPECT_EQ(PositionOf(Mechanic(1)), home);
+
+    DragAlongHint(1);
+    RunFor(0.5f);
+    EXPECT_EQ(level->CounterCurrentLevel, 1);
+    EXPECT_NE(PositionOf(Mechanic(1)), home) << "it stops where it left the collider";
+    EXPECT_EQ(completions, 0);
+
+    DragAlongHint(0);
+    ASSERT_EQ(completions, 1);
+    RunFor(0.3f);
+    for (const std::size_t item : {0u, 1u}) {
+        EXPECT_NEAR(level->Mechanics.at(item)->MechanicExtras->itemSprite->GetColor().a, 0.f, 1e-3f)
+            << "item " << item << " faded out";
+    }
+}
+
+TEST_F(ToolLevel, Level560KeepsItsEraserShownOnceTheToolHasRevealedIt) {
+    ASSERT_TRUE(Play("Level_560"));
+    const Vector2 toolHome = Tool()->GetTransform()->Position().XY();
+    EXPECT_FALSE(TheEraser()->GetSceneObject()->ActiveSelf());
+    TraceHint(0);
+    EXPECT_FLOAT_EQ(Erased(), 0.f) << "a hidden eraser erases nothing";
+
+    HoldToolOverCover();
+    EXPECT_TRUE(TheEraser()->GetSceneObject()->ActiveSelf());
+    MoveTo(toolHome);
+    Release(toolHome);
+    RunFor(0.5f);
+    EXPECT_TRUE(TheEraser()->GetSceneObject()->ActiveSelf()) << "it stays";
+    EXPECT_EQ(Tool()->GetTransform()->Position().XY(), toolHome);
+    EXPECT_EQ(completions, 0) << "the tool completes nothing by itself";
+
+    TraceHint(0);
+    ASSERT_EQ(completions, 1);
+    EXPECT_EQ(CurrentAnimation(), 1);
+    EXPECT_EQ(Tool()->GetTransform()->LocalPosition(), (engine::Vector3{-466.f, -375.f, 0.f}));
+}
+
+TEST_F(ToolLevel, Level610ShowsItsEraserOnlyWhileTheToolIsOnTheTarget) {
+    ASSERT_TRUE(Play("Level_610"));
+    HoldToolOverCover();
+    EXPECT_TRUE(TheEraser()->GetSceneObject()->ActiveSelf());
+    MoveTo(Beside(OverCover()));
+    EXPECT_FALSE(TheEraser()->GetSceneObject()->ActiveSelf()) << "hidden as the tool leaves";
+    MoveTo(OverCover());
+    EXPECT_TRUE(TheEraser()->GetSceneObject()->ActiveSelf());
+    Release(OverCover());
+    RunFor(0.5f);
+    EXPECT_FALSE(TheEraser()->GetSceneObject()->ActiveSelf()) << "the tool flew home";
+
+    // What the held tool erased stays; the eraser's own hint, with the eraser hidden, erases
+    // nothing more.
+    const float erased = Erased();
+    TraceHint(0);
+    EXPECT_FLOAT_EQ(Erased(), erased) << "the eraser's own hint cannot solve it";
+    EXPECT_EQ(completions, 0);
+
+    const Vector3 toolHome = Tool()->GetTransform()->Position();
+    HoldToolOverCover();
+    ScrubWithFingerDown();
+    ASSERT_EQ(completions, 1);
+    EXPECT_EQ(Log().Count("Complete by time"), 1);
+    EXPECT_EQ(Tool()->GetTransform()->Position(), toolHome) << "put back at once";
+    EXPECT_EQ(CurrentAnimation(), 0);
 }
 
 } // namespace second_range_decoy_levels_test
