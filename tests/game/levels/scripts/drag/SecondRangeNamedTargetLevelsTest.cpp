@@ -4,6 +4,9 @@
 // target pictures.
 #include "engine/skeleton/Skeleton.h"
 #include "game/core/tools/SkeletonTools.h"
+#include "game/core/ui/CustomButton.h"
+#include "game/core/ui/UIManager.h"
+#include "game/levels/hints/HintPanel.h"
 #include "game/levels/mechanics/MechanicExtras.h"
 #include "tests/game/levels/scripts/drag/DragLevelFixture.h"
 
@@ -242,5 +245,28 @@ TEST_F(NamedTargetTest, Level60ReactsOnItsFirstTargetOnEveryReportWithoutCountin
     EXPECT_EQ(CurrentAnimation(), 2);
     EXPECT_FALSE(Mechanic()->GetSceneObject()->ActiveSelf());
 }
+
+struct HintButtonCase {
+    std::size_t item;
+    /// The item's step brings the hint button back while a live hint remains.
+    bool offersButton;
+};
+
+class Level476HintButton : public NamedTargetTest,
+                           public ::testing::WithParamInterface<HintButtonCase> {};
+
+TEST_P(Level476HintButton, ComesBackOnlyAfterItem0sStep) {
+    ASSERT_TRUE(Play("Level_476"));
+    const auto& panel = Root().UiManager->HintPanel;
+    panel->DeActivateHintButton();
+    Place(GetParam().item);
+    RunFor(0.1f);
+    ASSERT_EQ(level->CounterCurrentLevel, 1);
+    EXPECT_EQ(panel->HintBtn->GetSceneObject()->ActiveSelf(), GetParam().offersButton);
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, Level476HintButton,
+                         ::testing::Values(HintButtonCase{0, true}, HintButtonCase{1, false}),
+                         [](const auto& c) { return "item" + std::to_string(c.param.item); });
 
 } // namespace second_range_named_target_levels_test
