@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/application/Application.h"
+#include "engine/storage/StoredPreferences.h"
 #include "framework/module/InitializationLifecycle.h"
 #include "framework/log/LogManager.h"
+#include "framework/runtime/TimeoutManager.h"
 #include "sdk/Scenario.h"
 #include "sdk/admost/AdmostRemoteConfig.h"
 #include "sdk/firebase/FirebaseRemoteConfig.h"
@@ -197,6 +199,32 @@ protected:
             framework::VaultraValue::String(engine::Application::Version());
         for (const auto& [key, value] : entries) store->storedValues.entries[key] = value;
         store->Save();
+    }
+
+    /// A fresh install whose only provider is `TProvider`, waiting for `bridge`, serving every
+    /// key of `BoundSettings`.
+    template <class TProvider> void NewProcessWith(TestBridge& bridge) {
+        ResetFramework();
+        engine::StoredPreferences::DeleteAll();
+        nlohmann::json map = nlohmann::json::object();
+        for (const auto& key : kBoundKeys) map[key] = TProvider::kName;
+        WriteDorvishConfig({{"settingProviderMap", map}});
+        BoundSettings::shared = 9;
+        settings = std::make_shared<BoundSettings>();
+        Dorvish::RegisterConfig(services::RemoteBoundAsset::Of(settings, &BoundSettings::Describe));
+        TProvider::SetBridge(bridge);
+        TProvider::RunStartupHook();
+        // The time-out manager is a scene object that outlives the framework state: give the
+        // new process a fresh shared window.
+        framework::TimeoutManager::Instance()->CreateContext(
+            std::string(framework::TimeoutManager::InitializationContext),
+            framework::TimeoutManager::DefaultTimeout);
+    }
+    /// Opens the shared "InitializationContext" window, as another service would.
+    void OpenSharedTimeoutWindow() {
+        framework::TimeoutManager::Instance()->StartListeningForTimeout(
+            std::string(framework::TimeoutManager::InitializationContext),
+            {.owner = this, .operation = "Other", .action = [] {}});
     }
 
     /// How many lines of `tag` contain `text`.
