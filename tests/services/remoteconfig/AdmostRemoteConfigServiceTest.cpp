@@ -15,21 +15,7 @@ protected:
 };
 
 TEST_F(AdmostRemoteConfigServiceTest, TheSdkAnswersByTheFieldsTypeWhateverTheStartGave) {
-    struct Row {
-        const char* name;
-        std::optional<InitializationResult> bridgeAnswer;
-        InitializationResult provider;
-        framework::FailureReason reason;
-    };
-    const Row rows[] = {
-        {"bridge ready", InitializationResult::Initialized, InitializationResult::Initialized,
-         framework::FailureReason::Unknown},
-        {"bridge fails", InitializationResult::FailedToInitialize,
-         InitializationResult::FailedToInitialize, framework::FailureReason::ThirdParty},
-        {"bridge silent", std::nullopt, InitializationResult::FailedToInitialize,
-         framework::FailureReason::Timeout},
-    };
-    for (const auto& row : rows) {
+    for (const auto& row : kBridgeCases) {
         SCOPED_TRACE(row.name);
         sdk::RemoteValues::Set({{"count", 3000000000LL},
                                 {"ratio", 0.1},

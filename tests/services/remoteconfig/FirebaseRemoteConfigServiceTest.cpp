@@ -59,21 +59,7 @@ TEST_F(FirebaseRemoteConfigServiceTest, AReadyBridgeRunsTheWholeChainWithoutATim
 }
 
 TEST_F(FirebaseRemoteConfigServiceTest, TheBridgeIsAwaitedWithinTheStartTimeout) {
-    struct Row {
-        const char* name;
-        std::optional<InitializationResult> bridgeAnswer;
-        InitializationResult provider;
-        framework::FailureReason reason;
-    };
-    const Row rows[] = {
-        {"bridge ready", InitializationResult::Initialized, InitializationResult::Initialized,
-         framework::FailureReason::Unknown},
-        {"bridge fails", InitializationResult::FailedToInitialize,
-         InitializationResult::FailedToInitialize, framework::FailureReason::ThirdParty},
-        {"bridge silent", std::nullopt, InitializationResult::FailedToInitialize,
-         framework::FailureReason::Timeout},
-    };
-    for (const auto& row : rows) {
+    for (const auto& row : kBridgeCases) {
         SCOPED_TRACE(row.name);
         TestBridge rowBridge;
         sdk::FirebaseRemoteConfig::Reset();

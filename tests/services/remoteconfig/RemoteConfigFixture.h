@@ -13,6 +13,7 @@
 #include "services/remoteconfig/Dorvish.h"
 #include "services/remoteconfig/RemoteBoundAsset.h"
 #include "tests/framework/FrameworkFixture.h"
+#include "tests/services/remoteconfig/TestBridge.h"
 
 #include <gtest/gtest.h>
 
@@ -42,29 +43,6 @@ using framework::InitializationResult;
 using services::Dorvish;
 using services::RemoteValue;
 using services::RemoteValueType;
-
-/// An SDK start-up bridge the test answers by hand.
-class TestBridge : public framework::InitializationLifecycle {
-public:
-    TestBridge() : InitializationLifecycle(Kind::Service) {}
-
-    /// Starts the bridge and gives it `result` at once.
-    void Answer(InitializationResult result) {
-        if (State().Value() == InitializationResult::NotInitialized)
-            InitializationLifecycle::Initialize();
-        if (result == InitializationResult::FailedToInitialize)
-            SetFailureReason(framework::FailureReason::ThirdParty);
-        setResult_(result);
-    }
-    const framework::ILog& Logger() const override { return *logger_; }
-
-protected:
-    void Initialize(SetResult setResult) override { setResult_ = std::move(setResult); }
-
-private:
-    SetResult setResult_;
-    std::shared_ptr<framework::Logger> logger_ = framework::LogManager::GetLogger("TestBridge");
-};
 
 /// A provider that answers what the test gives it.
 class FakeProvider : public services::IRemoteSettingsService {
@@ -103,6 +81,22 @@ public:
 private:
     InitializationResult state_ = InitializationResult::NotInitialized;
     std::vector<std::function<void(InitializationResult)>> waiting_;
+};
+
+/// How a provider ends when its bridge answers (or stays silent past the shared time-out).
+struct BridgeCase {
+    const char* name;
+    std::optional<InitializationResult> bridgeAnswer;
+    InitializationResult provider;
+    framework::FailureReason reason;
+};
+inline const BridgeCase kBridgeCases[] = {
+    {"bridge ready", InitializationResult::Initialized, InitializationResult::Initialized,
+     framework::FailureReason::Unknown},
+    {"bridge fails", InitializationResult::FailedToInitialize,
+     InitializationResult::FailedToInitialize, framework::FailureReason::ThirdParty},
+    {"bridge silent", std::nullopt, InitializationResult::FailedToInitialize,
+     framework::FailureReason::Timeout},
 };
 
 enum class Mode : std::int32_t { Off = 0, Low = 1, High = 7 };
