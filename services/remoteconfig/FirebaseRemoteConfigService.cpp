@@ -68,7 +68,7 @@ void FirebaseRemoteConfigService::Initialize(SetResult setResult) {
     auto& bridge = Bridge();
     if (bridge.Ready()) {
         StopTimeoutBeforeConfiguring();
-        ConfigureFirebase();
+        StartConfiguring();
         return;
     }
     if (!config_->StartTimeoutBeforeFirebaseSdkReady) StartInitializationTimeout();
@@ -82,7 +82,12 @@ void FirebaseRemoteConfigService::OnBridgeAnswered(InitializationResult result) 
         AbortInitialization(framework::FailureReason::ThirdParty);
         return;
     }
-    ConfigureFirebase();
+    StartConfiguring();
+}
+
+void FirebaseRemoteConfigService::StartConfiguring() {
+    // Runs on by itself; it reports its own result.
+    [[maybe_unused]] const auto chain = ConfigureFirebase();
 }
 
 engine::Task<void> FirebaseRemoteConfigService::ConfigureFirebase() {

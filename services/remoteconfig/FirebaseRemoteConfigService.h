@@ -49,6 +49,8 @@ private:
     void AbortInitialization(framework::FailureReason reason);
     void OnBridgeAnswered(framework::InitializationResult result);
 
+    /// Starts the configuration chain without waiting for it.
+    void StartConfiguring();
     engine::Task<void> ConfigureFirebase();
     engine::Task<void> SetConfigSettings();
     engine::Task<void> SetDefaults();
