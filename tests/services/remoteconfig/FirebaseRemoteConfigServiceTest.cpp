@@ -159,6 +159,50 @@ TEST_F(FirebaseRemoteConfigServiceTest, AnExpiredSharedWindowFailsAtOnceUnlessTh
     }
 }
 
+TEST_F(FirebaseRemoteConfigServiceTest, TheTimeoutSettingsChooseWhatTheTimeoutCovers) {
+    // The bridge is ready; another service opened the shared window 8 s before the start, and
+    // the fetch takes 4 s.
+    struct Row {
+        const char* name;
+        nlohmann::json settings;
+        std::vector<InitializationResult> reports;
+    };
+    const auto failed = InitializationResult::FailedToInitialize;
+    const auto ok = InitializationResult::Initialized;
+    const Row rows[] = {
+        {"defaults: no time-out with a ready bridge", nlohmann::json::object(), {ok}},
+        {"shared window through the fetch",
+         {{"StartTimeoutBeforeFirebaseSdkReady", true}, {"StopTimeoutAfterFetchingComplete", true}},
+         {failed, ok}},
+        {"own window through the fetch",
+         {{"StartTimeoutBeforeFirebaseSdkReady", true},
+          {"StopTimeoutAfterFetchingComplete", true},
+          {"CustomInitializationTimeoutContext", true}},
+         {ok}},
+        {"started early, stopped once the bridge is ready",
+         {{"StartTimeoutBeforeFirebaseSdkReady", true}},
+         {ok}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        WriteResource("Config/FirebaseRemoteConfigServiceConfig", row.settings);
+        sdk::FirebaseRemoteConfig::Reset();
+        sdk::Scenario::Set({{"firebaseRemoteConfig", {{"fetchSeconds", 4.0}}}});
+        TestBridge rowBridge;
+        rowBridge.Answer(InitializationResult::Initialized);
+        NewProcessWith<FirebaseRemoteConfigService>(rowBridge);
+        OpenSharedTimeoutWindow();
+        RunFor(8.f);
+        reports.clear();
+        WatchReports();
+        StartDorvish();
+        RunFor(5.f);
+        EXPECT_EQ(reports, row.reports);
+        EXPECT_EQ(DorvishState(), InitializationResult::Initialized);
+        EXPECT_EQ(settings->count, row.reports.front() == ok ? 14 : 3);
+    }
+}
+
 TEST_F(FirebaseRemoteConfigServiceTest, ReadsAnswerDefaultsUntilTheSdkHasThemAndCheckTheRange) {
     NewProcessWith<FirebaseRemoteConfigService>(bridge);
     StartDorvish();
