@@ -17,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -28,14 +27,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-namespace services {
-
-inline void PrintTo(const RemoteValue& value, std::ostream* out) {
-    *out << value.TypeName() << " " << value.ToString();
-}
-
-} // namespace services
 
 namespace testing_remoteconfig {
 
