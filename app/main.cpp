@@ -14,6 +14,7 @@
 #include "game/core/ui/UIManager.h"
 #include "services/consent/DataUsageConsentManager.h"
 #include "services/consent/UsercentricsDataUsageConsentService.h"
+#include "services/remoteconfig/Dorvish.h"
 #include "services/localization/Lingwa.h"
 #include "services/privacy/PrivacyPolicy.h"
 
@@ -111,6 +112,7 @@ int main(int argc, char** argv) {
     services::Lingwa::RegisterHooks();
     services::DataUsageConsentManager::RegisterHooks();
     services::UsercentricsDataUsageConsentService::RegisterHooks();
+    services::Dorvish::RegisterHooks();
     game::RegisterGameScene();
     int managersInitialized = 0;
     engine::ScopedSubscription countManagers(game::GameManager::ManagerInitialized(),

@@ -206,9 +206,7 @@ InventoryEvent& Holdra::ItemRemoved() {
 
 void Holdra::RunStartupHook() {
     ItemDatabase::Load();
-    Module::RunStartupHook([](const std::shared_ptr<HoldraConfig>& config) {
-        RemoteConfigurationGate::RegisterConfig(HoldraConfig::RemoteSettings(config));
-    });
+    Module::RunStartupHook();
 }
 
 void Holdra::RegisterHooks() {

@@ -3,7 +3,6 @@
 #include "framework/holdra/InventoryEntry.h"
 #include "framework/holdra/Item.h"
 #include "framework/module/ModuleConfig.h"
-#include "framework/module/RemoteConfigurationGate.h"
 
 #include <map>
 #include <memory>
@@ -21,7 +20,8 @@ struct HoldraConfig : ModuleConfig {
     /// Asset JSON: an object from item id to the item asset's path ("Items/NoAds").
     ItemDictionary itemDatabase;
     /// Merged into the stored inventory once (see Holdra). Remote-bound: the key
-    /// "initialInventory", a JSON array of {"itemId", "quantity"} objects, not used as default.
+    /// "initialInventory", a JSON array of {"itemId", "quantity"} objects, not used as default
+    /// (the list lives with remote configuration, services/remoteconfig/HoldraConfigRemoteSettings.cpp).
     std::vector<InventoryEntry> initialInventory;
     /// On: every change saves at once. Off: the inventory saves on the framework's save event.
     bool AutoSave = true;
@@ -29,14 +29,6 @@ struct HoldraConfig : ModuleConfig {
     bool Enabled() const override { return IsEnabled; }
     void SetEnabled(bool enabled) override { IsEnabled = enabled; }
     bool InternetRequired() const override { return false; }
-
-    /// The asset with its remote-bound fields, for remote configuration.
-    static RemoteBoundConfig RemoteSettings(const std::shared_ptr<HoldraConfig>& config) {
-        if (!config) return {};
-        return {config,
-                {RemoteBoundField::Of(config, "initialInventory", &HoldraConfig::initialInventory,
-                                      RemoteValueParser::JSON)}};
-    }
 
     static void DescribeFields(engine::FieldList<HoldraConfig>& list) {
         ModuleConfig::DescribeFields(list);

@@ -30,4 +30,9 @@ struct InventoryEntry {
 };
 QUIMBLY_VAULTRA_RECORD(InventoryEntry);
 
+/// The JSON form the asset reads: {"itemId": text, "quantity": integer}.
+inline void to_json(nlohmann::json& json, const InventoryEntry& entry) {
+    json = {{"itemId", entry.itemId}, {"quantity", entry.quantity}};
+}
+
 } // namespace framework

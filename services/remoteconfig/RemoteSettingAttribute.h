@@ -1,17 +1,21 @@
-// Stands in for the remote-binding mark with the least its callers need for now.
 #pragma once
 
 #include <string>
 
 namespace services {
 
-/// How a remote value is read into its field.
-enum class Parser { None = 0, JSON = 1 };
-
-/// Marks a configuration field as bound to a remote key.
+/// Marks a field of a settings asset as bound to a remote key (see `RemoteSettingFields`, where
+/// each asset lists its bound fields).
 struct RemoteSettingAttribute {
+    /// How a value is carried between the field, the cache and the providers.
+    enum class Parser {
+        None = 0, ///< Unchanged; enumerations as 32-bit signed integers.
+        JSON = 1, ///< As JSON text, parsed back into the field's type.
+    };
+
     /// The remote key.
     std::string Name;
+    /// When two bound fields share a cache id, a later field replaces the default only when set.
     bool UseAsDefault = false;
     Parser ParserType = Parser::None;
 };

@@ -1,6 +1,7 @@
 #include "game/core/data/FernvaleConfig.h"
 
 #include "framework/core/TWUtility.h"
+#include "services/remoteconfig/RemoteSettingsAssets.h"
 
 namespace game {
 
@@ -23,11 +24,14 @@ void FernvaleConfig::DescribeFields(engine::FieldList<FernvaleConfig>& fields) {
         .Add("rateUsLevelIndex", &FernvaleConfig::rateUsLevelIndex);
 }
 
-void FernvaleConfig::DescribeRemoteSettings(RemoteSettingList<FernvaleConfig>& fields) {
-    fields.Add("autoNextLevel", &FernvaleConfig::autoNextLevel, "autoNextLevel")
+void FernvaleConfig::DescribeRemoteSettings(
+    services::RemoteSettingFields<FernvaleConfig>& fields) {
+    fields.Add("autoNextLevel", &FernvaleConfig::autoNextLevel, {"autoNextLevel"})
         .Add("lorClaimPanelDuration", &FernvaleConfig::lorClaimPanelDuration,
-             "LORClaimPanelDuration")
-        .Add("rateUsLevelIndex", &FernvaleConfig::rateUsLevelIndex, "rateUsLevelIndex");
+             {"LORClaimPanelDuration"})
+        .Add("rateUsLevelIndex", &FernvaleConfig::rateUsLevelIndex, {"rateUsLevelIndex"});
 }
+
+QUIMBLY_REGISTER_REMOTE_SETTINGS(FernvaleConfig, &FernvaleConfig::DescribeRemoteSettings);
 
 } // namespace game

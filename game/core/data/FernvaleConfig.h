@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/FieldCodec.h"
-#include "game/core/data/RemoteSettingList.h"
+#include "services/remoteconfig/RemoteSettingFields.h"
 
 #include <memory>
 #include <string>
@@ -22,7 +22,7 @@ struct NotificationData {
 /// The studio settings the game reads at run time: the configuration asset
 /// "Config/FernvaleConfig", reached through `GameManager::FernvaleConfig()`. Three fields are
 /// remote-bound (see `DescribeRemoteSettings`): remote configuration overwrites them in the
-/// shared object once it has fetched their keys.
+/// shared object once it has fetched their keys (the shipped "Config/DorvishConfig" lists it).
 class FernvaleConfig {
 public:
     /// The entries the game-side notifications pick from at random.
@@ -46,7 +46,7 @@ public:
 
     static void DescribeFields(engine::FieldList<FernvaleConfig>& fields);
     /// The remote-bound fields: plain values, not used as defaults.
-    static void DescribeRemoteSettings(RemoteSettingList<FernvaleConfig>& fields);
+    static void DescribeRemoteSettings(services::RemoteSettingFields<FernvaleConfig>& fields);
 };
 
 } // namespace game

@@ -26,7 +26,6 @@ using framework::InitializationResult;
 using framework::InventoryEntry;
 using framework::InventoryPayload;
 using framework::ItemDatabase;
-using framework::RemoteBoundConfig;
 using framework::RemoteConfigurationGate;
 using framework::Vaultra;
 using testing::ElementsAre;
@@ -377,23 +376,13 @@ TEST_F(HoldraTest, AStoredValueOfAnotherTypeIsReportedAsDamagedAndTheStartGoesOn
 
 TEST_F(HoldraTest, ARemoteInitialInventoryIsInPlaceBeforeTheMerge) {
     WriteConfig({{"hint", 3}});
-    std::vector<RemoteBoundConfig> registered;
     HoldRemoteConfiguration();
     Holdra::RunStartupHook();
-    RemoteConfigurationGate::SetRegisterConfig(
-        [&](const RemoteBoundConfig& config) { registered.push_back(config); });
-    ASSERT_EQ(registered.size(), 1u) << "the hook's registration waited for remote configuration";
-    EXPECT_EQ(registered[0].config, std::static_pointer_cast<void>(Holdra::Config()));
-    ASSERT_EQ(registered[0].fields.size(), 1u);
-    const auto& field = registered[0].fields[0];
-    EXPECT_EQ(field.name, "initialInventory");
-    EXPECT_EQ(field.parser, framework::RemoteValueParser::JSON);
-    EXPECT_FALSE(field.useAsDefault);
-
     Start();
-    EXPECT_THAT(field.apply("not a list"), testing::Not(IsEmpty()));
-    EXPECT_EQ(Holdra::Config()->initialInventory, (Given{{"hint", 3}}));
-    EXPECT_EQ(field.apply(nlohmann::json::parse(R"([{"itemId": "gem", "quantity": 2}])")), "");
+    ASSERT_TRUE(remoteAnswer) << "the first merge waits for remote configuration";
+    EXPECT_TRUE(Live().empty());
+    // Remote configuration writes the fetched value into the shared asset before it answers.
+    Holdra::Config()->initialInventory = {{"gem", 2}};
     remoteAnswer(InitializationResult::Initialized);
     EXPECT_EQ(Live(), (Counts{{"gem", 2}}));
 }

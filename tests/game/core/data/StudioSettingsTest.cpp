@@ -19,8 +19,13 @@ protected:
     ~StudioSettingsTest() override { framework::StaticState::ResetForTests(); }
 
     /// The remote-bound field of that name.
-    static const RemoteSettingList<FernvaleConfig>::Field& Remote(const std::string& name) {
-        for (const auto& field : RemoteSettingList<FernvaleConfig>::Of().Fields()) {
+    static const services::RemoteSettingField& Remote(const std::string& name) {
+        static const services::RemoteSettingFields<FernvaleConfig> fields = [] {
+            services::RemoteSettingFields<FernvaleConfig> described;
+            FernvaleConfig::DescribeRemoteSettings(described);
+            return described;
+        }();
+        for (const auto& field : fields.Fields()) {
             if (field.name == name) return field;
         }
         throw std::out_of_range(name);
@@ -56,27 +61,30 @@ TEST_F(StudioSettingsTest, ShippedAssetsLoadAsOneSharedObjectEach) {
 }
 
 TEST_F(StudioSettingsTest, ThreeFieldsAreBoundToPlainRemoteKeys) {
+    using services::RemoteValue;
     struct Row {
         const char* field;
         const char* key;
-        nlohmann::json shipped;
-        nlohmann::json remote;
+        RemoteValue shipped;
+        RemoteValue remote;
     };
     const Row rows[] = {{"autoNextLevel", "autoNextLevel", false, true},
-                        {"lorClaimPanelDuration", "LORClaimPanelDuration", 2.5, 4.0},
+                        {"lorClaimPanelDuration", "LORClaimPanelDuration", 2.5f, 4.f},
                         {"rateUsLevelIndex", "rateUsLevelIndex", 3, 5}};
-    ASSERT_EQ(RemoteSettingList<FernvaleConfig>::Of().Fields().size(), 3u);
+    services::RemoteSettingFields<FernvaleConfig> fields;
+    FernvaleConfig::DescribeRemoteSettings(fields);
+    ASSERT_EQ(fields.Fields().size(), 3u);
     FernvaleConfig config;
     for (const auto& row : rows) {
         SCOPED_TRACE(row.field);
         const auto& field = Remote(row.field);
-        EXPECT_EQ(field.key, row.key);
-        EXPECT_EQ(field.parser, RemoteSettingParser::None);
-        EXPECT_FALSE(field.useAsDefault);
-        EXPECT_EQ(field.extract(config), row.shipped);
-        engine::BindContext context("remote", nullptr);
-        EXPECT_TRUE(field.assign(config, row.remote, context));
-        EXPECT_EQ(field.extract(config), row.remote);
+        EXPECT_EQ(field.attribute.Name, row.key);
+        EXPECT_EQ(field.attribute.ParserType, services::RemoteSettingAttribute::Parser::None);
+        EXPECT_FALSE(field.attribute.UseAsDefault);
+        const auto none = services::RemoteSettingAttribute::Parser::None;
+        EXPECT_EQ(field.extract(&config, none), row.shipped);
+        field.store(&config, row.remote);
+        EXPECT_EQ(field.extract(&config, none), row.remote);
     }
     EXPECT_TRUE(config.autoNextLevel);
     EXPECT_FLOAT_EQ(config.lorClaimPanelDuration, 4.f);
@@ -85,11 +93,9 @@ TEST_F(StudioSettingsTest, ThreeFieldsAreBoundToPlainRemoteKeys) {
 
 TEST_F(StudioSettingsTest, ARemoteValueOfTheWrongTypeLeavesTheFieldAlone) {
     FernvaleConfig config;
-    engine::BindContext context("remote", nullptr);
-    EXPECT_FALSE(Remote("rateUsLevelIndex").assign(config, "five", context));
-    EXPECT_FALSE(Remote("rateUsLevelIndex").assign(config, 2.5, context));
+    EXPECT_THROW(Remote("rateUsLevelIndex").store(&config, "five"), std::invalid_argument);
+    EXPECT_THROW(Remote("rateUsLevelIndex").store(&config, 2.5), std::invalid_argument);
     EXPECT_EQ(config.rateUsLevelIndex, 3);
-    EXPECT_FALSE(context.Errors().empty());
 }
 
 } // namespace

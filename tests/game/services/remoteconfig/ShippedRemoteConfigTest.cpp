@@ -1,0 +1,85 @@
+#include "framework/holdra/Holdra.h"
+#include "game/core/data/FernvaleConfig.h"
+#include "sdk/Scenario.h"
+#include "sdk/firebase/FirebaseRemoteConfig.h"
+#include "sdk/remote/RemoteValues.h"
+#include "services/consent/DataUsageConsentManager.h"
+#include "services/remoteconfig/Dorvish.h"
+#include "services/remoteconfig/FirebaseRemoteConfigService.h"
+#include "tests/services/remoteconfig/TestBridge.h"
+#include "tests/support/ShippedFrameworkFixture.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <string>
+
+namespace game {
+namespace {
+
+using framework::InitializationResult;
+using services::Dorvish;
+using services::FirebaseRemoteConfigService;
+
+/// Remote configuration as the game ships it, over the simulated SDKs.
+class ShippedRemoteConfigTest : public testing_support::ShippedFrameworkTest {
+protected:
+    ~ShippedRemoteConfigTest() override {
+        sdk::RemoteValues::Clear();
+        sdk::FirebaseRemoteConfig::Reset();
+        sdk::Scenario::Reset();
+    }
+};
+
+TEST_F(ShippedRemoteConfigTest, EveryBoundSettingsAssetIsListedWithAProviderForEachKey) {
+    const auto config = Dorvish::Config();
+    ASSERT_TRUE(config);
+    EXPECT_TRUE(config->AutoInitialize);
+    std::vector<std::string> listed;
+    for (const auto& asset : config->ConfigLists) {
+        ASSERT_TRUE(asset.asset) << asset.name;
+        listed.push_back(asset.name);
+        for (const auto& field : *asset.fields) {
+            SCOPED_TRACE(field.attribute.Name);
+            ASSERT_TRUE(config->settingProviderMap.contains(field.attribute.Name));
+            EXPECT_EQ(config->settingProviderMap.at(field.attribute.Name),
+                      FirebaseRemoteConfigService::kName);
+        }
+    }
+    EXPECT_THAT(listed, testing::UnorderedElementsAre("HoldraConfig", "FernvaleConfig"));
+    EXPECT_EQ(Log().Count(engine::LogSeverity::Error), 0);
+}
+
+TEST_F(ShippedRemoteConfigTest, RemoteValuesOverrideTheAssetsBeforeTheFirstInventoryMerge) {
+    const auto file = DataDirectory() / "remote.json";
+    std::ofstream(file) << R"({"initialInventory": [{"itemId": "hints", "quantity": 7}],
+        "rateUsLevelIndex": 6, "autoNextLevel": true, "LORClaimPanelDuration": 1.5})";
+    ASSERT_TRUE(sdk::RemoteValues::LoadFile(file, nullptr));
+    testing_remoteconfig::TestBridge firebase;
+    firebase.Answer(InitializationResult::Initialized);
+    Dorvish::ConnectRemoteConfigurationGate();
+    FirebaseRemoteConfigService::SetBridge(firebase);
+    FirebaseRemoteConfigService::RunStartupHook();
+
+    framework::Holdra::Instance().Initialize();
+    RunFor(1.f);
+    EXPECT_FALSE(framework::Holdra::Instance().Ready()) << "the first merge waits for Dorvish";
+    services::DataUsageConsentManager::Instance().Initialize();
+    Dorvish::RunStartupHook();
+    RunFor(1.f);
+    ASSERT_EQ(Dorvish::Instance().State().Value(), InitializationResult::Initialized);
+    ASSERT_TRUE(framework::Holdra::Instance().Ready());
+    std::map<std::string, int> owned;
+    for (const auto& entry : framework::Holdra::GetEntries())
+        owned[entry.item->Id()] = entry.quantity;
+    EXPECT_EQ(owned, (std::map<std::string, int>{{"hints", 7}}));
+    const auto studio = FernvaleConfig::Load();
+    EXPECT_EQ(studio->rateUsLevelIndex, 6);
+    EXPECT_TRUE(studio->autoNextLevel);
+    EXPECT_FLOAT_EQ(studio->lorClaimPanelDuration, 1.5f);
+}
+
+} // namespace
+} // namespace game
