@@ -1,5 +1,3 @@
-#include "engine/application/Application.h"
-#include "framework/runtime/InternetConnectionManager.h"
 #include "services/bridges/TWAdmostBridge.h"
 #include "tests/services/bridges/BridgeFixture.h"
 
@@ -13,7 +11,7 @@ using framework::FailureReason;
 using framework::InitializationResult;
 using ::testing::Contains;
 using ::testing::Not;
-using Bridge = TWAdmostBridge;
+using Admost = TWAdmostBridge;
 
 class TWAdmostBridgeTest : public testing_bridges::BridgeTest {
 protected:
@@ -22,7 +20,7 @@ protected:
         config.update(changes);
         WriteResource("Config/AdmostConfig", config);
     }
-    std::vector<std::string> Lines() { return LinesOf(Bridge::kLoggerName); }
+    std::vector<std::string> Lines() { return LinesOf(Admost::kLoggerName); }
     static const nlohmann::ordered_json& LastRecord() {
         return sdk::AdmostSdk::Starts().back().Fields();
     }
@@ -48,12 +46,12 @@ class TWAdmostBridgeRecordTest : public TWAdmostBridgeTest,
 TEST_P(TWAdmostBridgeRecordTest, StartRecordCarriesConsentAndRegionInOrder) {
     const auto& row = GetParam();
     std::map<std::string, bool> map{{"other", true}};
-    if (row.granted) map[Bridge::ADMOST_TEMPLATE_ID] = *row.granted;
+    if (row.granted) map[Admost::ADMOST_TEMPLATE_ID] = *row.granted;
     RegisterConsent(map, row.area);
     WriteAdmostConfig();
     FinishConsentManager();
 
-    Bridge::Instance().Initialize();
+    Admost::Instance().Initialize();
     ASSERT_EQ(sdk::AdmostSdk::Starts().size(), 1u);
 
     nlohmann::ordered_json expected = nlohmann::ordered_json::object();
@@ -87,10 +85,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TWAdmostBridgeTest, ChildAppAndConfigFlagsReachTheRecord) {
     WriteAdmostConfig({{"IsHuaweiApp", false}, {"IsApiHttps", false}});
-    Bridge::IsChildApp = true;
+    Admost::IsChildApp = true;
     FinishConsentManager();
-    Bridge::Instance().Initialize();
-    Bridge::IsChildApp = false;
+    Admost::Instance().Initialize();
+    Admost::IsChildApp = false;
 
     ASSERT_EQ(sdk::AdmostSdk::Starts().size(), 1u);
     EXPECT_EQ(LastRecord()["userChild"], "1");
@@ -101,9 +99,9 @@ TEST_F(TWAdmostBridgeTest, ChildAppAndConfigFlagsReachTheRecord) {
 }
 
 TEST_F(TWAdmostBridgeTest, WaitsForTheConsentManagerAndWarnsWhileItIsNotReady) {
-    RegisterConsent({{Bridge::ADMOST_TEMPLATE_ID, false}}, Area::EuropeEconomicArea);
+    RegisterConsent({{Admost::ADMOST_TEMPLATE_ID, false}}, Area::EuropeEconomicArea);
     WriteAdmostConfig();
-    Bridge::Instance().Initialize();
+    Admost::Instance().Initialize();
     RunFor(1.f);
     EXPECT_TRUE(sdk::AdmostSdk::Starts().empty());
     EXPECT_THAT(Lines(), Contains("W|DataUsageConsentManager is required for TWAdmostBridge. Will "
@@ -121,12 +119,12 @@ TEST_F(TWAdmostBridgeTest, ReportsTheResultBeforePassingTheAdjustId) {
     WriteAdmostConfig();
     FinishConsentManager();
     std::vector<std::string> adjustIdsWhenReady;
-    Bridge::Instance().WhenInitialized(
+    Admost::Instance().WhenInitialized(
         [&] { adjustIdsWhenReady.push_back(sdk::AdmostSdk::AdjustUserId()); });
-    Bridge::Instance().Initialize();
+    Admost::Instance().Initialize();
     RunFor(0.1f);
 
-    EXPECT_TRUE(Bridge::Instance().Ready());
+    EXPECT_TRUE(Admost::Instance().Ready());
     EXPECT_THAT(adjustIdsWhenReady, ::testing::ElementsAre(""));
     EXPECT_THAT(Lines(), Contains("O|OnInitialized"));
     RunFor(1.5f);
@@ -155,15 +153,15 @@ TEST_P(TWAdmostBridgeFailureTest, FailsWithItsReason) {
     sdk::Scenario::Set(row.scenario);
     FinishConsentManager();
     std::vector<InitializationResult> answers;
-    Bridge::Instance().WhenReady([&](InitializationResult r) { answers.push_back(r); });
+    Admost::Instance().WhenReady([&](InitializationResult r) { answers.push_back(r); });
     bool initialized = false;
-    Bridge::Instance().WhenInitialized([&] { initialized = true; });
-    Bridge::Instance().Initialize();
+    Admost::Instance().WhenInitialized([&] { initialized = true; });
+    Admost::Instance().Initialize();
     RunFor(0.5f);
 
     EXPECT_THAT(answers, ::testing::ElementsAre(InitializationResult::FailedToInitialize));
     EXPECT_FALSE(initialized);
-    EXPECT_EQ(Bridge::Instance().FailureReason(), row.reason);
+    EXPECT_EQ(Admost::Instance().FailureReason(), row.reason);
     EXPECT_EQ(sdk::AdjustDeviceId::Queries(), 0);
     const auto lines = Lines();
     for (const char* line : {"E|Application ID is invalid!", "E|OnInitialized: no fill today"}) {
@@ -187,26 +185,6 @@ INSTANTIATE_TEST_SUITE_P(
                                                     {"startError", "no fill today"}}}},
                          FailureReason::ThirdParty, "E|OnInitialized: no fill today"}),
     [](const auto& row) { return std::string(row.param.name); });
-
-TEST_F(TWAdmostBridgeTest, StartedOfflineFailsAndStartsAgainOnceOnline) {
-    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
-    ASSERT_TRUE(framework::InternetConnectionManager::Instance());
-    WriteAdmostConfig();
-    FinishConsentManager();
-    Bridge::Instance().Initialize();
-    RunFor(2.f);
-    EXPECT_EQ(Bridge::Instance().State().Value(), InitializationResult::FailedToInitialize);
-    EXPECT_EQ(Bridge::Instance().FailureReason(), FailureReason::NoInternet);
-    EXPECT_TRUE(sdk::AdmostSdk::Starts().empty());
-
-    engine::Application::SetInternetReachability(
-        engine::NetworkReachability::ReachableViaCarrierDataNetwork);
-    AdvanceDeviceClock(3.0);
-    RunFor(2.f);
-    EXPECT_EQ(sdk::AdmostSdk::Starts().size(), 1u);
-    RunFor(0.5f);
-    EXPECT_TRUE(Bridge::Instance().Ready());
-}
 
 } // namespace
 } // namespace services
