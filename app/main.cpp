@@ -12,10 +12,14 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameScene.h"
 #include "game/core/ui/UIManager.h"
+#include "services/bridges/TWAdmostBridge.h"
+#include "services/bridges/TWEngineServicesBridge.h"
+#include "services/bridges/TWFirebaseBridge.h"
 #include "services/consent/DataUsageConsentManager.h"
 #include "services/consent/UsercentricsDataUsageConsentService.h"
 #include "services/localization/Lingwa.h"
 #include "services/privacy/PrivacyPolicy.h"
+#include "services/telemetry/Vigent.h"
 
 #include <algorithm>
 #include <chrono>
@@ -111,6 +115,10 @@ int main(int argc, char** argv) {
     services::Lingwa::RegisterHooks();
     services::DataUsageConsentManager::RegisterHooks();
     services::UsercentricsDataUsageConsentService::RegisterHooks();
+    services::TWFirebaseBridge::RegisterHooks();
+    services::TWAdmostBridge::RegisterHooks();
+    services::TWEngineServicesBridge::RegisterHooks();
+    services::Vigent::RegisterHooks();
     game::RegisterGameScene();
     int managersInitialized = 0;
     engine::ScopedSubscription countManagers(game::GameManager::ManagerInitialized(),
