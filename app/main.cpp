@@ -12,11 +12,17 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameScene.h"
 #include "game/core/ui/UIManager.h"
+#include "services/bridges/TWAdmostBridge.h"
+#include "services/bridges/TWEngineServicesBridge.h"
+#include "services/bridges/TWFirebaseBridge.h"
 #include "services/consent/DataUsageConsentManager.h"
 #include "services/consent/UsercentricsDataUsageConsentService.h"
-#include "services/remoteconfig/Dorvish.h"
 #include "services/localization/Lingwa.h"
 #include "services/privacy/PrivacyPolicy.h"
+#include "services/remoteconfig/AdmostRemoteConfigService.h"
+#include "services/remoteconfig/Dorvish.h"
+#include "services/remoteconfig/FirebaseRemoteConfigService.h"
+#include "services/telemetry/Vigent.h"
 
 #include <algorithm>
 #include <chrono>
@@ -112,7 +118,13 @@ int main(int argc, char** argv) {
     services::Lingwa::RegisterHooks();
     services::DataUsageConsentManager::RegisterHooks();
     services::UsercentricsDataUsageConsentService::RegisterHooks();
+    services::TWFirebaseBridge::RegisterHooks();
+    services::TWAdmostBridge::RegisterHooks();
+    services::TWEngineServicesBridge::RegisterHooks();
+    services::Vigent::RegisterHooks();
     services::Dorvish::RegisterHooks();
+    services::FirebaseRemoteConfigService::RegisterHooks(services::TWFirebaseBridge::Instance());
+    services::AdmostRemoteConfigService::RegisterHooks(services::TWAdmostBridge::Instance());
     game::RegisterGameScene();
     int managersInitialized = 0;
     engine::ScopedSubscription countManagers(game::GameManager::ManagerInitialized(),

@@ -21,6 +21,7 @@ struct ApplicationFacts {
     std::string identifier = "com.fernvale.quimbly";
     std::string version = "1.0.0";
     std::string productName = "Quimbly";
+    std::string companyName = "Fernvale";
     RuntimePlatform platform = RuntimePlatform::Android;
     DeviceType deviceType = DeviceType::Handheld;
     /// The device's UI culture name, such as "en-US".
@@ -39,6 +40,7 @@ public:
     static const std::string& Identifier() { return Facts().identifier; }
     static const std::string& Version() { return Facts().version; }
     static const std::string& ProductName() { return Facts().productName; }
+    static const std::string& CompanyName() { return Facts().companyName; }
     static RuntimePlatform Platform() { return Facts().platform; }
     static DeviceType Device() { return Facts().deviceType; }
     static const std::string& UiCultureName() { return Facts().uiCultureName; }

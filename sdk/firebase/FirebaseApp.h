@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/routine/Task.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace sdk {
+
+/// What the Firebase dependency check found on the device.
+enum class DependencyStatus {
+    Available,
+    UnavailableDisabled,
+    UnavailableInvalid,
+    UnavailableMissing,
+    UnavailablePermission,
+    UnavailableUpdaterequired,
+    UnavailableUpdating,
+    UnavailableOther,
+};
+
+std::string EnumName(DependencyStatus status);
+
+/// An error the simulated Firebase SDK throws; its type name is its source.
+class FirebaseException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The Firebase app: the dependency check and fix, and the default app.
+///
+/// Scenario section "firebase": `dependencyStatus` (a status name, default "Available"),
+/// `dependencySeconds` (simulated latency, default 0: the check answers in the next frame) and
+/// `dependencyCheckThrows` (default false: the check's task faults with a `FirebaseException`).
+class FirebaseApp {
+public:
+    /// Checks the device's Firebase dependencies and fixes what it can.
+    static engine::Task<DependencyStatus> CheckAndFixDependenciesAsync();
+    /// The default app, made on the first read.
+    static std::shared_ptr<FirebaseApp> DefaultInstance();
+
+    const std::string& Name() const { return name_; }
+
+    /// What the SDK was asked, in order ("checkAndFixDependencies", "defaultInstance").
+    static const std::vector<std::string>& Calls();
+    static void Reset();
+
+    explicit FirebaseApp(std::string name) : name_(std::move(name)) {}
+
+private:
+    std::string name_;
+};
+
+} // namespace sdk

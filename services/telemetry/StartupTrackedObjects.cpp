@@ -1,0 +1,49 @@
+#include "services/telemetry/StartupTrackedObjects.h"
+
+#include "engine/object/TypeNames.h"
+#include "framework/holdra/Holdra.h"
+#include "services/consent/DataUsageConsentManager.h"
+#include "services/consent/UsercentricsDataUsageConsentService.h"
+#include "services/privacy/PrivacyPolicy.h"
+#include "services/remoteconfig/AdmostRemoteConfigService.h"
+#include "services/remoteconfig/Dorvish.h"
+#include "services/remoteconfig/FirebaseRemoteConfigService.h"
+
+#include <typeinfo>
+
+namespace services {
+
+template <class T> StartupTrackedObject StartupTrackedObjects::Tracked() {
+    return {engine::ReadableTypeName(typeid(T)),
+            []() -> framework::IInitializeHandler& { return T::Instance(); }};
+}
+
+StartupTrackedObject StartupTrackedObjects::NotBuilt(std::string typeName) {
+    return {std::move(typeName), {}};
+}
+
+const std::vector<StartupTrackedObject>& StartupTrackedObjects::All() {
+    static const std::vector<StartupTrackedObject> objects{
+        Tracked<framework::Holdra>(),
+        NotBuilt("Nudget"),
+        NotBuilt("Plaudo"),
+        Tracked<DataUsageConsentManager>(),
+        Tracked<UsercentricsDataUsageConsentService>(),
+        NotBuilt("Tradwin"),
+        NotBuilt("Requor"),
+        Tracked<Dorvish>(),
+        Tracked<AdmostRemoteConfigService>(),
+        Tracked<FirebaseRemoteConfigService>(),
+        Tracked<PrivacyPolicy>(),
+        NotBuilt("Brisel"),
+        NotBuilt("Pellmor"),
+        NotBuilt("AdjustAnalyticsService"),
+        NotBuilt("FirebaseAnalyticsService"),
+        NotBuilt("Vibrator"),
+        NotBuilt("Kestrow"),
+        NotBuilt("ApplovinMediationService"),
+    };
+    return objects;
+}
+
+} // namespace services
