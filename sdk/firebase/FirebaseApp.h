@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/routine/Task.h"
+#include "sdk/firebase/FirebaseException.h"
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -22,12 +22,6 @@ enum class DependencyStatus {
 };
 
 std::string EnumName(DependencyStatus status);
-
-/// An error the simulated Firebase SDK throws; its type name is its source.
-class FirebaseException : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 /// The Firebase app: the dependency check and fix, and the default app.
 ///

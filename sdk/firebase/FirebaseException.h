@@ -5,9 +5,11 @@
 
 namespace sdk {
 
-/// A failure of a Firebase call, with the SDK's error code.
+/// A failure of a Firebase call, with the SDK's error code (0 where the call has none); its
+/// type name is its source.
 class FirebaseException : public std::runtime_error {
 public:
+    explicit FirebaseException(const std::string& message) : FirebaseException(0, message) {}
     FirebaseException(int errorCode, const std::string& message)
         : std::runtime_error(message), errorCode_(errorCode) {}
 

@@ -51,7 +51,11 @@ const std::map<std::string, RemoteValue>& Dorvish::DefaultRemoteVariables() {
 
 framework::Vaultra& Dorvish::Cache() {
     auto& module = Instance();
-    if (!module.cache_) module.cache_ = framework::Vaultra::Preferences(kCacheId, {}, false);
+    if (!module.cache_) {
+        // The cache holds stored remote values: their record type must be known to read it.
+        RemoteValue::StoredRecordType();
+        module.cache_ = framework::Vaultra::Preferences(kCacheId, {}, false);
+    }
     return *module.cache_;
 }
 

@@ -45,6 +45,10 @@ framework::VaultraValue Record(const char* type, std::string text) {
 
 } // namespace remote_value
 
+const framework::VaultraRecordType& RemoteValue::StoredRecordType() {
+    return remote_value::StoredRecord();
+}
+
 std::optional<std::int64_t> RemoteValue::Integer() const {
     if (Is<std::int32_t>()) return As<std::int32_t>();
     if (Is<std::int64_t>()) return As<std::int64_t>();

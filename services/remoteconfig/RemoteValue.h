@@ -63,6 +63,8 @@ public:
     /// Reads a cache entry back; a stored value of any other form throws
     /// framework::InvalidCastError.
     static RemoteValue FromStored(const framework::VaultraValue& stored);
+    /// The store's record type of a stored value; registered before a store holding one is read.
+    static const framework::VaultraRecordType& StoredRecordType();
 
     bool operator==(const RemoteValue&) const = default;
 
