@@ -4,6 +4,7 @@
 #include "sdk/firebase/FirebaseRemoteConfig.h"
 #include "sdk/remote/RemoteValues.h"
 #include "services/consent/DataUsageConsentManager.h"
+#include "services/privacy/PrivacyPolicy.h"
 #include "services/remoteconfig/Dorvish.h"
 #include "services/remoteconfig/FirebaseRemoteConfigService.h"
 #include "tests/services/remoteconfig/TestBridge.h"
@@ -66,6 +67,7 @@ TEST_F(ShippedRemoteConfigTest, RemoteValuesOverrideTheAssetsBeforeTheFirstInven
     framework::Holdra::Instance().Initialize();
     RunFor(1.f);
     EXPECT_FALSE(framework::Holdra::Instance().Ready()) << "the first merge waits for Dorvish";
+    services::PrivacyPolicy::Instance().Initialize();
     services::DataUsageConsentManager::Instance().Initialize();
     Dorvish::RunStartupHook();
     RunFor(1.f);
