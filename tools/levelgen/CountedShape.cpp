@@ -19,7 +19,15 @@
 //   "array"     the one array field that holds the items instead of "fields"
 //   "cover"     true: a sprite `Cover`, switched off; "covers" true: `Covers`, one such
 //               sprite per item over its target
+//   "itemsOff"  items that start switched off
+//   "targetFields"  script fields bound to the targets, in target order
+//   "skeletons" further skeletons, as for the drag family
+//   "values"    further script fields with plain values: {"wreath": {...}}
+//   "scratch"   a scratch part after the items, as the scratch family builds one
+//               ({"eraser", "cover", "at", "size"}), its cover switched off; its hint follows
+//               the items'
 #include "tools/levelgen/DragShape.h"
+#include "tools/levelgen/ScratchShape.h"
 
 #include <string>
 #include <vector>
@@ -48,13 +56,22 @@ void Build(const Json& row, LevelTree& tree) {
     const int count = row.value("items", 2);
     const int slotCount = row.value("slots", 0);
     const auto slots = DragShape::SlotPositions(slotCount);
-    std::vector<std::string> targets;
+    const Json targetFields = row.value("targetFields", Json::array());
     for (int i = 0; i < count; ++i) {
         const auto path = tree.AddTarget("PassiveTrigger_" + std::to_string(i),
                                          {Column(i, count), kTargetY}, kTargetSize);
         if (Listed(row, "targetsOff", i)) tree.ObjectAt(path)["active"] = false;
+        if (static_cast<std::size_t>(i) < targetFields.size()) {
+            tree.ScriptFields()[targetFields[static_cast<std::size_t>(i)].get<std::string>()] =
+                LevelTree::Ref(path);
+        }
     }
     DragShape::AddObjects(row, tree);
+    DragShape::AddSkeletons(row, tree);
+    const Json values = row.value("values", Json::object());
+    for (const auto& [field, value] : values.items()) {
+        tree.ScriptFields()[field] = value;
+    }
     if (row.value("cover", false)) {
         tree.ScriptFields()["Cover"] = LevelTree::Ref(
             tree.AddSprite("Cover", {.at = {0, kTargetY}, .size = {300, 300}, .inactive = true}));
@@ -81,6 +98,7 @@ void Build(const Json& row, LevelTree& tree) {
                                : Point{Column(i, count), kRestY};
         const auto name = "Drag_" + std::to_string(i);
         const auto path = DragShape::AddDrag(tree, name, rest);
+        if (Listed(row, "itemsOff", i)) tree.SetActive(path, false);
         if (Listed(row, "collidersOff", i)) {
             for (auto& component : tree.ObjectAt(path + "/Item")["components"]) {
                 if (component.at("type") == "BoxCollider") component["enabled"] = false;
@@ -106,6 +124,11 @@ void Build(const Json& row, LevelTree& tree) {
                                : Point{Column(count + order, count + order + 1), kRestY};
         tree.ScriptFields()[decoy.at("field").get<std::string>()] =
             LevelTree::Ref(DragShape::AddDrag(tree, "Decoy_" + std::to_string(order++), rest));
+    }
+    if (row.contains("scratch")) {
+        const Json& part = row.at("scratch");
+        ScratchShape::AddPart(part, tree);
+        tree.SetActive("Mechanics/" + part.value("cover", std::string("Cover")), false);
     }
 }
 

@@ -87,6 +87,8 @@ struct CountedRow {
     kit::Steps routine{};
     /// Scene objects the steps name; `ShowItemObject` shows object i for item i.
     kit::SceneObjects objects{};
+    /// Animations of `Skeleton_0` that the level's own parts switch to or time; -1: none.
+    std::array<int, kMaxItems> partAnimations{-1, -1, -1, -1};
 };
 
 /// The counted-drag family's fields and steps: the items in counter or named mode, each

@@ -125,6 +125,12 @@ enum class Op : std::uint8_t {
     DisableItem,
     /// Run the next `count` steps only when the run is for item `a`.
     IfItem,
+    /// Item `a`'s object switched on.
+    ShowItem,
+    /// Item `a`'s hint killed.
+    KillItem,
+    /// The level's own part `a` of its steps (`OwnPart`), for the step's item.
+    OwnPart,
 };
 
 /// One step of a row.
@@ -271,6 +277,19 @@ constexpr Step HideItem(int index) {
 /// m disabled, m being item `index`.
 constexpr Step DisableItem(int index) {
     return {Op::DisableItem, index};
+}
+
+/// Show m, m being item `index`.
+constexpr Step ShowItem(int index) {
+    return {Op::ShowItem, index};
+}
+/// Kill m, m being item `index`.
+constexpr Step KillItem(int index) {
+    return {Op::KillItem, index};
+}
+/// The level's own part `part` of a step (`OwnPart`).
+constexpr Step OwnPart(int part) {
+    return {Op::OwnPart, part};
 }
 
 /// Show x, x being the row's scene object `index`.
