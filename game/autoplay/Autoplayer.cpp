@@ -285,9 +285,15 @@ std::optional<std::string> Autoplayer::FollowRecipe(const SolutionRecipe& recipe
         button && !(button->Enabled() && button->isEnabled() && button->Interactable())) {
         return which + " waits for " + mechanic->GetSceneObject()->Name() + " to take presses";
     }
-    // A drag goes the way its own hint shows.
+    // A drag goes onto the object the recipe names for the move, else the way its own hint
+    // shows.
     std::vector<engine::Vector3> path;
-    if (inPlay_->LevelHint) {
+    const auto onto = recipeMoves_ < recipe.Onto.size() ? recipe.Onto[recipeMoves_]
+                                                        : engine::Ref<engine::SceneObject>();
+    if (onto) {
+        if (!onto->ActiveInHierarchy()) return which + " waits for " + onto->Name() + " to show";
+        path.push_back(onto->GetTransform()->Position());
+    } else if (inPlay_->LevelHint) {
         for (const auto& pair : inPlay_->LevelHint->_hintData) {
             if (pair.mechanicBase == mechanic && pair.hintBase) path = HintPath(*pair.hintBase);
         }

@@ -10,6 +10,7 @@
 //               "Drag_0" up)
 //   "slots"     the level's `ActivateSlots` count (default 0); "itemSlots" each item's slot
 //               index (default: item i in slot i when slots are shown, else -1)
+//   "targets"   the number of targets (default: one per item)
 //   "targetOf"  the target index each item's hint leads to (default: its own index)
 //   "collidersOff"  items whose collider starts switched off
 //   "targetsOff"    targets that start switched off
@@ -26,6 +27,10 @@
 //   "scratch"   a scratch part after the items, as the scratch family builds one
 //               ({"eraser", "cover", "at", "size"}), its cover switched off; its hint follows
 //               the items'
+//   "rope"      a bone of `Skeleton_0` and its follower: {"field", "bone", "at"} (the bone's
+//               setup place, in the skeleton's space), the follower first following the bone
+//   "recipe"    the moves of a `SolutionRecipe`: [{"item", "onto"}, ...], "onto" the target a
+//               move carries the item straight onto (default: along its hint)
 #include "tools/levelgen/DragShape.h"
 #include "tools/levelgen/ScratchShape.h"
 
@@ -52,14 +57,32 @@ bool Listed(const Json& row, const char* member, int index) {
     return false;
 }
 
+/// The rope of a row: a bone of `Skeleton_0` and a sprite that follows it.
+void AddRope(const Json& rope, LevelTree& tree) {
+    const auto at = rope.at("at").get<std::vector<float>>();
+    const auto bone = rope.value("bone", std::string("rope"));
+    const std::string rig = "Art/Skeleton_0";
+    tree.ObjectAt(rig)["components"][0]["fields"]["data"]["bones"] =
+        Json::array({{{"name", bone}, {"position", Json::array({at.at(0), at.at(1)})}}});
+    const auto field = rope.value("field", std::string("rope"));
+    const auto path = tree.AddSprite(
+        field,
+        {.at = {at.at(0), at.at(1)},
+         .size = {40, 200},
+         .components = Json::array({LevelTree::Component(
+             "BoneFollower", {{"skeleton", LevelTree::Ref(rig)}, {"bone", bone}, {"mode", 0}})})});
+    tree.ScriptFields()[field] = LevelTree::Ref(path);
+}
+
 void Build(const Json& row, LevelTree& tree) {
     const int count = row.value("items", 2);
     const int slotCount = row.value("slots", 0);
     const auto slots = DragShape::SlotPositions(slotCount);
     const Json targetFields = row.value("targetFields", Json::array());
-    for (int i = 0; i < count; ++i) {
+    const int targetCount = row.value("targets", count);
+    for (int i = 0; i < targetCount; ++i) {
         const auto path = tree.AddTarget("PassiveTrigger_" + std::to_string(i),
-                                         {Column(i, count), kTargetY}, kTargetSize);
+                                         {Column(i, targetCount), kTargetY}, kTargetSize);
         if (Listed(row, "targetsOff", i)) tree.ObjectAt(path)["active"] = false;
         if (static_cast<std::size_t>(i) < targetFields.size()) {
             tree.ScriptFields()[targetFields[static_cast<std::size_t>(i)].get<std::string>()] =
@@ -112,7 +135,7 @@ void Build(const Json& row, LevelTree& tree) {
         }
         if (row.contains("hinted") && row.at("hinted").get<int>() != i) continue;
         const int target = index < targetOf.size() ? targetOf[index].get<int>() : i;
-        const float x = Column(target, count);
+        const float x = Column(target, targetCount);
         tree.AddHint(
             {rest, {rest.x, kCrossY}, {x, kCrossY}, {x, kTargetY - LevelTree::kDragLift / 2}});
     }
@@ -124,6 +147,21 @@ void Build(const Json& row, LevelTree& tree) {
                                : Point{Column(count + order, count + order + 1), kRestY};
         tree.ScriptFields()[decoy.at("field").get<std::string>()] =
             LevelTree::Ref(DragShape::AddDrag(tree, "Decoy_" + std::to_string(order++), rest));
+    }
+    if (row.contains("rope")) AddRope(row.at("rope"), tree);
+    if (row.contains("recipe")) {
+        Json moves = Json::array();
+        Json onto = Json::array();
+        for (const auto& move : row.at("recipe")) {
+            moves.push_back(
+                LevelTree::Ref("Mechanics/Drag_" + std::to_string(move.at("item").get<int>())));
+            onto.push_back(move.contains("onto")
+                               ? LevelTree::Ref("Play/PassiveTrigger_" +
+                                                std::to_string(move.at("onto").get<int>()))
+                               : Json());
+        }
+        tree.AddRootComponent(
+            LevelTree::Component("SolutionRecipe", {{"Moves", moves}, {"Onto", onto}}));
     }
     if (row.contains("scratch")) {
         const Json& part = row.at("scratch");

@@ -2,6 +2,7 @@
 // its items along their hints in a given order, completes exactly once with its row's delay,
 // and ends on its row's animation; the orders, the named targets and the step counter.
 #include "engine/object/Transform.h"
+#include "engine/skeleton/BoneFollower.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/sprites/SpriteRenderer.h"
 #include "game/core/ui/UIManager.h"
@@ -434,6 +435,45 @@ TEST_F(CountedLevelTest, Level399BringsOutTheScratchAfterTheDropAndTheEraserComp
     ExpectOneCompletionAfter(Sec(1));
     ASSERT_TRUE(RunUntilPanel(2.f));
     EXPECT_EQ(CurrentAnimation(), 2) << "the eraser's action follows its completion animation";
+}
+
+TEST_F(CountedLevelTest, Level381TakesItsItemToTwoTargetsInTurnAndResetsItBetween) {
+    ASSERT_TRUE(Play("Level_381"));
+    const auto rope = Child("Art/rope")->GetComponent<engine::BoneFollower>();
+    ASSERT_TRUE(rope);
+    const auto first = level->PassiveTriggers.at(0)->GetSceneObject();
+    const auto second = level->PassiveTriggers.at(1)->GetSceneObject();
+    EXPECT_FALSE(second->ActiveSelf());
+    const Vector2 home = PositionOf(Mechanic(0));
+    // The finger ends as far below the second target as the hint's end is below the first.
+    const Vector2 onSecond{PositionOf(level->PassiveTriggers.at(1)).x, HintEnd(0).y};
+
+    Carry(0);
+    RunFor(0.1f);
+    EXPECT_EQ(CurrentAnimation(), 1);
+    EXPECT_FALSE(first->ActiveSelf());
+    EXPECT_NE(PositionOf(Mechanic(0)), home) << "it rests where it was released";
+    EXPECT_EQ(rope->Mode(), engine::BoneFollowMode::FollowBone);
+    RunFor(Duration(1) - 0.3f);
+    EXPECT_FALSE(second->ActiveSelf());
+    RunFor(0.4f);
+    EXPECT_EQ(CurrentAnimation(), 2) << "animation 1, then the next";
+    EXPECT_TRUE(second->ActiveSelf());
+    EXPECT_EQ(PositionOf(Mechanic(0)), home);
+    EXPECT_EQ(rope->Mode(), engine::BoneFollowMode::DriveBone);
+    EXPECT_EQ(rope->GetTransform()->LocalPosition(), engine::Vector3(0.f, 0.f, 0.f));
+    EXPECT_EQ(completions, 0) << "the first target never completes";
+
+    Drag(home, onSecond);
+    Release(onSecond);
+    RunFor(0.1f);
+    EXPECT_EQ(rope->Mode(), engine::BoneFollowMode::FollowBone);
+    EXPECT_EQ(level->CounterCurrentLevel, 0) << "nothing is counted";
+    EXPECT_TRUE(Item(0)->ActiveSelf()) << "the item is never hidden";
+    ExpectOneCompletionAfter(D(3));
+    ASSERT_TRUE(RunUntilPanel(Duration(3) + 1.f));
+    EXPECT_EQ(CurrentAnimation(), 3);
+    EXPECT_EQ(completions, 1);
 }
 
 } // namespace counted_levels_test
