@@ -8,7 +8,9 @@
 #include "game/core/ui/UIManager.h"
 #include "game/levels/complete/NextLevelPanel.h"
 #include "game/levels/hints/HintBase.h"
+#include "game/levels/hints/HintPanel.h"
 #include "game/levels/mechanics/MechanicExtras.h"
+#include "game/services/hints/HintManager.h"
 #include "tests/game/levels/scripts/ShippedLevelFixture.h"
 
 #include <gtest/gtest.h>
@@ -474,6 +476,29 @@ TEST_F(CountedLevelTest, Level381TakesItsItemToTwoTargetsInTurnAndResetsItBetwee
     ASSERT_TRUE(RunUntilPanel(Duration(3) + 1.f));
     EXPECT_EQ(CurrentAnimation(), 3);
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(CountedLevelTest, Level374ShowsItsItemsOneAtATimeAndNeverOffersTheHintButtonAgain) {
+    ASSERT_TRUE(Play("Level_374"));
+    RunFor(0.5f);
+    const auto button = Root().UiManager->HintPanel->HintBtn->GetSceneObject();
+    ASSERT_TRUE(button->ActiveSelf()) << "the play screen shows it";
+    EXPECT_FALSE(Item(1)->ActiveSelf());
+    EXPECT_FALSE(Item(2)->ActiveSelf());
+    game::HintPanel::SetHintAmount(1);
+    Root().hintManager->SetHintType();
+    Root().hintManager->UseHint();
+    ASSERT_FALSE(button->ActiveSelf()) << "the hint shown hides it";
+
+    Carry(0);
+    RunFor(1.5f);
+    EXPECT_TRUE(Item(1)->ActiveSelf()) << "the next item comes out";
+    EXPECT_FALSE(Item(2)->ActiveSelf());
+    Carry(1);
+    RunFor(1.5f);
+    EXPECT_EQ(level->CounterCurrentLevel, 2);
+    EXPECT_FALSE(button->ActiveSelf());
+    EXPECT_TRUE(Root().hintManager->CanActivateHint()) << "the last item's hint is still live";
 }
 
 } // namespace counted_levels_test
