@@ -81,6 +81,8 @@ void Skeleton::Start() {
     }
     attachments_.assign(data_.slots.size(), std::string());
     SetSlotsToSetupPose();
+    bonePositions_.clear();
+    for (const auto& bone : data_.bones) bonePositions_.push_back(bone.position);
 }
 
 void Skeleton::SetTimeScale(float scale) {
@@ -231,6 +233,28 @@ std::string Skeleton::Attachment(std::string_view slot) const {
     EnsureStarted();
     const auto* data = data_.FindSlot(slot);
     return data ? attachments_[static_cast<std::size_t>(data - data_.slots.data())] : std::string();
+}
+
+std::optional<Vector3> Skeleton::BonePosition(std::string_view bone) const {
+    EnsureStarted();
+    const int index = data_.BoneIndex(bone);
+    if (index < 0) {
+        Fail("has no bone '" + std::string(bone) + "'");
+        return std::nullopt;
+    }
+    return bonePositions_[static_cast<std::size_t>(index)];
+}
+
+bool Skeleton::SetBonePosition(std::string_view bone, Vector3 position) {
+    if (!CheckAlive("Skeleton.SetBonePosition")) return false;
+    EnsureStarted();
+    const int index = data_.BoneIndex(bone);
+    if (index < 0) {
+        Fail("has no bone '" + std::string(bone) + "'");
+        return false;
+    }
+    bonePositions_[static_cast<std::size_t>(index)] = position;
+    return true;
 }
 
 } // namespace engine

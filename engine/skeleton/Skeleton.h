@@ -6,6 +6,7 @@
 #include "engine/util/Event.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -91,6 +92,13 @@ public:
     /// What the slot shows; empty for nothing or an unknown slot.
     std::string Attachment(std::string_view slot) const;
 
+    /// Where the bone stands now, in the skeleton's object space (its setup position until
+    /// something moves it); an unknown bone writes an error line and answers nothing.
+    std::optional<Vector3> BonePosition(std::string_view bone) const;
+    /// Moves the bone to `position`, in the skeleton's object space; an unknown bone writes an
+    /// error line and answers false.
+    bool SetBonePosition(std::string_view bone, Vector3 position);
+
     static void DescribeFields(FieldList<Skeleton>& fields);
 
 protected:
@@ -120,6 +128,7 @@ private:
     std::vector<std::shared_ptr<TrackEntry>> tracks_;
     SkeletonSkin currentSkin_;
     std::vector<std::string> attachments_; ///< By slot index of the data.
+    std::vector<Vector3> bonePositions_;   ///< By bone index of the data.
     Event<TrackEntry&> completed_;
     Event<TrackEntry&> ended_;
 };

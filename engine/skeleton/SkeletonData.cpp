@@ -21,6 +21,10 @@ void SkeletonSlot::DescribeFields(FieldList<SkeletonSlot>& fields) {
     fields.Add("name", &SkeletonSlot::name).Add("attachment", &SkeletonSlot::attachment);
 }
 
+void SkeletonBone::DescribeFields(FieldList<SkeletonBone>& fields) {
+    fields.Add("name", &SkeletonBone::name).Add("position", &SkeletonBone::position);
+}
+
 void SkinAttachment::DescribeFields(FieldList<SkinAttachment>& fields) {
     fields.Add("slot", &SkinAttachment::slot).Add("attachment", &SkinAttachment::attachment);
 }
@@ -63,6 +67,11 @@ const SkeletonSlot* SkeletonData::FindSlot(std::string_view name) const {
     return FindByName(slots, name);
 }
 
+int SkeletonData::BoneIndex(std::string_view name) const {
+    const auto* bone = FindByName(bones, name);
+    return bone ? static_cast<int>(bone - bones.data()) : -1;
+}
+
 bool SkeletonData::HasAttachment(std::string_view slot, std::string_view attachment) const {
     const auto* data = FindSlot(slot);
     if (data && data->attachment == attachment) return true;
@@ -76,6 +85,7 @@ void SkeletonData::DescribeFields(FieldList<SkeletonData>& fields) {
     fields.Add("animations", &SkeletonData::animations)
         .Add("skins", &SkeletonData::skins)
         .Add("slots", &SkeletonData::slots)
+        .Add("bones", &SkeletonData::bones)
         .Add("defaultMix", &SkeletonData::defaultMix);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/FieldCodec.h"
+#include "engine/math/Vector3.h"
 
 #include <string>
 #include <string_view>
@@ -27,6 +28,16 @@ struct SkeletonSlot {
     static void DescribeFields(FieldList<SkeletonSlot>& fields);
 };
 
+/// A bone of a skeleton: a named point of the rig, placed in the skeleton's object space.
+/// Asset form: `{"name": "rope", "position": [0, 120]}`.
+struct SkeletonBone {
+    std::string name;
+    /// Where the bone stands in the setup pose.
+    Vector3 position{};
+
+    static void DescribeFields(FieldList<SkeletonBone>& fields);
+};
+
 /// What a skin shows in one slot.
 struct SkinAttachment {
     std::string slot;
@@ -51,13 +62,14 @@ struct SkeletonSkin {
 };
 
 /// The authored description of a skeleton: its animations in authored order (game code
-/// addresses them by index in this order), its skins, its slots and the default cross-fade.
-/// Level assets declare it inline in the skeleton's `data` field:
-/// `{"animations": [...], "skins": [...], "slots": [...], "defaultMix": 0.2}`.
+/// addresses them by index in this order), its skins, its slots, its bones and the default
+/// cross-fade. Level assets declare it inline in the skeleton's `data` field:
+/// `{"animations": [...], "skins": [...], "slots": [...], "bones": [...], "defaultMix": 0.2}`.
 struct SkeletonData {
     std::vector<SkeletonAnimation> animations{};
     std::vector<SkeletonSkin> skins{};
     std::vector<SkeletonSlot> slots{};
+    std::vector<SkeletonBone> bones{};
     /// Seconds of cross-fade given to an entry that replaces another on its track.
     float defaultMix = 0.2f;
 
@@ -67,6 +79,8 @@ struct SkeletonData {
     int AnimationIndex(std::string_view name) const;
     const SkeletonSkin* FindSkin(std::string_view name) const;
     const SkeletonSlot* FindSlot(std::string_view name) const;
+    /// Position of the first bone of that name in the authored order, or -1.
+    int BoneIndex(std::string_view name) const;
     /// True when the slot's setup attachment or any skin names this attachment for the slot.
     bool HasAttachment(std::string_view slot, std::string_view attachment) const;
 

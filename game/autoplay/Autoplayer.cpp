@@ -285,10 +285,15 @@ std::optional<std::string> Autoplayer::FollowRecipe(const SolutionRecipe& recipe
         button && !(button->Enabled() && button->isEnabled() && button->Interactable())) {
         return which + " waits for " + mechanic->GetSceneObject()->Name() + " to take presses";
     }
-    // A drag goes the way its own hint shows, or the recipe's own path for it.
+    // A drag goes the recipe's own way for the move, else the way its own hint shows.
     std::vector<engine::Vector3> path;
-    if (recipeMoves_ < recipe.Paths.size() && recipe.Paths[recipeMoves_]) {
-        const auto points = recipe.Paths[recipeMoves_]->GetTransform();
+    const auto way = recipeMoves_ < recipe.Paths.size() ? recipe.Paths[recipeMoves_]
+                                                        : engine::Ref<engine::SceneObject>();
+    if (way && way->GetTransform()->ChildCount() == 0) {
+        if (!way->ActiveInHierarchy()) return which + " waits for " + way->Name() + " to show";
+        path.push_back(way->GetTransform()->Position());
+    } else if (way) {
+        const auto points = way->GetTransform();
         for (int i = 0; i < points->ChildCount(); ++i)
             path.push_back(points->GetChild(i)->Position());
     } else if (inPlay_->LevelHint) {

@@ -12,11 +12,11 @@ namespace game {
 class MechanicBase;
 
 /// The moves that solve a level whose hints run out before it is solved (a level that kills
-/// its last hint early, or never kills a finished step's hint), carried by its asset beside the
-/// script for the autoplayer. Each move names a mechanic: a tap is tapped, a drag is dragged
-/// along the path of the hint paired with it, or, for a mechanic without a hint of its own,
-/// along the path the entry of `Paths` at the move's index gives. The game itself never reads
-/// it.
+/// its last hint early, or never kills a finished step's hint, or one hint that shows only the
+/// first of a drag's two targets), carried by its asset beside the script for the autoplayer.
+/// Each move names a mechanic: a tap is tapped, a drag is dragged along the path of the hint
+/// paired with it, or the way the entry of `Paths` at the move's index gives. The game itself
+/// never reads it.
 class SolutionRecipe : public engine::Component {
 public:
     static void DescribeFields(engine::FieldList<SolutionRecipe>& fields) {
@@ -24,8 +24,9 @@ public:
     }
 
     std::vector<engine::Ref<MechanicBase>> Moves;
-    /// By move: an object whose children's positions are the move's path, in child order;
-    /// null, or past the end: the path of the mechanic's hint.
+    /// By move: an object with children, whose positions are the move's path in child order; an
+    /// object without children, onto which the drag is carried once it shows; null, or past the
+    /// end: the path of the mechanic's hint.
     std::vector<engine::Ref<engine::SceneObject>> Paths;
 };
 

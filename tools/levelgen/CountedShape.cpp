@@ -10,6 +10,7 @@
 //               "Drag_0" up)
 //   "slots"     the level's `ActivateSlots` count (default 0); "itemSlots" each item's slot
 //               index (default: item i in slot i when slots are shown, else -1)
+//   "targets"   the number of targets (default: one per item)
 //   "targetOf"  the target index each item's hint leads to (default: its own index)
 //   "collidersOff"  items whose collider starts switched off
 //   "targetsOff"    targets that start switched off
@@ -19,13 +20,23 @@
 //   "array"     the one array field that holds the items instead of "fields"
 //   "cover"     true: a sprite `Cover`, switched off; "covers" true: `Covers`, one such
 //               sprite per item over its target
-//   "targets"   the number of targets (default: one per item), for items that share them
 //   "away"      true: each item starts in the lower part of its own target and its hint leads
 //               it sideways out of it, away from the other targets
 //   "skeletons" further skeletons, as for the drag family
 //   "entries"   {"field", "animations"}: an array field of one object per target, switched off
 //               over it: a skeleton with those animations, or a sprite without them
+//   "itemsOff"  items that start switched off
+//   "targetFields"  script fields bound to the targets, in target order
+//   "values"    further script fields with plain values: {"wreath": {...}}
+//   "scratch"   a scratch part after the items, as the scratch family builds one
+//               ({"eraser", "cover", "at", "size"}), its cover switched off; its hint follows
+//               the items'
+//   "rope"      a bone of `Skeleton_0` and its follower: {"field", "bone", "at"} (the bone's
+//               setup place, in the skeleton's space), the follower first following the bone
+//   "recipe"    the moves of a `SolutionRecipe`: [{"item", "onto"}, ...], "onto" the target a
+//               move carries the item straight onto (default: along its hint)
 #include "tools/levelgen/DragShape.h"
+#include "tools/levelgen/ScratchShape.h"
 
 #include <string>
 #include <vector>
@@ -74,20 +85,45 @@ void AddEntries(const Json& spec, int targetCount, LevelTree& tree) {
     tree.ScriptFields()[field] = std::move(entries);
 }
 
+/// The rope of a row: a bone of `Skeleton_0` and a sprite that follows it.
+void AddRope(const Json& rope, LevelTree& tree) {
+    const auto at = rope.at("at").get<std::vector<float>>();
+    const auto bone = rope.value("bone", std::string("rope"));
+    const std::string rig = "Art/Skeleton_0";
+    tree.ObjectAt(rig)["components"][0]["fields"]["data"]["bones"] =
+        Json::array({{{"name", bone}, {"position", Json::array({at.at(0), at.at(1)})}}});
+    const auto field = rope.value("field", std::string("rope"));
+    const auto path = tree.AddSprite(
+        field,
+        {.at = {at.at(0), at.at(1)},
+         .size = {40, 200},
+         .components = Json::array({LevelTree::Component(
+             "BoneFollower", {{"skeleton", LevelTree::Ref(rig)}, {"bone", bone}, {"mode", 0}})})});
+    tree.ScriptFields()[field] = LevelTree::Ref(path);
+}
+
 void Build(const Json& row, LevelTree& tree) {
     const int count = row.value("items", 2);
     const int targetCount = row.value("targets", count);
     const int slotCount = row.value("slots", 0);
     const auto slots = DragShape::SlotPositions(slotCount);
-    std::vector<std::string> targets;
+    const Json targetFields = row.value("targetFields", Json::array());
     for (int i = 0; i < targetCount; ++i) {
         const auto path = tree.AddTarget("PassiveTrigger_" + std::to_string(i),
                                          {Column(i, targetCount), kTargetY}, kTargetSize);
         if (Listed(row, "targetsOff", i)) tree.ObjectAt(path)["active"] = false;
+        if (static_cast<std::size_t>(i) < targetFields.size()) {
+            tree.ScriptFields()[targetFields[static_cast<std::size_t>(i)].get<std::string>()] =
+                LevelTree::Ref(path);
+        }
     }
     DragShape::AddObjects(row, tree);
     DragShape::AddSkeletons(row, tree);
     if (row.contains("entries")) AddEntries(row.at("entries"), targetCount, tree);
+    const Json values = row.value("values", Json::object());
+    for (const auto& [field, value] : values.items()) {
+        tree.ScriptFields()[field] = value;
+    }
     if (row.value("cover", false)) {
         tree.ScriptFields()["Cover"] = LevelTree::Ref(
             tree.AddSprite("Cover", {.at = {0, kTargetY}, .size = {300, 300}, .inactive = true}));
@@ -116,6 +152,7 @@ void Build(const Json& row, LevelTree& tree) {
                                : Point{Column(i, count), kRestY};
         const auto name = "Drag_" + std::to_string(i);
         const auto path = DragShape::AddDrag(tree, name, rest);
+        if (Listed(row, "itemsOff", i)) tree.SetActive(path, false);
         if (Listed(row, "collidersOff", i)) {
             for (auto& component : tree.ObjectAt(path + "/Item")["components"]) {
                 if (component.at("type") == "BoxCollider") component["enabled"] = false;
@@ -146,6 +183,26 @@ void Build(const Json& row, LevelTree& tree) {
                                : Point{Column(count + order, count + order + 1), kRestY};
         tree.ScriptFields()[decoy.at("field").get<std::string>()] =
             LevelTree::Ref(DragShape::AddDrag(tree, "Decoy_" + std::to_string(order++), rest));
+    }
+    if (row.contains("rope")) AddRope(row.at("rope"), tree);
+    if (row.contains("recipe")) {
+        Json moves = Json::array();
+        Json onto = Json::array();
+        for (const auto& move : row.at("recipe")) {
+            moves.push_back(
+                LevelTree::Ref("Mechanics/Drag_" + std::to_string(move.at("item").get<int>())));
+            onto.push_back(move.contains("onto")
+                               ? LevelTree::Ref("Play/PassiveTrigger_" +
+                                                std::to_string(move.at("onto").get<int>()))
+                               : Json());
+        }
+        tree.AddRootComponent(
+            LevelTree::Component("SolutionRecipe", {{"Moves", moves}, {"Paths", onto}}));
+    }
+    if (row.contains("scratch")) {
+        const Json& part = row.at("scratch");
+        ScratchShape::AddPart(part, tree);
+        tree.SetActive("Mechanics/" + part.value("cover", std::string("Cover")), false);
     }
 }
 

@@ -13,6 +13,7 @@
 // The cover is placed on the mechanics canvas, whose units are the world's (one per reference
 // pixel, origin at the screen centre), so the card and the finger meet in the same frame. It
 // sits above the screen centre, clear of the HUD's buttons, so no press of a scrub lands on one.
+#include "tools/levelgen/ScratchShape.h"
 #include "tools/levelgen/LevelGen.h"
 #include "tools/levelgen/ScrubPath.h"
 
@@ -102,6 +103,14 @@ void Build(const Json& row, LevelTree& tree) {
 }
 
 } // namespace
+
+std::string ScratchShape::AddPart(const Json& part, LevelTree& tree, int index) {
+    const std::string eraser = BuildPart(part, index, false, tree);
+    const auto [centre, size] = PlacementOf(part);
+    tree.AddHint(Scrub::Path(centre, size));
+    return eraser;
+}
+
 } // namespace levelgen
 
 LEVELGEN_FAMILY("scratch", levelgen::Build);

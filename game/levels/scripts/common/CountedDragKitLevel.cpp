@@ -125,6 +125,9 @@ LevelScriptNeeds CountedNeeds(const CountedRow& row) {
     for (const auto& steps : row.steps) AddStepNeeds(steps, needs);
     AddStepNeeds(row.final, needs);
     AddStepNeeds(row.routine, needs);
+    for (const int index : row.partAnimations) {
+        if (index >= 0) needs.animationIndices.push_back(index);
+    }
     auto& animations = needs.animationIndices;
     std::sort(animations.begin(), animations.end());
     animations.erase(std::unique(animations.begin(), animations.end()), animations.end());

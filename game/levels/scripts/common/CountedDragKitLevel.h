@@ -112,6 +112,8 @@ struct CountedRow {
     kit::SceneObjects objects{};
     /// The list field of scene objects the entry steps name (`targetSprites`); empty: none.
     std::string_view entries{};
+    /// Animations of `Skeleton_0` that the level's own parts switch to or time; -1: none.
+    std::array<int, kMaxItems> partAnimations{-1, -1, -1, -1};
 };
 
 /// The counted-drag family's fields and steps: the items in counter or named mode, each

@@ -187,6 +187,15 @@ void DragKitLevel::RunStep(const kit::Step& step, const engine::Ref<game::Drag>&
     case kit::Op::HideItem:
         KitLevel::Hide(ItemAt(step.a));
         break;
+    case kit::Op::ShowItem:
+        KitLevel::Show(ItemAt(step.a));
+        break;
+    case kit::Op::KillItem:
+        if (const auto other = ItemAt(step.a)) LevelHint->Kill(other);
+        break;
+    case kit::Op::OwnPart:
+        OwnPart(step.a, item, index);
+        break;
     case kit::Op::DisableItem:
         if (const auto other = ItemAt(step.a)) other->Disable();
         break;

@@ -97,6 +97,9 @@ protected:
     void Run(const kit::Steps& steps, const engine::Ref<game::Drag>& item, int index);
     /// The level's own step, run where its row says `Own`.
     virtual void OwnStep() {}
+    /// The level's own part `part` of a step, run for `item`, item `index`, where its row says
+    /// `OwnPart(part)`.
+    virtual void OwnPart(int /*part*/, const engine::Ref<game::Drag>& /*item*/, int /*index*/) {}
     /// Item `index` of a level with several; the right item otherwise.
     virtual engine::Ref<game::Drag> ItemAt(int index) const;
     /// The target name the row gives item `index`; empty: any target.

@@ -138,6 +138,12 @@ enum class Op : std::uint8_t {
     ShowEntryAfter,
     /// Run the next `count` steps only when the item touches the target named `text`.
     IfTarget,
+    /// Item `a`'s object switched on.
+    ShowItem,
+    /// Item `a`'s hint killed.
+    KillItem,
+    /// The level's own part `a` of its steps (`OwnPart`), for the step's item.
+    OwnPart,
 };
 
 /// One step of a row.
@@ -308,6 +314,18 @@ constexpr Step ShowEntryAfter(float seconds) {
 /// The next `steps` steps run only when the item touches the target named `target`.
 constexpr Step IfTarget(std::string_view target, int steps) {
     return {.op = Op::IfTarget, .count = steps, .text = target};
+}
+/// Show m, m being item `index`.
+constexpr Step ShowItem(int index) {
+    return {Op::ShowItem, index};
+}
+/// Kill m, m being item `index`.
+constexpr Step KillItem(int index) {
+    return {Op::KillItem, index};
+}
+/// The level's own part `part` of a step (`OwnPart`).
+constexpr Step OwnPart(int part) {
+    return {Op::OwnPart, part};
 }
 
 /// Show x, x being the row's scene object `index`.

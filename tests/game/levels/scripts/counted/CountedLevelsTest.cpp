@@ -2,9 +2,15 @@
 // its items along their hints in a given order, completes exactly once with its row's delay,
 // and ends on its row's animation; the orders, the named targets and the step counter.
 #include "engine/object/Transform.h"
+#include "engine/skeleton/BoneFollower.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/sprites/SpriteRenderer.h"
 #include "game/core/ui/UIManager.h"
 #include "game/levels/complete/NextLevelPanel.h"
 #include "game/levels/hints/HintBase.h"
+#include "game/levels/hints/HintPanel.h"
+#include "game/levels/mechanics/MechanicExtras.h"
+#include "game/services/hints/HintManager.h"
 #include "tests/game/levels/scripts/ShippedLevelFixture.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +30,8 @@ struct CountedCase {
     int finalAnimation;
     /// The items, by index in `Mechanics`, in the order they are placed.
     std::vector<int> order;
+    /// A placed item stays in view rather than being hidden.
+    bool keepsItems = false;
 };
 
 TableDelay D(int index) {
@@ -77,6 +85,13 @@ const std::vector<CountedCase> kCountedLevels = {
     {"Level_391", D(1), 1, {1, 2, 0}},
     {"Level_393", Sec(1), 5, {0, 1, 2}},
     {"Level_398", D(3), 4, {1, 0}},
+    // The success is counted 1 s after the third drop; animation 1 follows `Props`' last one.
+    {"Level_108", D(1), 1, {0, 1, 2}},
+    {"Level_275", D(5), 5, {0, 1, 2}},
+    {"Level_275", D(5), 5, {2, 0, 1}},
+    {"Level_374", Sec(1), 5, {0, 1, 2}},
+    // No switch at all: the items stay on the trolley.
+    {"Level_392", Sec(1), 0, {1, 2, 0}, true},
     // Named targets.
     {"Level_160", D(1), 1, {2, 1, 0}},
     {"Level_161", D(5), 5, {3, 1, 0, 2}},
@@ -89,6 +104,8 @@ const std::vector<CountedCase> kCountedLevels = {
     {"Level_285", Sec(1), 2, {0, 1}},
     {"Level_343", D(1), 1, {0, 1, 2, 3}},
     {"Level_350", D(1), 1, {3, 0, 2, 1}},
+    {"Level_157", D(2), 1, {2, 0, 1}},
+    {"Level_395", Sec(1), 0, {1, 2, 0}},
 };
 
 /// A shipped counted level and its items.
@@ -116,6 +133,11 @@ protected:
         Drag(PositionOf(Mechanic(index)), HintEnd(onto));
         Release(HintEnd(onto));
     }
+    /// The level's object at `path` ("Art/Props").
+    engine::Ref<engine::SceneObject> Child(std::string_view path) const {
+        const auto transform = level->GetTransform()->Find(path);
+        return transform ? transform->GetSceneObject() : engine::Ref<engine::SceneObject>();
+    }
     bool PanelShown() { return Root().UiManager->NextLevelPanel->IsShown(); }
     bool RunUntilPanel(float limit) {
         for (float passed = 0.f; passed < limit; passed += kPointerStepSeconds) {
@@ -139,8 +161,8 @@ TEST_P(CountedLevel, PlacingEveryItemCompletesItOnceWithItsRowsDelayAndEndsOnIts
         EXPECT_EQ(completions, 0);
         Carry(static_cast<std::size_t>(item));
         RunFor(0.1f);
-        EXPECT_FALSE(Item(static_cast<std::size_t>(item))->ActiveSelf())
-            << "a placed item is hidden";
+        EXPECT_EQ(Item(static_cast<std::size_t>(item))->ActiveSelf(), row.keepsItems)
+            << "a placed item is hidden unless its row keeps it";
         RunFor(1.2f);
     }
     ExpectOneCompletionAfter(row.delay);
@@ -273,7 +295,8 @@ TEST_P(WrongTarget, IsRefusedAndTheTargetStaysAvailable) {
 INSTANTIATE_TEST_SUITE_P(
     Levels, WrongTarget,
     ::testing::Values(WrongTargetCase{"Level_343", 2, 1}, WrongTargetCase{"Level_285", 0, 1},
-                      WrongTargetCase{"Level_285", 1, 0}, WrongTargetCase{"Level_161", 0, 3}),
+                      WrongTargetCase{"Level_285", 1, 0}, WrongTargetCase{"Level_161", 0, 3},
+                      WrongTargetCase{"Level_395", 0, 1}),
     [](const auto& c) {
         return std::string(c.param.className) + "_item" + std::to_string(c.param.item);
     });
@@ -299,6 +322,183 @@ TEST_F(CountedLevelTest, Level193CountsEitherItemOnEitherTarget) {
     CarryOnto(1, 1);
     RunFor(1.5f);
     EXPECT_EQ(completions, 1) << "the target stays on and takes the second item";
+}
+
+TEST_F(CountedLevelTest, Level275LocksTheOtherItemsForASecondAndADropRestartsTheStepAnimation) {
+    ASSERT_TRUE(Play("Level_275"));
+    Carry(0);
+    RunFor(0.1f);
+    EXPECT_EQ(CurrentAnimation(), 3);
+    const Vector2 home = PositionOf(Mechanic(1));
+    Carry(1);
+    RunFor(0.1f);
+    EXPECT_EQ(level->CounterCurrentLevel, 1) << "locked for a second after the first drop";
+    EXPECT_TRUE(Item(1)->ActiveSelf());
+    EXPECT_EQ(PositionOf(Mechanic(1)), home);
+
+    RunFor(1.f);
+    Carry(1);
+    RunFor(0.1f);
+    ASSERT_EQ(level->CounterCurrentLevel, 2);
+    // The first drop's follow-up was due by now; the second drop killed it and restarted 3.
+    RunFor(Duration(3) - 0.3f);
+    EXPECT_EQ(CurrentAnimation(), 3);
+    RunFor(0.4f);
+    EXPECT_EQ(CurrentAnimation(), 4);
+    EXPECT_EQ(completions, 0);
+}
+
+TEST_F(CountedLevelTest, Level108CountsItsLastItemASecondLateAndBringsOutProps) {
+    ASSERT_TRUE(Play("Level_108"));
+    const auto props = Child("Art/Props");
+    ASSERT_TRUE(props);
+    EXPECT_FALSE(props->ActiveSelf());
+    EXPECT_FALSE(level->PassiveTriggers.at(1)->GetSceneObject()->ActiveSelf());
+    Carry(0);
+    RunFor(0.1f);
+    EXPECT_TRUE(props->ActiveSelf());
+    EXPECT_FALSE(level->PassiveTriggers.at(0)->GetSceneObject()->ActiveSelf());
+    EXPECT_TRUE(level->PassiveTriggers.at(1)->GetSceneObject()->ActiveSelf())
+        << "the next target opens";
+    RunFor(1.2f);
+    Carry(1);
+    RunFor(1.3f);
+    Carry(2);
+    RunFor(0.8f);
+    EXPECT_EQ(level->CounterCurrentLevel, 3);
+    EXPECT_EQ(completions, 0) << "the last step checks the count a second later";
+    RunFor(0.3f);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(CountedLevelTest, Level157HangsTheWreathOnTheBusStation) {
+    ASSERT_TRUE(Play("Level_157"));
+    const auto station =
+        Child("Art/busStationSpriteRenderer")->GetComponent<engine::SpriteRenderer>();
+    ASSERT_TRUE(station);
+    EXPECT_NE(station->GetSprite().name, "wreath");
+    Carry(1);
+    RunFor(1.5f);
+    EXPECT_NE(station->GetSprite().name, "wreath") << "only the first item brings the wreath";
+    Carry(0);
+    RunFor(0.1f);
+    EXPECT_EQ(station->GetSprite().name, "wreath");
+}
+
+TEST_F(CountedLevelTest, Level392DropsEachItemOntoItsTrolleyPlaceAndKeepsItThere) {
+    ASSERT_TRUE(Play("Level_392"));
+    Carry(2);
+    const auto item = Mechanic(2);
+    EXPECT_GT(PositionOf(item).y, -80.f + 200.f) << "it drops from above its place";
+    RunFor(1.2f);
+    const Vector2 rest = PositionOf(item);
+    EXPECT_EQ(rest, Vector2(230.f, -80.f));
+    const auto sprite = item.As<game::MechanicBase>()->MechanicExtras->itemSprite;
+    EXPECT_EQ(sprite->SortingOrder(), 4);
+    Drag(rest, {0.f, -400.f});
+    Release({0.f, -400.f});
+    RunFor(0.2f);
+    EXPECT_EQ(PositionOf(item), rest) << "a landed item no longer moves";
+    EXPECT_EQ(level->CounterCurrentLevel, 1);
+}
+
+TEST_F(CountedLevelTest, Level395OpensTheDoorOfEachPlacedItem) {
+    ASSERT_TRUE(Play("Level_395"));
+    const auto door = Child("Art/doorSprite2");
+    const auto skeleton = Child("Art/skeleton2")->GetComponent<engine::Skeleton>();
+    ASSERT_TRUE(door && skeleton);
+    EXPECT_FALSE(skeleton->GetSceneObject()->ActiveSelf());
+    Carry(1);
+    RunFor(0.1f);
+    EXPECT_FALSE(door->ActiveSelf());
+    EXPECT_TRUE(skeleton->GetSceneObject()->ActiveSelf());
+    EXPECT_EQ(game::SkeletonTools::GetCurrentAnimationIndex(skeleton), 0);
+    RunFor(game::SkeletonTools::Duration(skeleton, 0) + 0.1f);
+    EXPECT_EQ(game::SkeletonTools::GetCurrentAnimationIndex(skeleton), 1);
+    EXPECT_TRUE(skeleton->CurrentEntry()->Loop());
+    EXPECT_TRUE(Child("Art/doorSprite1")->ActiveSelf()) << "the other doors stay shut";
+}
+
+TEST_F(CountedLevelTest, Level399BringsOutTheScratchAfterTheDropAndTheEraserCompletes) {
+    ASSERT_TRUE(Play("Level_399"));
+    ASSERT_EQ(level->Mechanics.size(), 2u);
+    const auto eraser = Item(1);
+    EXPECT_FALSE(eraser->ActiveSelf());
+    Carry(0);
+    RunFor(0.1f);
+    EXPECT_EQ(CurrentAnimation(), 1);
+    EXPECT_FALSE(eraser->ActiveSelf());
+    RunFor(Duration(1));
+    EXPECT_EQ(CurrentAnimation(), 2);
+    ASSERT_TRUE(eraser->ActiveSelf());
+    EXPECT_EQ(completions, 0);
+    TraceHint(1);
+    RunFor(0.1f);
+    ExpectOneCompletionAfter(Sec(1));
+    ASSERT_TRUE(RunUntilPanel(2.f));
+    EXPECT_EQ(CurrentAnimation(), 2) << "the eraser's action follows its completion animation";
+}
+
+TEST_F(CountedLevelTest, Level381TakesItsItemToTwoTargetsInTurnAndResetsItBetween) {
+    ASSERT_TRUE(Play("Level_381"));
+    const auto rope = Child("Art/rope")->GetComponent<engine::BoneFollower>();
+    ASSERT_TRUE(rope);
+    const auto first = level->PassiveTriggers.at(0)->GetSceneObject();
+    const auto second = level->PassiveTriggers.at(1)->GetSceneObject();
+    EXPECT_FALSE(second->ActiveSelf());
+    const Vector2 home = PositionOf(Mechanic(0));
+    // The finger ends as far below the second target as the hint's end is below the first.
+    const Vector2 onSecond{PositionOf(level->PassiveTriggers.at(1)).x, HintEnd(0).y};
+
+    Carry(0);
+    RunFor(0.1f);
+    EXPECT_EQ(CurrentAnimation(), 1);
+    EXPECT_FALSE(first->ActiveSelf());
+    EXPECT_NE(PositionOf(Mechanic(0)), home) << "it rests where it was released";
+    EXPECT_EQ(rope->Mode(), engine::BoneFollowMode::FollowBone);
+    RunFor(Duration(1) - 0.3f);
+    EXPECT_FALSE(second->ActiveSelf());
+    RunFor(0.4f);
+    EXPECT_EQ(CurrentAnimation(), 2) << "animation 1, then the next";
+    EXPECT_TRUE(second->ActiveSelf());
+    EXPECT_EQ(PositionOf(Mechanic(0)), home);
+    EXPECT_EQ(rope->Mode(), engine::BoneFollowMode::DriveBone);
+    EXPECT_EQ(rope->GetTransform()->LocalPosition(), engine::Vector3(0.f, 0.f, 0.f));
+    EXPECT_EQ(completions, 0) << "the first target never completes";
+
+    Drag(home, onSecond);
+    Release(onSecond);
+    RunFor(0.1f);
+    EXPECT_EQ(rope->Mode(), engine::BoneFollowMode::FollowBone);
+    EXPECT_EQ(level->CounterCurrentLevel, 0) << "nothing is counted";
+    EXPECT_TRUE(Item(0)->ActiveSelf()) << "the item is never hidden";
+    ExpectOneCompletionAfter(D(3));
+    ASSERT_TRUE(RunUntilPanel(Duration(3) + 1.f));
+    EXPECT_EQ(CurrentAnimation(), 3);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(CountedLevelTest, Level374ShowsItsItemsOneAtATimeAndNeverOffersTheHintButtonAgain) {
+    ASSERT_TRUE(Play("Level_374"));
+    RunFor(0.5f);
+    const auto button = Root().UiManager->HintPanel->HintBtn->GetSceneObject();
+    ASSERT_TRUE(button->ActiveSelf()) << "the play screen shows it";
+    EXPECT_FALSE(Item(1)->ActiveSelf());
+    EXPECT_FALSE(Item(2)->ActiveSelf());
+    game::HintPanel::SetHintAmount(1);
+    Root().hintManager->SetHintType();
+    Root().hintManager->UseHint();
+    ASSERT_FALSE(button->ActiveSelf()) << "the hint shown hides it";
+
+    Carry(0);
+    RunFor(1.5f);
+    EXPECT_TRUE(Item(1)->ActiveSelf()) << "the next item comes out";
+    EXPECT_FALSE(Item(2)->ActiveSelf());
+    Carry(1);
+    RunFor(1.5f);
+    EXPECT_EQ(level->CounterCurrentLevel, 2);
+    EXPECT_FALSE(button->ActiveSelf());
+    EXPECT_TRUE(Root().hintManager->CanActivateHint()) << "the last item's hint is still live";
 }
 
 } // namespace counted_levels_test
