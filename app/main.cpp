@@ -12,6 +12,10 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameScene.h"
 #include "game/core/ui/UIManager.h"
+#include "services/analytics/NullEngineAnalyticsService.h"
+#include "services/analytics/NullFacebookAnalyticsService.h"
+#include "services/analytics/NullGameAnalyticsService.h"
+#include "services/analytics/Pellmor.h"
 #include "services/consent/DataUsageConsentManager.h"
 #include "services/consent/UsercentricsDataUsageConsentService.h"
 #include "services/localization/Lingwa.h"
@@ -111,6 +115,10 @@ int main(int argc, char** argv) {
     services::Lingwa::RegisterHooks();
     services::DataUsageConsentManager::RegisterHooks();
     services::UsercentricsDataUsageConsentService::RegisterHooks();
+    services::Pellmor::RegisterHooks();
+    services::NullEngineAnalyticsService::RegisterHooks();
+    services::NullGameAnalyticsService::RegisterHooks();
+    services::NullFacebookAnalyticsService::RegisterHooks();
     game::RegisterGameScene();
     int managersInitialized = 0;
     engine::ScopedSubscription countManagers(game::GameManager::ManagerInitialized(),
