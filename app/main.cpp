@@ -12,6 +12,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameScene.h"
 #include "game/core/ui/UIManager.h"
+#include "services/analytics/AdjustAnalyticsService.h"
 #include "services/analytics/NullEngineAnalyticsService.h"
 #include "services/analytics/NullFacebookAnalyticsService.h"
 #include "services/analytics/NullGameAnalyticsService.h"
@@ -116,6 +117,7 @@ int main(int argc, char** argv) {
     services::DataUsageConsentManager::RegisterHooks();
     services::UsercentricsDataUsageConsentService::RegisterHooks();
     services::Pellmor::RegisterHooks();
+    services::AdjustAnalyticsService::RegisterHooks();
     services::NullEngineAnalyticsService::RegisterHooks();
     services::NullGameAnalyticsService::RegisterHooks();
     services::NullFacebookAnalyticsService::RegisterHooks();

@@ -2,7 +2,10 @@
 
 #include "framework/module/InitializationResult.h"
 #include "services/analytics/IAnalyticsService.h"
+#include "services/consent/DataUsageConsentManager.h"
+#include "services/privacy/PrivacyPolicy.h"
 #include "tests/framework/FrameworkFixture.h"
+#include "tests/services/consent/FakeConsentService.h"
 
 #include <cstddef>
 #include <functional>
@@ -35,12 +38,29 @@ protected:
         return lines;
     }
 
+    /// Registers a consent platform that requires consent and answers from `answers` and
+    /// `tcString`, and starts the consent module, which copies them (it stays starting).
+    void UseConsentAnswers(std::map<std::string, bool> answers, std::string tcString = {},
+                           std::optional<Area> area = std::nullopt) {
+        consentPlatform.consentRequired = true;
+        consentPlatform.consentMap = std::move(answers);
+        consentPlatform.tcString = std::move(tcString);
+        consentPlatform.area = area;
+        DataUsageConsentManager::RegisterService(consentPlatform);
+        WriteResource("Config/DataUsageConsentConfig", nlohmann::json::object());
+        PrivacyPolicy::Instance().Initialize();
+        DataUsageConsentManager::Instance().Initialize();
+        consentPlatform.ConsentUpdated().Raise();
+    }
+
+    testing_consent::FakeConsentService consentPlatform;
+
 private:
     std::map<std::string, std::size_t> seen_;
 };
 
 /// An analytics service whose start the test answers; it records the custom events it was sent.
-class FakeAnalyticsService : public IAnalyticsService {
+class FakeAnalyticsService : public virtual IAnalyticsService {
 public:
     int initializeCalls = 0;
     std::vector<std::string> sent;
