@@ -33,7 +33,7 @@ protected:
         const auto journal = Journal(logger);
         std::vector<std::string> lines;
         for (std::size_t i = seen_[logger]; i < journal.size(); ++i)
-            lines.push_back(journal[i].substr(0, journal[i].find("\n[")));
+            lines.push_back(journal[i].substr(0, journal[i].rfind("\n[")));
         seen_[logger] = journal.size();
         return lines;
     }
