@@ -3,7 +3,10 @@
 #include "framework/log/AddToLoggerConfigAttribute.h"
 #include "framework/log/LogManager.h"
 #include "framework/module/Module.h"
+#include "services/analytics/IAdjustAnalyticsService.h"
+#include "services/analytics/IAdmostAnalyticsService.h"
 #include "services/analytics/IAnalyticsService.h"
+#include "services/analytics/IFirebaseAnalyticsService.h"
 #include "services/analytics/PellmorConfig.h"
 #include "services/analytics/PellmorDebugger.h"
 
@@ -14,7 +17,8 @@ namespace services {
 
 /// The analytics module: keeps the registered analytics services, starts them once the data-usage
 /// consent module has answered, and turns ready when every service has answered, failures
-/// included. Callers reach a service by its interface through `Service<T>()`.
+/// included. Callers reach a service by its interface through `Service<T>()`; the interfaces of
+/// the services the game carries come with this header.
 class Pellmor : public framework::Module<Pellmor, PellmorConfig, PellmorDebugger> {
 public:
     static constexpr const char* kLoggerName = "Pellmor";
