@@ -276,7 +276,11 @@ void AdjustAnalyticsService::SendECPMEvent(const std::string& eventName, double 
 }
 
 double AdjustAnalyticsService::PurchaseRevenue(double price) {
-    return price * static_cast<double>(ServiceConfig()->iapPriceRevenueFactor);
+    // The store form runs before any start, so the settings may be missing: use the default.
+    const auto config = ServiceConfig();
+    const float factor = config ? config->iapPriceRevenueFactor
+                                : AdjustAnalyticsServiceConfig().iapPriceRevenueFactor;
+    return price * static_cast<double>(factor);
 }
 
 void AdjustAnalyticsService::TrackPurchase(const std::string& eventName,

@@ -127,8 +127,15 @@ TEST_F(AdjustAnalyticsServiceTest, TheStoreFormIsSentAtOnceAndRefusesAnEmptyName
 
     Service().SendInAppPurchaseRevenueEvent("", "p", "t", "k", 1.0, "EUR");
     EXPECT_EQ(Adjust::Events().size(), 1u);
+
     EXPECT_THAT(Lines(), IsEmpty());
     EXPECT_THAT(FrameworkTest::Lines(""), Contains("eventName is invalid!"));
+
+    RemoveResource("Config/AdjustAnalyticsServiceConfig");
+    ResetFramework();
+    Service().SendInAppPurchaseRevenueEvent("iap_total", "p", "t", "", 2.0, "EUR");
+    ASSERT_EQ(Adjust::Events().size(), 2u) << "without settings the default factor applies";
+    EXPECT_DOUBLE_EQ(*Adjust::Events()[1].revenue, 2.0 * static_cast<double>(0.85f));
 }
 
 TEST_F(AdjustAnalyticsServiceTest, AdRevenueChecksTheRevenueFirstThenTheSource) {
