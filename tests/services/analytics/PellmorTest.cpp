@@ -1,6 +1,7 @@
 #include "services/analytics/Pellmor.h"
 
 #include "engine/application/Application.h"
+#include "engine/extras/console/DebugConsole.h"
 #include "framework/runtime/InternetConnectionManager.h"
 #include "services/analytics/IFacebookAnalyticsService.h"
 #include "services/analytics/IGameAnalyticsService.h"
@@ -147,6 +148,23 @@ TEST_F(PellmorTest, AnOfflineStartRunsOnceTheNetworkReturns) {
     RunFor(3.f);
     EXPECT_EQ(service->initializeCalls, 1);
     EXPECT_THAT(Lines(), Contains("O|Initializing FakeAnalyticsService"));
+}
+
+TEST_F(PellmorTest, TheDebugPageShowsWhetherEachServiceIsReady) {
+    auto fake = std::make_shared<FakeAnalyticsService>();
+    Pellmor::RegisterService(fake);
+    Pellmor::RegisterService(std::make_shared<NullEngineAnalyticsService>());
+    fake->Answer(InitializationResult::Initialized);
+    engine::DebugConsole::Current().SetUp();
+    PellmorDebugger::Instance().Initialize();
+    RunFor(5.2f);
+    std::vector<std::string> rows;
+    for (const auto& row : engine::DebugConsole::Current().Rows()) {
+        if (row.sortPriority == std::numeric_limits<int>::min() + 5)
+            rows.push_back(row.name + "=" + row.value);
+    }
+    EXPECT_THAT(rows, ElementsAre("InitializationDuration=0", "FakeAnalyticsService=True",
+                                  "NullEngineAnalyticsService=False"));
 }
 
 TEST_F(PellmorTest, NullServicesAnswerAtOnceAndOnlyWarn) {
