@@ -36,7 +36,7 @@ public:
     /// Preferences that mirror the last attribution's tracker.
     static constexpr const char* kTrackerNameKey = "__trackerName__";
     static constexpr const char* kTrackerTokenKey = "__trackerToken__";
-    /// Milliseconds between two looks of `GetAttribution`.
+    /// Seconds between two looks of `GetAttribution`.
     static constexpr double kAttributionPollSeconds = 0.1;
 
     using PellmorService::Initialize;
