@@ -12,6 +12,14 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameScene.h"
 #include "game/core/ui/UIManager.h"
+#include "sdk/adjust/AdjustDeviceId.h"
+#include "services/analytics/AdjustAnalyticsService.h"
+#include "services/analytics/AdmostAnalyticsService.h"
+#include "services/analytics/FirebaseAnalyticsService.h"
+#include "services/analytics/NullEngineAnalyticsService.h"
+#include "services/analytics/NullFacebookAnalyticsService.h"
+#include "services/analytics/NullGameAnalyticsService.h"
+#include "services/analytics/Pellmor.h"
 #include "services/bridges/TWAdmostBridge.h"
 #include "services/bridges/TWEngineServicesBridge.h"
 #include "services/bridges/TWFirebaseBridge.h"
@@ -125,6 +133,14 @@ int main(int argc, char** argv) {
     services::Dorvish::RegisterHooks();
     services::FirebaseRemoteConfigService::RegisterHooks(services::TWFirebaseBridge::Instance());
     services::AdmostRemoteConfigService::RegisterHooks(services::TWAdmostBridge::Instance());
+    services::Pellmor::RegisterHooks();
+    services::AdjustAnalyticsService::RegisterHooks();
+    services::FirebaseAnalyticsService::RegisterHooks(services::TWFirebaseBridge::Instance(),
+                                                      sdk::AdjustDeviceId::GetAdid);
+    services::AdmostAnalyticsService::RegisterHooks(services::TWAdmostBridge::Instance());
+    services::NullEngineAnalyticsService::RegisterHooks();
+    services::NullGameAnalyticsService::RegisterHooks();
+    services::NullFacebookAnalyticsService::RegisterHooks();
     game::RegisterGameScene();
     int managersInitialized = 0;
     engine::ScopedSubscription countManagers(game::GameManager::ManagerInitialized(),

@@ -15,6 +15,8 @@ struct RuntimeState {
     bool backKeyThisFrame = false;
     bool quitRequested = false;
     std::vector<std::string> openedUrls;
+    std::string absoluteUrl;
+    Event<const std::string&> deepLinkActivated;
     Event<> quitting;
 };
 
@@ -39,7 +41,20 @@ void Application::Reset(ApplicationFacts facts) {
     state.backKeyThisFrame = false;
     state.quitRequested = false;
     state.openedUrls.clear();
+    state.absoluteUrl.clear();
+    state.deepLinkActivated.Clear();
     state.quitting.Clear();
+}
+
+const std::string& Application::AbsoluteUrl() {
+    return Runtime().absoluteUrl;
+}
+void Application::ActivateDeepLink(const std::string& url) {
+    Runtime().absoluteUrl = url;
+    Runtime().deepLinkActivated.Raise(url);
+}
+Event<const std::string&>& Application::DeepLinkActivated() {
+    return Runtime().deepLinkActivated;
 }
 
 NetworkReachability Application::InternetReachability() {

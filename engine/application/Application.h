@@ -64,6 +64,12 @@ public:
     static void OpenUrl(std::string_view url);
     static const std::vector<std::string>& OpenedUrls();
 
+    /// The deep link the application was launched with; empty when none.
+    static const std::string& AbsoluteUrl();
+    /// A deep link opens the running application: it becomes `AbsoluteUrl` and is announced.
+    static void ActivateDeepLink(const std::string& url);
+    static Event<const std::string&>& DeepLinkActivated();
+
     /// Asks the engine to quit at the end of the frame.
     static void Quit();
     static bool IsQuitRequested();

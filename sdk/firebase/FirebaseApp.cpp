@@ -81,6 +81,10 @@ const std::vector<std::string>& FirebaseApp::Calls() {
     return firebase_app::Current().calls;
 }
 
+bool FirebaseApp::DefaultExists() {
+    return firebase_app::Current().defaultApp != nullptr;
+}
+
 void FirebaseApp::Reset() {
     firebase_app::Current() = firebase_app::State{};
 }

@@ -34,6 +34,8 @@ public:
     static engine::Task<DependencyStatus> CheckAndFixDependenciesAsync();
     /// The default app, made on the first read.
     static std::shared_ptr<FirebaseApp> DefaultInstance();
+    /// Whether the default app has been made: the other Firebase SDKs answer only after that.
+    static bool DefaultExists();
 
     const std::string& Name() const { return name_; }
 

@@ -1,24 +1,24 @@
-// Stands in for the analytics service interface with the least its callers need for now.
 #pragma once
 
-#include <map>
+#include "framework/module/IAsyncInitialize.h"
+#include "services/analytics/AnalyticsParameters.h"
+
+#include <optional>
 #include <string>
-#include <variant>
 
 namespace services {
 
-/// A parameter value of an analytics event.
-using AnalyticsValue = std::variant<long long, double, std::string>;
-
-/// An analytics service the analytics module sends events through.
-class IAnalyticsService {
+/// An analytics service the analytics module starts and hands out by interface.
+class IAnalyticsService : public framework::IAsyncInitialize {
 public:
-    virtual ~IAnalyticsService() = default;
-    virtual void SendCustom(const std::string& eventName,
-                            const std::map<std::string, AnalyticsValue>& parameters) = 0;
+    /// Starts the service.
+    virtual void Initialize() = 0;
+    /// Sends a custom event by its logical name; no parameters differs from an empty set.
+    virtual void
+    SendCustom(const std::string& eventName,
+               const std::optional<AnalyticsParameters>& parameters = std::nullopt) = 0;
+    /// True once the service has initialized.
+    virtual bool Ready() const = 0;
 };
-
-/// The Firebase analytics service's interface.
-class IFirebaseAnalyticsService : public virtual IAnalyticsService {};
 
 } // namespace services

@@ -2,6 +2,9 @@
 
 #include "engine/object/TypeNames.h"
 #include "framework/holdra/Holdra.h"
+#include "services/analytics/AdjustAnalyticsService.h"
+#include "services/analytics/FirebaseAnalyticsService.h"
+#include "services/analytics/Pellmor.h"
 #include "services/consent/DataUsageConsentManager.h"
 #include "services/consent/UsercentricsDataUsageConsentService.h"
 #include "services/privacy/PrivacyPolicy.h"
@@ -36,9 +39,9 @@ const std::vector<StartupTrackedObject>& StartupTrackedObjects::All() {
         Tracked<FirebaseRemoteConfigService>(),
         Tracked<PrivacyPolicy>(),
         NotBuilt("Brisel"),
-        NotBuilt("Pellmor"),
-        NotBuilt("AdjustAnalyticsService"),
-        NotBuilt("FirebaseAnalyticsService"),
+        Tracked<Pellmor>(),
+        Tracked<AdjustAnalyticsService>(),
+        Tracked<FirebaseAnalyticsService>(),
         NotBuilt("Vibrator"),
         NotBuilt("Kestrow"),
         NotBuilt("ApplovinMediationService"),

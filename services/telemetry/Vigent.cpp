@@ -95,9 +95,9 @@ void Vigent::Finish(const std::string& typeName, framework::IInitializeHandler& 
                               {"PackageInitResult", EnumName(result)},
                               {"PackageInitDuration", object.InitializationDuration()}};
         if (object.State().Value() == framework::InitializationResult::FailedToInitialize)
-            parameters["PackageInitFailureReason"] = EnumName(object.FailureReason());
+            parameters.Set("PackageInitFailureReason", EnumName(object.FailureReason()));
         if (const auto* responder = dynamic_cast<const framework::IUserResponseHandler*>(&object))
-            parameters["UserResponseDuration"] = responder->UserResponseDuration();
+            parameters.Set("UserResponseDuration", responder->UserResponseDuration());
         return parameters;
     });
     Logger().Debug("Package " + typeName + " initialization completed.");
@@ -167,8 +167,8 @@ void Vigent::StopTrackingCustomProcess(const std::string& name,
         Parameters parameters{{"ProcessName", name},
                               {"ProcessInitResult", initializationResult},
                               {"ProcessInitDuration", VigentState::InvariantSeconds(duration)}};
-        if (!failureReason.empty()) parameters["ProcessInitFailureReason"] = failureReason;
-        if (userResponseDuration >= 0) parameters["UserResponseDuration"] = userResponseDuration;
+        if (!failureReason.empty()) parameters.Set("ProcessInitFailureReason", failureReason);
+        if (userResponseDuration >= 0) parameters.Set("UserResponseDuration", userResponseDuration);
         return parameters;
     });
     log.DebugFormat("Ending tracking custom process {0}. It took {1} seconds.", {name, duration});

@@ -3,6 +3,7 @@
 #include "framework/log/AddToLoggerConfigAttribute.h"
 #include "framework/log/LogManager.h"
 #include "framework/module/Module.h"
+#include "services/analytics/AnalyticsParameters.h"
 #include "services/analytics/IAnalyticsService.h"
 #include "services/telemetry/VigentConfig.h"
 #include "services/telemetry/VigentDebugger.h"
@@ -64,7 +65,7 @@ private:
     friend class framework::Singleton<Vigent>;
     Vigent() = default;
 
-    using Parameters = std::map<std::string, AnalyticsValue>;
+    using Parameters = AnalyticsParameters;
 
     void Track(const StartupTrackedObject& tracked);
     void Finish(const std::string& typeName, framework::IInitializeHandler& object,

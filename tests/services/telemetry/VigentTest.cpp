@@ -8,12 +8,14 @@
 #include "services/privacy/PrivacyPolicy.h"
 #include "services/telemetry/StartupTrackedObjects.h"
 #include "services/telemetry/Vigent.h"
+#include "tests/services/analytics/FakeFirebaseAnalyticsService.h"
 #include "tests/services/bridges/BridgeFixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <variant>
 #include <utility>
 
 namespace services {
@@ -24,16 +26,32 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-using Parameters = std::map<std::string, AnalyticsValue>;
+using Parameters = AnalyticsParameters;
 
-/// Keeps every event sent through it.
-class RecordingFirebaseAnalytics : public IFirebaseAnalyticsService {
+/// Keeps every custom event sent through it, with its parameters.
+class RecordingFirebaseAnalytics : public testing_analytics::FakeFirebaseAnalyticsService {
 public:
-    void SendCustom(const std::string& eventName, const Parameters& parameters) override {
-        sent.emplace_back(eventName, parameters);
+    void SendCustom(const std::string& eventName,
+                    const std::optional<Parameters>& parameters) override {
+        sent.emplace_back(eventName, parameters.value_or(Parameters{}));
     }
     std::vector<std::pair<std::string, Parameters>> sent;
 };
+
+/// The value of `name` in `parameters` as a `T`; fails the test when it is missing.
+template <class T> T ValueOf(const Parameters& parameters, const std::string& name) {
+    const auto* value = parameters.Find(name);
+    if (!value) {
+        ADD_FAILURE() << "no " << name;
+        return T{};
+    }
+    try {
+        return value->As<T>();
+    } catch (const std::bad_variant_access&) {
+        ADD_FAILURE() << name << " has another type";
+        return T{};
+    }
+}
 
 class VigentTest : public testing_bridges::BridgeTest {
 protected:
@@ -65,7 +83,7 @@ protected:
     Parameters PackageRecord(const std::string& typeName) const {
         std::vector<Parameters> records;
         for (const auto& record : Sent(Vigent::kPackageEvent))
-            if (std::get<std::string>(record.at("PackageName")) == typeName)
+            if (ValueOf<std::string>(record, "PackageName") == typeName)
                 records.push_back(record);
         EXPECT_EQ(records.size(), 1u) << typeName;
         return records.empty() ? Parameters{} : records.front();
@@ -109,10 +127,10 @@ TEST_F(VigentTest, AFinishedModuleIsReportedOnceTheFirebaseBridgeIsReady) {
     StartFirebase();
     const auto record = PackageRecord("PrivacyPolicy");
     EXPECT_EQ(record.size(), 4u);
-    EXPECT_EQ(std::get<std::string>(record.at("PackageInitResult")), "FailedToInitialize");
-    EXPECT_EQ(std::get<double>(record.at("PackageInitDuration")),
+    EXPECT_EQ(ValueOf<std::string>(record, "PackageInitResult"), "FailedToInitialize");
+    EXPECT_EQ(ValueOf<double>(record, "PackageInitDuration"),
               PrivacyPolicy::Instance().InitializationDuration());
-    EXPECT_EQ(std::get<std::string>(record.at("PackageInitFailureReason")), "InvalidConfig");
+    EXPECT_EQ(ValueOf<std::string>(record, "PackageInitFailureReason"), "InvalidConfig");
 }
 
 TEST_F(VigentTest, OnlyTheConsentManagerCarriesAUserResponseDuration) {
@@ -122,9 +140,9 @@ TEST_F(VigentTest, OnlyTheConsentManagerCarriesAUserResponseDuration) {
     StartFirebase();
 
     const auto consentRecord = PackageRecord("DataUsageConsentManager");
-    EXPECT_EQ(std::get<double>(consentRecord.at("UserResponseDuration")),
+    EXPECT_EQ(ValueOf<double>(consentRecord, "UserResponseDuration"),
               DataUsageConsentManager::Instance().UserResponseDuration());
-    EXPECT_EQ(PackageRecord("PrivacyPolicy").count("UserResponseDuration"), 0u);
+    EXPECT_EQ(PackageRecord("PrivacyPolicy").Find("UserResponseDuration"), nullptr);
     EXPECT_THAT(Lines(), Contains("O|Package DataUsageConsentManager is initializing..."));
 }
 
@@ -148,15 +166,15 @@ TEST_F(VigentTest, ARecordIsBuiltWhenSentAndAnswersEveryResult) {
     StartFirebase();
     std::vector<Parameters> records;
     for (const auto& record : Sent(Vigent::kPackageEvent))
-        if (std::get<std::string>(record.at("PackageName")) == "PrivacyPolicy")
+        if (ValueOf<std::string>(record, "PackageName") == "PrivacyPolicy")
             records.push_back(record);
     ASSERT_EQ(records.size(), 2u);
     // The first result is kept; its duration and failure reason are read at send time.
-    EXPECT_EQ(std::get<std::string>(records[0].at("PackageInitResult")), "FailedToInitialize");
-    EXPECT_EQ(records[0].count("PackageInitFailureReason"), 0u);
-    EXPECT_EQ(std::get<double>(records[0].at("PackageInitDuration")),
+    EXPECT_EQ(ValueOf<std::string>(records[0], "PackageInitResult"), "FailedToInitialize");
+    EXPECT_EQ(records[0].Find("PackageInitFailureReason"), nullptr);
+    EXPECT_EQ(ValueOf<double>(records[0], "PackageInitDuration"),
               privacy.InitializationDuration());
-    EXPECT_EQ(std::get<std::string>(records[1].at("PackageInitResult")), "Initialized");
+    EXPECT_EQ(ValueOf<std::string>(records[1], "PackageInitResult"), "Initialized");
 }
 
 TEST_F(VigentTest, TheFirstSceneChangeEndsStartupTracking) {
@@ -253,9 +271,11 @@ const Parameters kLoadingSceneRecord{{"ProcessName", std::string("LoadingScene")
                                      {"ProcessInitResult", std::string("Initialized")},
                                      {"ProcessInitDuration", std::string("2.5")}};
 
-Parameters LoadingSceneRecordWith(Parameters extra) {
-    extra.insert(kLoadingSceneRecord.begin(), kLoadingSceneRecord.end());
-    return extra;
+/// The record's own three parameters, then `extra` in its order.
+Parameters LoadingSceneRecordWith(const Parameters& extra) {
+    Parameters record = kLoadingSceneRecord;
+    for (const auto& [name, value] : extra) record.Set(name, value);
+    return record;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -286,8 +306,8 @@ TEST_F(VigentTest, CustomProcessesKeepTheirFirstStart) {
 
     const auto records = Sent(Vigent::kProcessEvent);
     ASSERT_EQ(records.size(), 2u);
-    EXPECT_EQ(std::get<std::string>(records[0].at("ProcessInitDuration")), "2");
-    EXPECT_EQ(std::get<std::string>(records[1].at("ProcessInitDuration")), "3");
+    EXPECT_EQ(ValueOf<std::string>(records[0], "ProcessInitDuration"), "2");
+    EXPECT_EQ(ValueOf<std::string>(records[1], "ProcessInitDuration"), "3");
     EXPECT_THAT(Lines(), Contains("E|Already tracking custom process PlayerDataManager"));
     EXPECT_THAT(Lines(), Contains("E|No tracking found for custom process Unknown"));
 }
