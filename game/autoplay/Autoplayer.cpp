@@ -8,6 +8,7 @@
 #include "engine/skeleton/Skeleton.h"
 #include "engine/time/Time.h"
 #include "game/autoplay/AutoplayGestures.h"
+#include "game/autoplay/ExpectedCompletions.h"
 #include "game/autoplay/SolutionRecipe.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
@@ -215,7 +216,9 @@ AutoplayLevelReport Autoplayer::PlayLevel(const std::string& name) {
     if (report.completed) {
         if (level) report.finalAnimation = TrackZeroAnimation(*level);
         Narrate("next-level panel: " + report.asset);
-        if (completions_ != 1 && !report.error) {
+        const auto expected = level ? level->GetSceneObject()->GetComponent<ExpectedCompletions>()
+                                    : engine::Ref<ExpectedCompletions>();
+        if (completions_ != (expected ? expected->Count : 1) && !report.error) {
             report.error = "completed " + std::to_string(completions_) + " times";
         }
         PressNext();

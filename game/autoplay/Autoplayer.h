@@ -55,7 +55,8 @@ struct AutoplaySettings {
 /// after another, each made once its mechanic is on screen.
 ///
 /// Completions are counted from the levels' typed next-level panel event, which every
-/// completion call raises with its delay. Create it before the scene's first frame, so the
+/// completion call raises with its delay; a level completes once unless its asset carries
+/// `ExpectedCompletions`. Create it before the scene's first frame, so the
 /// first level's coming into play is seen.
 class Autoplayer {
 public:

@@ -20,6 +20,7 @@
 //   field ending in "[]" collects the entries naming it into an array field, in order.
 //   "fields"  further script fields with plain values
 //   "recipe"  the moves of a `SolutionRecipe`, by entry name
+//   "completions" the completion calls of the winning step, when more than one
 #include "tools/levelgen/LevelGen.h"
 
 #include <map>
@@ -125,6 +126,10 @@ void Build(const Json& row, LevelTree& tree) {
     }
     const Json fields = row.value("fields", Json::object());
     for (const auto& [field, value] : fields.items()) tree.ScriptFields()[field] = value;
+    if (row.contains("completions")) {
+        tree.AddRootComponent(
+            LevelTree::Component("ExpectedCompletions", {{"Count", row.at("completions")}}));
+    }
     if (row.contains("recipe")) {
         Json moves = Json::array();
         for (const auto& name : row.at("recipe")) moves.push_back(LevelTree::Ref(paths.at(name)));

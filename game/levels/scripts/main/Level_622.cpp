@@ -71,7 +71,7 @@ private:
         for (const auto& target : passiveTriggers) Show(target);
     }
     void DoOnCompleteForDrag(const engine::Ref<game::Drag>& item, int number) {
-        if (!isClicked || !Touched(*item)) return;
+        if (!isClicked || !Guard(*item)) return;
         if (TouchedName(*item) != "PassiveTrigger_" + std::to_string(number)) return;
         Touched(*item)->SetEnabled(false);
         IncreaseCounter();

@@ -2,8 +2,10 @@
 // with its own delay and ends on its own animation; then the rules of each puzzle.
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
+#include "engine/skeleton/Skeleton.h"
 #include "engine/sprites/SpriteRenderer.h"
 #include "game/core/tools/RandomSource.h"
+#include "game/core/tools/SkeletonTools.h"
 #include "game/levels/mechanics/MechanicExtras.h"
 #include "game/levels/mechanics/drag/Drag.h"
 #include "tests/game/levels/scripts/drag/DragLevelFixture.h"
@@ -18,13 +20,23 @@ namespace drag_levels_test {
 using testing_support::Dr;
 using testing_support::Move;
 
+/// The length of animation `animation` of the level's skeleton at `path` ("Art/Dog").
+struct OtherAnimation {
+    const char* path = nullptr;
+    int animation = 0;
+};
+
 struct BespokeCase {
     const char* className;
     /// Drags along the hints of these entries of `Mechanics`, in order, solve it.
     std::vector<Move> moves;
+    /// The delay of the last completion call, with `other` added.
     TableDelay delay;
     /// The animation of `Skeleton_0` current when the next-level panel shows.
     int finalAnimation;
+    /// Completion calls in the winning step.
+    int completions = 1;
+    OtherAnimation other{};
 };
 
 // Transcribed from the level descriptions, independently of the scripts and the manifest.
@@ -35,21 +47,39 @@ const std::vector<BespokeCase> kBespokeLevels = {
     {"Level_605", {Dr(1)}, Sec(1), 0},
     // The first-list items of both pairs: each match removes its partner too.
     {"Level_622", {Dr(0), Dr(1)}, Sec(1), 0},
+    {"Level_593", {Dr(0)}, kD1, 1},
+    // The drag's own completion with animation 1, then the level's with animation 2.
+    {"Level_581", {Dr(0)}, {{2}}, 2, 2},
+    {"Level_629", {Dr(0)}, Sec(1), 1},
+    {"Level_609", {Dr(0), Dr(1), Dr(2), Dr(3)}, Sec(1), 1},
+    {"Level_626", {Dr(0), Dr(1)}, {{4}}, 0, 1, {"Art/Dog", 3}},
+    // The third item shows once the second one's animation 3 has played.
+    {"Level_620", {Dr(0), Dr(1)}, {{5}}, 5},
 };
 
-class BespokeLevel : public DragLevelTest, public ::testing::WithParamInterface<BespokeCase> {};
+class BespokeLevel : public DragLevelTest, public ::testing::WithParamInterface<BespokeCase> {
+protected:
+    float OtherLength(const OtherAnimation& other) const {
+        if (!other.path) return 0.f;
+        return game::SkeletonTools::Duration(Object(other.path)->GetComponent<engine::Skeleton>(),
+                                             other.animation);
+    }
+};
 
-TEST_P(BespokeLevel, ItsMovesCompleteItOnceWithItsDelayAndEndOnItsAnimation) {
+TEST_P(BespokeLevel, ItsMovesCompleteItWithItsDelayAndEndOnItsAnimation) {
     const auto& row = GetParam();
     ASSERT_TRUE(Play(row.className));
     EXPECT_EQ(RegisteredName(), row.className);
     RunFor(1.1f);
-    SolveWith(row.moves, 1.2f, 3.f);
-    ExpectOneCompletionAfter(row.delay);
-    if (HasFatalFailure()) return;
-    ASSERT_TRUE(RunUntilPanel(Evaluate(row.delay) + 2.f));
+    SolveWith(row.moves, 2.f, 3.f);
+    RunFor(0.1f);
+    ASSERT_EQ(completions, row.completions);
+    ASSERT_EQ(delays.size(), static_cast<std::size_t>(row.completions));
+    const float delay = Evaluate(row.delay) + OtherLength(row.other);
+    EXPECT_NEAR(delays.back(), delay, 1e-4f);
+    ASSERT_TRUE(RunUntilPanel(delay + 2.f));
     EXPECT_EQ(CurrentAnimation(), row.finalAnimation);
-    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(completions, row.completions);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, BespokeLevel, ::testing::ValuesIn(kBespokeLevels),
@@ -177,6 +207,135 @@ TEST_F(BespokeRuleTest, SortingShowsOneItemAtATimeReturnsWrongDropsAndEndsAtTheS
     }
     EXPECT_EQ(current(), shown) << "the sixth placement shows no other item";
     ExpectOneCompletionAfter(Sec(1));
+}
+
+TEST_F(BespokeRuleTest, EveryItemIsDrawnAtDoubleSizeWhileHeldAndADecoyReturnsAtSizeOne) {
+    ASSERT_TRUE(Play("Level_593"));
+    const auto decoy = Decoy(1)->GetComponent<game::Drag>();
+    const auto visual = decoy->MechanicExtras->GetTransform();
+    const Vector2 start = decoy->GetTransform()->Position().XY();
+    Drag(start, {start.x, start.y + 300.f});
+    EXPECT_FLOAT_EQ(visual->LocalScale().x, 2.f);
+    Release({start.x, start.y + 300.f});
+    RunFor(1.f);
+    EXPECT_FLOAT_EQ(visual->LocalScale().x, 1.f);
+    EXPECT_EQ(decoy->GetTransform()->Position().XY(), start);
+    EXPECT_FALSE(CrossShown());
+    Press(PositionOf(Mechanic(0)));
+    EXPECT_FLOAT_EQ(VisualScale(0), 2.f) << "the real item grows too";
+}
+
+TEST_F(BespokeRuleTest, LeavingTheZoneCompletesAtOnceButMovingWithinItDoesNothing) {
+    ASSERT_TRUE(Play("Level_629"));
+    const Vector2 start = PositionOf(Mechanic(0));
+    Drag(start, {start.x, start.y + 60.f});
+    RunFor(1.5f);
+    EXPECT_EQ(completions, 0) << "still within the zone";
+    Drag({start.x, start.y + 60.f}, {start.x + 450.f, start.y});
+    RunFor(0.1f);
+    ExpectOneCompletionAfter(Sec(1));
+    EXPECT_EQ(CurrentAnimation(), 1);
+    EXPECT_TRUE(Item(0)->IsMechanicComplete) << "it completed before any release";
+    Release({start.x + 450.f, start.y});
+    EXPECT_NE(PositionOf(Mechanic(0)), start) << "being complete, it is not sent back";
+}
+
+TEST_F(BespokeRuleTest, EachDeliveryShowsTheNextMoneyPictureAndAnyTargetCountsAgain) {
+    ASSERT_TRUE(Play("Level_609"));
+    const auto money = Object("Art/MoneyPicture")->GetComponent<engine::SpriteRenderer>();
+    for (std::size_t delivery = 0; delivery < 4; ++delivery) {
+        SCOPED_TRACE("delivery " + std::to_string(delivery));
+        EXPECT_EQ(completions, 0);
+        // Every delivery on the same target.
+        DropOn(delivery, "PassiveTrigger_0");
+        EXPECT_FALSE(Item(delivery)->GetSceneObject()->ActiveSelf());
+        EXPECT_EQ(money->GetSprite().name, "Money_" + std::to_string(delivery));
+    }
+    ExpectOneCompletionAfter(Sec(1));
+    EXPECT_FALSE(Object("Art/Hand")->ActiveSelf());
+    EXPECT_EQ(CurrentAnimation(), 1);
+}
+
+struct CatCase {
+    bool catStep;
+    int catAnimation;
+};
+
+class CatEnding : public BespokeRuleTest, public ::testing::WithParamInterface<CatCase> {};
+
+TEST_P(CatEnding, TheCatEndsOnSevenWhenStillThereAndOnSixWhenSentAway) {
+    ASSERT_TRUE(Play("Level_620"));
+    const auto cat = Object("Art/Cat")->GetComponent<engine::Skeleton>();
+    if (GetParam().catStep) {
+        // The cat item is no hinted mechanic: it is the level's `Drag_0` object.
+        DropFrom(Object("Mechanics/CatItem")->GetTransform()->Position().XY(), "PassiveTrigger_0");
+        EXPECT_EQ(game::SkeletonTools::GetCurrentAnimationIndex(cat), 2);
+        EXPECT_FLOAT_EQ(cat->TimeScale(), 2.f);
+    }
+    EXPECT_FALSE(Item(1)->GetSceneObject()->ActiveSelf()) << "the third item waits";
+    DragAlongHint(0);
+    EXPECT_TRUE(Object("Play/PassiveTrigger_2")->ActiveSelf());
+    RunFor(Duration(3) + 0.1f);
+    ASSERT_TRUE(Item(1)->GetSceneObject()->ActiveSelf()) << "shown after animation 3";
+    DragAlongHint(1);
+    ExpectOneCompletionAfter({{5}});
+    EXPECT_EQ(game::SkeletonTools::GetCurrentAnimationIndex(cat), GetParam().catAnimation);
+    EXPECT_FLOAT_EQ(cat->TimeScale(), 1.f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Level_620, CatEnding,
+                         ::testing::Values(CatCase{false, 7}, CatCase{true, 6}),
+                         [](const auto& row) {
+                             return row.param.catStep ? "CatSentAway" : "CatStays";
+                         });
+
+class FallingMaterials : public BespokeRuleTest {
+protected:
+    engine::Ref<engine::Transform> Material(int index) const {
+        return Object("Play/PassiveTrigger_" + std::to_string(index))->GetTransform();
+    }
+    std::string CakePicture() const {
+        return Item(0)->MechanicExtras->itemSprite->GetSprite().name;
+    }
+    /// The finger held at `finger` until the cake's picture changes or `limit` seconds have
+    /// passed.
+    void HoldUntilCaught(Vector2 finger, float limit = 7.f) {
+        const auto before = CakePicture();
+        for (float held = 0.f; CakePicture() == before && held < limit; held += 0.05f) {
+            MoveTo(finger);
+        }
+    }
+};
+
+TEST_F(FallingMaterials, HoldingTheCakeUnderEachMaterialCatchesItWithoutARelease) {
+    ASSERT_TRUE(Play("Level_592"));
+    const Vector2 finger{50.f, -500.f};
+    Drag(PositionOf(Mechanic(0)), finger);
+    for (int material = 0; material < 4; ++material) {
+        SCOPED_TRACE("material " + std::to_string(material));
+        EXPECT_EQ(completions, 0);
+        HoldUntilCaught(finger);
+        EXPECT_EQ(CakePicture(), "Cake_" + std::to_string(material));
+        EXPECT_FALSE(Material(material)->GetSceneObject()->ActiveSelf()) << "caught: hidden";
+    }
+    ExpectOneCompletionAfter(Sec(1));
+    EXPECT_EQ(PositionOf(Mechanic(0)), Vector2{}) << "the cake goes to the origin";
+}
+
+TEST_F(FallingMaterials, ACaughtMaterialCountsNoMoreAndAReleaseAlwaysSendsTheCakeBack) {
+    ASSERT_TRUE(Play("Level_592"));
+    const Vector2 start = PositionOf(Mechanic(0));
+    Drag(start, {50.f, -500.f});
+    HoldUntilCaught({50.f, -500.f});
+    ASSERT_EQ(CakePicture(), "Cake_0");
+    Release({50.f, -500.f});
+    RunFor(0.5f);
+    EXPECT_EQ(PositionOf(Mechanic(0)), start) << "a release never counts";
+    // The caught material is hidden where it was caught: the cake put there catches nothing.
+    Item(0)->MechanicExtras->GetTransform()->SetPosition(Material(0)->Position());
+    RunFor(0.2f);
+    EXPECT_EQ(CakePicture(), "Cake_0");
+    EXPECT_EQ(completions, 0);
 }
 
 } // namespace drag_levels_test
