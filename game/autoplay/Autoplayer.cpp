@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/extras/scratch/EraseProgress.h"
+#include "engine/extras/touch/TouchDrag.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/skeleton/Skeleton.h"
@@ -25,6 +26,7 @@
 #include "game/levels/hints/HintBase.h"
 #include "game/levels/hints/HintPanel.h"
 #include "game/levels/mechanics/MechanicBase.h"
+#include "game/levels/mechanics/drag/DraggableMechanic.h"
 #include "game/levels/mechanics/erase/Eraser.h"
 #include "game/services/hints/HintManager.h"
 #include "sdk/remote/RemoteValues.h"
@@ -287,6 +289,12 @@ std::optional<std::string> Autoplayer::FollowRecipe(const SolutionRecipe& recipe
     if (const auto button = mechanic->GetComponent<CustomButton>();
         button && !(button->Enabled() && button->isEnabled() && button->Interactable())) {
         return which + " waits for " + mechanic->GetSceneObject()->Name() + " to take presses";
+    }
+    // So does an item that takes no drag yet (a board the level still sets up).
+    if (const auto item = mechanic.As<DraggableMechanic>(); item && !item->IsMechanicComplete &&
+                                                            item->dragComponent &&
+                                                            !item->dragComponent->Enabled()) {
+        return which + " waits for " + mechanic->GetSceneObject()->Name() + " to take drags";
     }
     // A drag goes the way its own hint shows.
     std::vector<engine::Vector3> path;

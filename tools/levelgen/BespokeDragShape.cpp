@@ -5,7 +5,8 @@
 // Row members:
 //   "layout"  [entries], each {"kind", "name", ...}, added in order; hints are added in the
 //             order of the entries that carry one, which is the script's hint order:
-//     "drag"     a draggable item at "at" ([x, y]); "hint": [[x, y], ...] its hint's path;
+//     "drag"     a draggable item at "at" ([x, y]) under "under" (default "Mechanics"); "hint":
+//                [[x, y], ...] its hint's path;
 //                "collider": its item's trigger box (default [40, 40]); "body": the fields of
 //                a rigid body on the item; "inactive"
 //     "target"   a trigger box tagged "PASSIVE_TRIGGER" with a PassiveTrigger, at "at" of size
@@ -19,7 +20,7 @@
 //   Every entry with "field" (a name or a list of names) binds it to those script fields; a
 //   field ending in "[]" collects the entries naming it into an array field, in order.
 //   "fields"  further script fields with plain values
-//   "recipe"  the moves of a `SolutionRecipe`, by entry name
+//   "recipe"  the moves of a `SolutionRecipe`, by entry name, or by path where names repeat
 //   "completions" the completion calls of the winning step, when more than one
 #include "tools/levelgen/LevelGen.h"
 
@@ -79,7 +80,8 @@ std::string AddEntry(LevelTree& tree, const Json& entry) {
     const auto kind = entry.at("kind").get<std::string>();
     const auto name = entry.at("name").get<std::string>();
     if (kind == "drag") {
-        const auto path = tree.AddDraggable(name, "Drag", At(entry));
+        const auto path = tree.AddDraggable(name, "Drag", At(entry), {100, 100},
+                                            entry.value("under", std::string("Mechanics")));
         tree.AddItem(path, "Item",
                      entry.contains("collider") ? At(entry, "collider") : Point{40, 40});
         if (entry.contains("body")) {
@@ -132,7 +134,11 @@ void Build(const Json& row, LevelTree& tree) {
     }
     if (row.contains("recipe")) {
         Json moves = Json::array();
-        for (const auto& name : row.at("recipe")) moves.push_back(LevelTree::Ref(paths.at(name)));
+        for (const auto& move : row.at("recipe")) {
+            const auto name = move.get<std::string>();
+            const auto path = paths.find(name);
+            moves.push_back(LevelTree::Ref(path != paths.end() ? path->second : name));
+        }
         tree.AddRootComponent(LevelTree::Component("SolutionRecipe", {{"Moves", moves}}));
     }
 }

@@ -338,4 +338,145 @@ TEST_F(FallingMaterials, ACaughtMaterialCountsNoMoreAndAReleaseAlwaysSendsTheCak
     EXPECT_EQ(completions, 0);
 }
 
+/// The swap boards: items stand on slots; the held item shows its touching part a lift above
+/// the finger, so a drop puts the finger a lift below the slot.
+class SwapBoard : public BespokeRuleTest {
+protected:
+    static constexpr float kLift = 230.f;
+
+    /// Item `index` lifted where it stands and dropped with its touching part on `slot`.
+    void DropOnSlot(std::size_t index, Vector2 slot) {
+        const Vector2 finger{slot.x, slot.y - kLift};
+        Drag(PositionOf(Mechanic(index)), finger);
+        Release(finger);
+    }
+    Vector2 SlotAt(const std::string& path) const {
+        return Object(path)->GetTransform()->Position().XY();
+    }
+    /// The names of the scoops in cone `cone`'s holder, in order.
+    std::vector<std::string> Holder(int cone) const {
+        const auto holder =
+            Object("Mechanics/Cone_" + std::to_string(cone) + "/Holder")->GetTransform();
+        std::vector<std::string> names;
+        for (int i = 0; i < holder->ChildCount(); ++i) {
+            names.push_back(holder->GetChild(i)->GetSceneObject()->Name());
+        }
+        return names;
+    }
+    Vector2 ConeSlot(int cone, int slot) const {
+        return SlotAt("Mechanics/Cone_" + std::to_string(cone) + "/Slot_" + std::to_string(slot));
+    }
+};
+
+// The scoops in hint order: Red, Blue, Red on cone 0, slots 0 to 2; Blue, Red, Blue on cone 1.
+constexpr std::size_t kBlueOnCone0 = 1;
+
+TEST_F(SwapBoard, ScoopsTakeNoPressUntilTheBoardIsReadAndThenSwapPlaces) {
+    ASSERT_TRUE(Play("Level_579"));
+    // Within the first 0.1 s the scoop does not move.
+    const Vector2 start = PositionOf(Mechanic(kBlueOnCone0));
+    Drag(start, {start.x + 300.f, start.y});
+    Release({start.x + 300.f, start.y});
+    EXPECT_EQ(PositionOf(Mechanic(kBlueOnCone0)), start);
+
+    RunFor(0.2f);
+    DropOnSlot(kBlueOnCone0, ConeSlot(1, 1));
+    EXPECT_EQ(PositionOf(Mechanic(kBlueOnCone0)), ConeSlot(1, 1));
+    EXPECT_EQ(PositionOf(Mechanic(4)), ConeSlot(0, 1)) << "the red scoop took its slot";
+    EXPECT_EQ(Holder(0), std::vector<std::string>{"Red"});
+    EXPECT_EQ(Holder(1), std::vector<std::string>{"Blue"});
+}
+
+TEST_F(SwapBoard, ADropOnItsOwnSlotOrAwayFromEverySlotLeavesTheLayoutAndTestsNothing) {
+    ASSERT_TRUE(Play("Level_579"));
+    RunFor(0.2f);
+    DropOnSlot(0, ConeSlot(0, 0));
+    EXPECT_EQ(PositionOf(Mechanic(0)), ConeSlot(0, 0));
+    DropOnSlot(0, {0.f, -600.f});
+    EXPECT_EQ(PositionOf(Mechanic(0)), ConeSlot(0, 0)) << "back on the slot it was lifted from";
+    EXPECT_EQ(Holder(0), std::vector<std::string>{"Red"});
+    // The board is unchanged: the blue scoop still swaps with the red one on cone 1.
+    DropOnSlot(kBlueOnCone0, ConeSlot(1, 1));
+    EXPECT_EQ(PositionOf(Mechanic(4)), ConeSlot(0, 1));
+}
+
+TEST_F(SwapBoard, ConesPassWithThreeScoopsOfOneNameNotTwoAndOnlyAfterADropOnASlot) {
+    ASSERT_TRUE(Play("Level_579"));
+    RunFor(0.2f);
+    DropOnSlot(kBlueOnCone0, ConeSlot(1, 1));
+    DropOnSlot(3, ConeSlot(1, 0));
+    DropOnSlot(5, ConeSlot(1, 2));
+    DropOnSlot(0, ConeSlot(0, 0));
+    EXPECT_EQ(Holder(1).size(), 3u);
+    EXPECT_EQ(Holder(0), (std::vector<std::string>{"Red", "Red"}));
+    EXPECT_EQ(completions, 0) << "two red scoops do not pass";
+    // The last red scoop released away from every slot goes back into its cone, but the test
+    // runs only after a drop on a slot.
+    DropOnSlot(2, {0.f, -600.f});
+    EXPECT_EQ(Holder(0).size(), 3u);
+    RunFor(0.5f);
+    EXPECT_EQ(completions, 0);
+    DropOnSlot(2, ConeSlot(0, 2));
+    ExpectOneCompletionAfter(Sec(1));
+    EXPECT_TRUE(Item(3)->IsMechanicComplete) << "every scoop is disabled";
+}
+
+// The tiles in hint order stand on the slots of tiles 1, 0, 3, 2.
+TEST_F(SwapBoard, ASwapThatBringsBothTilesHomeCountsBothTheDroppedOneFirst) {
+    ASSERT_TRUE(Play("Level_612"));
+    RunFor(0.2f);
+    DropOnSlot(0, SlotAt("Play/Slot_0"));
+    EXPECT_FALSE(Item(0)->GetSceneObject()->ActiveSelf());
+    EXPECT_FALSE(Item(1)->GetSceneObject()->ActiveSelf());
+    EXPECT_FALSE(Object("Play/Slot_0")->ActiveSelf()) << "a placed tile's slot takes no other";
+    const auto lines = Log().Entries();
+    std::vector<std::string> placed;
+    for (const auto& line : lines) {
+        if (line.message.starts_with("currentPassiveTrigger ")) placed.push_back(line.message);
+    }
+    EXPECT_EQ(placed, (std::vector<std::string>{"currentPassiveTrigger Slot_0",
+                                                "currentPassiveTrigger Slot_1"}));
+    const auto tile0 = Object("Art/TileAnim_0")->GetComponent<engine::Skeleton>();
+    const auto tile1 = Object("Art/TileAnim_1")->GetComponent<engine::Skeleton>();
+    EXPECT_EQ(game::SkeletonTools::GetCurrentAnimationIndex(tile0), 1);
+    EXPECT_EQ(game::SkeletonTools::GetCurrentAnimationIndex(tile1), 3);
+    EXPECT_EQ(completions, 0);
+    DropOnSlot(2, SlotAt("Play/Slot_2"));
+    ExpectOneCompletionAfter(Sec(1));
+    EXPECT_EQ(game::SkeletonTools::GetCurrentAnimationIndex(
+                  Object("Art/TileAnim_3")->GetComponent<engine::Skeleton>()),
+              7);
+}
+
+TEST_F(SwapBoard, ATileDroppedBackOnItsSlotIsTestedOnceAndStays) {
+    ASSERT_TRUE(Play("Level_612"));
+    RunFor(0.2f);
+    const Vector2 start = PositionOf(Mechanic(0));
+    const int before = Log().Count("targetPassiveTrigger: ");
+    DropOnSlot(0, start);
+    EXPECT_EQ(Log().Count("targetPassiveTrigger: ") - before, 1);
+    EXPECT_EQ(PositionOf(Mechanic(0)), start);
+    EXPECT_TRUE(Item(0)->GetSceneObject()->ActiveSelf()) << "not its target";
+}
+
+TEST_F(BespokeRuleTest, ItemsReleasedOnAZoneJumpBackAndTheLastClearedStartsTheSuccess) {
+    ASSERT_TRUE(Play("Level_588"));
+    const Vector2 start = PositionOf(Mechanic(0));
+    // Without the lift the item follows the finger from where it was grabbed.
+    Drag(start, {start.x + 60.f, start.y});
+    EXPECT_EQ(PositionOf(Mechanic(0)), (Vector2{start.x + 60.f, start.y}));
+    Release({start.x + 60.f, start.y});
+    EXPECT_EQ(PositionOf(Mechanic(0)), start) << "still on its zone: back to its start";
+    DragAlongHint(0);
+    DragAlongHint(1);
+    EXPECT_TRUE(Item(0)->IsMechanicComplete);
+    EXPECT_EQ(PositionOf(Mechanic(0)), HintEnd(0)) << "cleared: it stays where it was dropped";
+    EXPECT_EQ(completions, 0);
+    DragAlongHint(2);
+    EXPECT_EQ(CurrentAnimation(), 1);
+    ExpectOneCompletionAfter(kD1);
+    RunFor(Duration(1) + 0.1f);
+    EXPECT_EQ(CurrentAnimation(), 2);
+}
+
 } // namespace drag_levels_test
