@@ -303,13 +303,15 @@ std::optional<std::string> Autoplayer::FollowRecipe(const SolutionRecipe& recipe
             if (pair.mechanicBase == mechanic && pair.hintBase) path = HintPath(*pair.hintBase);
         }
     }
+    const float hold =
+        recipeMoves_ < recipe.HoldSeconds.size() ? recipe.HoldSeconds[recipeMoves_] : 0.f;
     ++recipeMoves_;
-    return MakeMove(mechanic, path, which);
+    return MakeMove(mechanic, path, which, hold);
 }
 
 std::optional<std::string> Autoplayer::MakeMove(const engine::Ref<MechanicBase>& mechanic,
                                                 const std::vector<engine::Vector3>& path,
-                                                const std::string& which) {
+                                                const std::string& which, float holdSeconds) {
     if (!mechanic) return which + " has no mechanic";
     if (mechanic == lastMechanic_) {
         // The same mechanic again: wait out the game's tap debounce first.
@@ -320,7 +322,9 @@ std::optional<std::string> Autoplayer::MakeMove(const engine::Ref<MechanicBase>&
             (type == MechanicType::Tap ? std::string()
                                        : " along " + std::to_string(path.size()) + " points"));
     lastMechanic_ = mechanic;
-    if (type == MechanicType::Tap) {
+    if (type == MechanicType::Tap && holdSeconds > 0.f) {
+        AutoplayGestures::Hold(*mechanic, mechanic->GetTransform()->Position(), holdSeconds);
+    } else if (type == MechanicType::Tap) {
         AutoplayGestures::Tap(*mechanic, mechanic->GetTransform()->Position());
     } else if (path.empty()) {
         return which + " (" + KindName(type) + ") has no path";

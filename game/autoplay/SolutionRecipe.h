@@ -17,10 +17,14 @@ class MechanicBase;
 class SolutionRecipe : public engine::Component {
 public:
     static void DescribeFields(engine::FieldList<SolutionRecipe>& fields) {
-        fields.Add("Moves", &SolutionRecipe::Moves);
+        fields.Add("Moves", &SolutionRecipe::Moves)
+            .Add("HoldSeconds", &SolutionRecipe::HoldSeconds);
     }
 
     std::vector<engine::Ref<MechanicBase>> Moves;
+    /// By move: the seconds a tap keeps its press before the release (a held button); missing
+    /// or 0, a plain tap.
+    std::vector<float> HoldSeconds;
 };
 
 } // namespace game

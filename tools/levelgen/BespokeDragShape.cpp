@@ -13,14 +13,16 @@
 //                "size", under "under" (default "Play"), listed in `PassiveTriggers`; "inactive"
 //     "node"     an empty object at "at" under "under" (default "Play")
 //     "sprite"   a sprite of "size" at "at" under "under" (default "Art"); "tag"; "inactive";
-//                "collider": a solid box of that size; "body": the fields of a rigid body
+//                "collider": a solid box of that size ("trigger": a trigger one); "body": the
+//                fields of a rigid body
 //     "skeleton" a skeleton with "animations" (durations) under "Art"; "inactive"
 //     "tap"      a tap button at "at"; "hint" as for a drag
 //     "draw"     a draw mechanic resting at "at"; "hint" as for a drag
 //   Every entry with "field" (a name or a list of names) binds it to those script fields; a
 //   field ending in "[]" collects the entries naming it into an array field, in order.
 //   "fields"  further script fields with plain values
-//   "recipe"  the moves of a `SolutionRecipe`, by entry name, or by path where names repeat
+//   "recipe"  the moves of a `SolutionRecipe`, by entry name, or by path where names repeat;
+//             "holds" the seconds each tap move holds its press
 //   "completions" the completion calls of the winning step, when more than one
 #include "tools/levelgen/LevelGen.h"
 
@@ -101,7 +103,9 @@ std::string AddEntry(LevelTree& tree, const Json& entry) {
     if (kind == "node") return AddNode(tree, entry, Json::array());
     if (kind == "sprite") {
         Json components = Json::array();
-        if (entry.contains("collider")) components.push_back(Box(At(entry, "collider"), false));
+        if (entry.contains("collider")) {
+            components.push_back(Box(At(entry, "collider"), entry.value("trigger", false)));
+        }
         if (entry.contains("body")) {
             components.push_back(LevelTree::Component("RigidBody", entry.at("body")));
         }
@@ -139,7 +143,9 @@ void Build(const Json& row, LevelTree& tree) {
             const auto path = paths.find(name);
             moves.push_back(LevelTree::Ref(path != paths.end() ? path->second : name));
         }
-        tree.AddRootComponent(LevelTree::Component("SolutionRecipe", {{"Moves", moves}}));
+        Json recipe = {{"Moves", moves}};
+        if (row.contains("holds")) recipe["HoldSeconds"] = row.at("holds");
+        tree.AddRootComponent(LevelTree::Component("SolutionRecipe", recipe));
     }
 }
 

@@ -1,11 +1,15 @@
 // The bespoke drag puzzles on their shipped assets: each solved by its moves completes once
 // with its own delay and ends on its own animation; then the rules of each puzzle.
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/sprites/SpriteRenderer.h"
+#include "engine/time/Time.h"
 #include "game/core/tools/RandomSource.h"
 #include "game/core/tools/SkeletonTools.h"
+#include "game/core/ui/CustomButton.h"
 #include "game/levels/mechanics/MechanicExtras.h"
 #include "game/levels/mechanics/drag/Drag.h"
 #include "tests/game/levels/scripts/drag/DragLevelFixture.h"
@@ -55,6 +59,7 @@ const std::vector<BespokeCase> kBespokeLevels = {
     {"Level_626", {Dr(0), Dr(1)}, {{4}}, 0, 1, {"Art/Dog", 3}},
     // The third item shows once the second one's animation 3 has played.
     {"Level_620", {Dr(0), Dr(1)}, {{5}}, 5},
+    {"Level_624", {Dr(0)}, Sec(1), 3},
 };
 
 class BespokeLevel : public DragLevelTest, public ::testing::WithParamInterface<BespokeCase> {
@@ -477,6 +482,157 @@ TEST_F(BespokeRuleTest, ItemsReleasedOnAZoneJumpBackAndTheLastClearedStartsTheSu
     ExpectOneCompletionAfter(kD1);
     RunFor(Duration(1) + 0.1f);
     EXPECT_EQ(CurrentAnimation(), 2);
+}
+
+/// The gesture and physics levels, one physics step to a frame: the levels read the finger
+/// movement of the frame once per physics step. The physics step runs before the frame's input,
+/// so a frame's press or move is seen by the next frame's step.
+class PhysicsStepLevel : public BespokeRuleTest {
+protected:
+    void StepFrame() { engine::Engine::Current().Step(engine::Time::PhysicsStep()); }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) StepFrame();
+    }
+    /// Screen-point finger steps: down at `at`, moves by `by` `count` times, each in its frame.
+    void PressScreen(Vector2 at) {
+        engine::Input::InjectPointerDown(engine::kPrimaryFinger, at);
+        StepFrame();
+    }
+    Vector2 MoveScreen(Vector2 from, Vector2 by, int count) {
+        for (int i = 0; i < count; ++i) {
+            from = {from.x + by.x, from.y + by.y};
+            engine::Input::InjectPointerMove(engine::kPrimaryFinger, from);
+            StepFrame();
+        }
+        return from;
+    }
+    void ReleaseScreen(Vector2 at) {
+        engine::Input::InjectPointerUp(engine::kPrimaryFinger, at);
+        StepFrame();
+    }
+    Vector2 ScreenAt(std::size_t index) const { return ScreenOf(PositionOf(Mechanic(index))); }
+};
+
+TEST_F(PhysicsStepLevel, RubbingCountsOnlyRightOrUpMovementAndTwoSecondsOfItComplete) {
+    ASSERT_TRUE(Play("Level_617"));
+    Vector2 finger = ScreenAt(0);
+    PressScreen(finger);
+    // Three seconds only to the left and downwards: the animation and the timer stay frozen.
+    finger = MoveScreen(finger, {-2.f, 0.f}, 75);
+    finger = MoveScreen(finger, {0.f, -2.f}, 75);
+    EXPECT_FLOAT_EQ(level->Skeleton_0->TimeScale(), 0.f);
+    EXPECT_EQ(completions, 0);
+    // 1.9 s of right or up movement over several strokes, with still frames between them.
+    for (int stroke = 0; stroke < 5; ++stroke) {
+        finger = MoveScreen(finger, stroke % 2 == 0 ? Vector2{3.f, 0.f} : Vector2{0.f, 3.f}, 19);
+        EXPECT_FLOAT_EQ(level->Skeleton_0->TimeScale(), 3.f);
+        Frames(10);
+        EXPECT_FLOAT_EQ(level->Skeleton_0->TimeScale(), 0.f);
+    }
+    EXPECT_EQ(completions, 0) << "1.9 s counted";
+    MoveScreen(finger, {3.f, 3.f}, 6);
+    StepFrame();
+    ExpectOneCompletionAfter(Sec(1));
+    ReleaseScreen(finger);
+    ASSERT_TRUE(RunUntilPanel(3.f));
+    EXPECT_EQ(CurrentAnimation(), 0);
+}
+
+TEST_F(PhysicsStepLevel, ShakingNeedsStrictlyMoreThanAThousandPixelsEachWayWhileHeld) {
+    ASSERT_TRUE(Play("Level_625"));
+    // Movement without the item held counts for nothing.
+    Vector2 free{540.f, 1700.f};
+    PressScreen(free);
+    free = MoveScreen(free, {-100.f, 0.f}, 4);
+    free = MoveScreen(free, {100.f, 0.f}, 8);
+    ReleaseScreen(free);
+    // Two holds: 1001 pixels to the right in all, then exactly 1000 to the left.
+    Vector2 finger = ScreenAt(0);
+    PressScreen(finger);
+    finger = MoveScreen(finger, {100.f, 0.f}, 5);
+    ReleaseScreen(finger);
+    finger = ScreenAt(0);
+    PressScreen(finger);
+    finger = MoveScreen(finger, {167.f, 0.f}, 3);
+    finger = MoveScreen(finger, {-100.f, 0.f}, 10);
+    Frames(5);
+    EXPECT_EQ(completions, 0) << "1001 right and exactly 1000 left";
+    MoveScreen(finger, {-1.f, 0.f}, 1);
+    StepFrame();
+    ExpectOneCompletionAfter(Sec(1));
+    EXPECT_EQ(CurrentAnimation(), 1);
+    EXPECT_EQ(PositionOf(Mechanic(0)), Vector2(Item(0)->InitialPos.XY())) << "sent back";
+}
+
+TEST_F(PhysicsStepLevel, HeldArrowsPushTheManAndOnlyAHeldArrowsRayFindsTheWoman) {
+    ASSERT_TRUE(Play("Level_584"));
+    const auto man = Object("Art/Man")->GetTransform();
+    const Vector2 start = man->Position().XY();
+    const Vector2 right = ScreenOf(Object("Mechanics/ArrowRight")->GetTransform()->Position().XY());
+    PressScreen(right);
+    Frames(25);
+    ReleaseScreen(right);
+    const float pushedTo = man->Position().x;
+    EXPECT_GT(pushedTo, start.x);
+    Frames(10);
+    EXPECT_GT(man->Position().x, pushedTo) << "released, the man keeps his motion";
+    // Drifting into the woman without a held arrow completes nothing.
+    const auto woman = Object("Art/Woman")->GetTransform()->Position();
+    man->SetPosition(woman);
+    Frames(20);
+    EXPECT_EQ(completions, 0);
+    // A held arrow casts the ray: it starts inside the woman and finds her, not the man.
+    const Vector2 up = ScreenOf(Object("Mechanics/ArrowUp")->GetTransform()->Position().XY());
+    PressScreen(up);
+    StepFrame();
+    ExpectOneCompletionAfter(Sec(1));
+    EXPECT_FALSE(man->GetSceneObject()->ActiveSelf());
+    EXPECT_EQ(CurrentAnimation(), 1);
+    ReleaseScreen(up);
+    for (const char* arrow : {"ArrowRight", "ArrowLeft", "ArrowUp", "ArrowDown"}) {
+        const auto button =
+            Object(std::string("Mechanics/") + arrow)->GetComponent<game::CustomButton>();
+        EXPECT_FALSE(button->Enabled() && button->isEnabled()) << arrow << " still reacts";
+    }
+}
+
+TEST_F(PhysicsStepLevel, AMissedDropFallsBrieflyAndHangsNeverBelowTheFloor) {
+    ASSERT_TRUE(Play("Level_624"));
+    // On the second item's target the item only falls: that target is not its own.
+    DropOn(0, "PassiveTrigger_1");
+    const float releasedAt = PositionOf(Mechanic(0)).y;
+    Frames(10);
+    EXPECT_LT(PositionOf(Mechanic(0)).y, releasedAt) << "it falls";
+    Frames(25);
+    const Vector2 hanging = PositionOf(Mechanic(0));
+    const Vector2 visual = Item(0)->MechanicExtras->GetTransform()->Position().XY();
+    EXPECT_EQ(visual, hanging) << "its root took its visual's place";
+    Frames(25);
+    EXPECT_EQ(PositionOf(Mechanic(0)), hanging) << "after 0.5 s it no longer falls";
+    EXPECT_EQ(completions, 0);
+    // Released low, it falls to the floor at y -600 and no further.
+    const Vector2 low{hanging.x, -900.f};
+    Drag(hanging, low);
+    Release(low);
+    for (int frame = 0; frame < 30; ++frame) {
+        StepFrame();
+        EXPECT_GE(PositionOf(Mechanic(0)).y, -600.f);
+    }
+    DragAlongHint(0);
+    ExpectOneCompletionAfter(Sec(1));
+    EXPECT_FALSE(Object("Art/Pig")->ActiveSelf());
+    RunFor(0.75f);
+    EXPECT_TRUE(Object("Art/Pig")->ActiveSelf()) << "the pig shows 0.7 s after the success";
+}
+
+TEST_F(PhysicsStepLevel, TheSecondItemOnItsTargetPlaysItsAnimationAndCompletesNothing) {
+    ASSERT_TRUE(Play("Level_624"));
+    const auto fake = Object("Mechanics/Fake");
+    DropFrom(fake->GetTransform()->Position().XY(), "PassiveTrigger_1");
+    EXPECT_FALSE(fake->ActiveSelf());
+    EXPECT_EQ(CurrentAnimation(), 2);
+    RunFor(1.5f);
+    EXPECT_EQ(completions, 0);
 }
 
 } // namespace drag_levels_test
