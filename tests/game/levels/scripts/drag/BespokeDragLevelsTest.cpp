@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace drag_levels_test {
@@ -24,73 +25,52 @@ namespace drag_levels_test {
 using testing_support::Dr;
 using testing_support::Move;
 
-/// The length of animation `animation` of the level's skeleton at `path` ("Art/Dog").
-struct OtherAnimation {
-    const char* path = nullptr;
-    int animation = 0;
-};
-
-struct BespokeCase {
-    const char* className;
-    /// Drags along the hints of these entries of `Mechanics`, in order, solve it.
-    std::vector<Move> moves;
-    /// The delay of the last completion call, with `other` added.
-    TableDelay delay;
-    /// The animation of `Skeleton_0` current when the next-level panel shows.
-    int finalAnimation;
-    /// Completion calls in the winning step.
-    int completions = 1;
-    OtherAnimation other{};
-};
-
-// Transcribed from the level descriptions, independently of the scripts and the manifest.
-const std::vector<BespokeCase> kBespokeLevels = {
-    {"Level_613", {Dr(0), Dr(1), Dr(2)}, Sec(1), 0},
-    {"Level_621", {Dr(0), Dr(1), Dr(2), Dr(3)}, Sec(1), 0},
-    {"Level_619", {Dr(0), Dr(1), Dr(2), Dr(3)}, Sec(1), 0},
-    {"Level_605", {Dr(1)}, Sec(1), 0},
-    // The first-list items of both pairs: each match removes its partner too.
-    {"Level_622", {Dr(0), Dr(1)}, Sec(1), 0},
-    {"Level_593", {Dr(0)}, kD1, 1},
-    // The drag's own completion with animation 1, then the level's with animation 2.
-    {"Level_581", {Dr(0)}, {{2}}, 2, 2},
-    {"Level_629", {Dr(0)}, Sec(1), 1},
-    {"Level_609", {Dr(0), Dr(1), Dr(2), Dr(3)}, Sec(1), 1},
-    {"Level_626", {Dr(0), Dr(1)}, {{4}}, 0, 1, {"Art/Dog", 3}},
-    // The third item shows once the second one's animation 3 has played.
-    {"Level_620", {Dr(0), Dr(1)}, {{5}}, 5},
-    {"Level_624", {Dr(0)}, Sec(1), 3},
-};
-
-class BespokeLevel : public DragLevelTest, public ::testing::WithParamInterface<BespokeCase> {
-protected:
-    float OtherLength(const OtherAnimation& other) const {
-        if (!other.path) return 0.f;
-        return game::SkeletonTools::Duration(Object(other.path)->GetComponent<engine::Skeleton>(),
-                                             other.animation);
+/// The shipped bespoke levels, with the moves their tests make.
+class BespokeLevelTest : public DragLevelTest {
+public:
+    // Solutions of the levels that no plain drag along the hints solves.
+    void SolveColourSort() {
+        DropOnSlot(1, ConeSlot(1, 1));
+        for (const auto& [scoop, cone, slot] :
+             {std::tuple{0, 0, 0}, {2, 0, 2}, {3, 1, 0}, {5, 1, 2}}) {
+            DropOnSlot(static_cast<std::size_t>(scoop), ConeSlot(cone, slot));
+        }
     }
-};
+    void SolveTiles() {
+        DropOnSlot(0, SlotAt("Play/Slot_0"));
+        DropOnSlot(2, SlotAt("Play/Slot_2"));
+    }
+    void SolveSorting() {
+        for (int placement = 0; placement < 6; ++placement) {
+            const auto shown = level->currentMechanic;
+            const bool woman = shown->GetSceneObject()->Name().starts_with("Woman");
+            DropFrom(PositionOf(shown), woman ? "PassiveTrigger_0" : "PassiveTrigger_1");
+        }
+    }
+    void SolveCatching() {
+        const Vector2 finger{50.f, -500.f};
+        Drag(PositionOf(Mechanic(0)), finger);
+        for (int material = 0; material < 4; ++material) HoldUntilCaught(finger);
+    }
+    void SolveArrows() {
+        const Vector2 right =
+            ScreenOf(Object("Mechanics/ArrowRight")->GetTransform()->Position().XY());
+        PressScreen(right);
+        for (int frame = 0; completions == 0 && frame < 500; ++frame) StepFrame();
+        ReleaseScreen(right);
+    }
+    void SolveRub() {
+        const Vector2 finger = ScreenAt(0);
+        PressScreen(finger);
+        ReleaseScreen(MoveScreen(finger, {3.f, 3.f}, 110));
+    }
+    void SolveShake() {
+        const Vector2 finger = ScreenAt(0);
+        PressScreen(finger);
+        MoveScreen(MoveScreen(finger, {100.f, 0.f}, 11), {-100.f, 0.f}, 11);
+        StepFrame();
+    }
 
-TEST_P(BespokeLevel, ItsMovesCompleteItWithItsDelayAndEndOnItsAnimation) {
-    const auto& row = GetParam();
-    ASSERT_TRUE(Play(row.className));
-    EXPECT_EQ(RegisteredName(), row.className);
-    RunFor(1.1f);
-    SolveWith(row.moves, 2.f, 3.f);
-    RunFor(0.1f);
-    ASSERT_EQ(completions, row.completions);
-    ASSERT_EQ(delays.size(), static_cast<std::size_t>(row.completions));
-    const float delay = Evaluate(row.delay) + OtherLength(row.other);
-    EXPECT_NEAR(delays.back(), delay, 1e-4f);
-    ASSERT_TRUE(RunUntilPanel(delay + 2.f));
-    EXPECT_EQ(CurrentAnimation(), row.finalAnimation);
-    EXPECT_EQ(completions, row.completions);
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, BespokeLevel, ::testing::ValuesIn(kBespokeLevels),
-                         [](const auto& row) { return std::string(row.param.className); });
-
-class BespokeRuleTest : public DragLevelTest {
 protected:
     engine::Ref<game::Drag> Item(std::size_t index) const {
         return Mechanic(index)->GetSceneObject()->GetComponent<game::Drag>();
@@ -110,7 +90,154 @@ protected:
     float VisualScale(std::size_t index) const {
         return Item(index)->MechanicExtras->GetTransform()->LocalScale().x;
     }
+    engine::Ref<engine::Transform> Material(int index) const {
+        return Object("Play/PassiveTrigger_" + std::to_string(index))->GetTransform();
+    }
+    std::string CakePicture() const {
+        return Item(0)->MechanicExtras->itemSprite->GetSprite().name;
+    }
+    /// The finger held at `finger` until the cake's picture changes or `limit` seconds have
+    /// passed.
+    void HoldUntilCaught(Vector2 finger, float limit = 7.f) {
+        const auto before = CakePicture();
+        for (float held = 0.f; CakePicture() == before && held < limit; held += 0.05f) {
+            MoveTo(finger);
+        }
+    }
+    /// The held item shows its touching part this far above the finger.
+    static constexpr float kLift = 230.f;
+
+    /// Item `index` lifted where it stands and dropped with its touching part on `slot`.
+    void DropOnSlot(std::size_t index, Vector2 slot) {
+        const Vector2 finger{slot.x, slot.y - kLift};
+        Drag(PositionOf(Mechanic(index)), finger);
+        Release(finger);
+    }
+    Vector2 SlotAt(const std::string& path) const {
+        return Object(path)->GetTransform()->Position().XY();
+    }
+    /// The names of the scoops in cone `cone`'s holder, in order.
+    std::vector<std::string> Holder(int cone) const {
+        const auto holder =
+            Object("Mechanics/Cone_" + std::to_string(cone) + "/Holder")->GetTransform();
+        std::vector<std::string> names;
+        for (int i = 0; i < holder->ChildCount(); ++i) {
+            names.push_back(holder->GetChild(i)->GetSceneObject()->Name());
+        }
+        return names;
+    }
+    Vector2 ConeSlot(int cone, int slot) const {
+        return SlotAt("Mechanics/Cone_" + std::to_string(cone) + "/Slot_" + std::to_string(slot));
+    }
+    // One physics step to a frame: the gesture levels read the finger movement of the frame
+    // once per physics step. The step runs before the frame's input, so a frame's press or move
+    // is seen by the next frame's step.
+    void StepFrame() { engine::Engine::Current().Step(engine::Time::PhysicsStep()); }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) StepFrame();
+    }
+    /// Screen-point finger steps: down at `at`, moves by `by` `count` times, each in its frame.
+    void PressScreen(Vector2 at) {
+        engine::Input::InjectPointerDown(engine::kPrimaryFinger, at);
+        StepFrame();
+    }
+    Vector2 MoveScreen(Vector2 from, Vector2 by, int count) {
+        for (int i = 0; i < count; ++i) {
+            from = {from.x + by.x, from.y + by.y};
+            engine::Input::InjectPointerMove(engine::kPrimaryFinger, from);
+            StepFrame();
+        }
+        return from;
+    }
+    void ReleaseScreen(Vector2 at) {
+        engine::Input::InjectPointerUp(engine::kPrimaryFinger, at);
+        StepFrame();
+    }
+    Vector2 ScreenAt(std::size_t index) const { return ScreenOf(PositionOf(Mechanic(index))); }
 };
+
+/// The length of animation `animation` of the level's skeleton at `path` ("Art/Dog").
+struct OtherAnimation {
+    const char* path = nullptr;
+    int animation = 0;
+};
+
+struct BespokeCase {
+    const char* className;
+    /// Drags along the hints of these entries of `Mechanics`, in order, solve it (or `solve`).
+    std::vector<Move> moves;
+    /// The delay of the last completion call, with `other` added.
+    TableDelay delay;
+    /// The animation of `Skeleton_0` current when the next-level panel shows.
+    int finalAnimation;
+    /// Completion calls in the winning step.
+    int completions = 1;
+    OtherAnimation other{};
+    /// Made instead of `moves` where no drag along a hint solves the level.
+    void (BespokeLevelTest::*solve)() = nullptr;
+};
+
+// Transcribed from the level descriptions, independently of the scripts and the manifest.
+const std::vector<BespokeCase> kBespokeLevels = {
+    {"Level_613", {Dr(0), Dr(1), Dr(2)}, Sec(1), 0},
+    {"Level_621", {Dr(0), Dr(1), Dr(2), Dr(3)}, Sec(1), 0},
+    {"Level_619", {Dr(0), Dr(1), Dr(2), Dr(3)}, Sec(1), 0},
+    {"Level_605", {Dr(1)}, Sec(1), 0},
+    // The first-list items of both pairs: each match removes its partner too.
+    {"Level_622", {Dr(0), Dr(1)}, Sec(1), 0},
+    {"Level_593", {Dr(0)}, kD1, 1},
+    // The drag's own completion with animation 1, then the level's with animation 2.
+    {"Level_581", {Dr(0)}, {{2}}, 2, 2},
+    {"Level_629", {Dr(0)}, Sec(1), 1},
+    {"Level_609", {Dr(0), Dr(1), Dr(2), Dr(3)}, Sec(1), 1},
+    {"Level_626", {Dr(0), Dr(1)}, {{4}}, 0, 1, {"Art/Dog", 3}},
+    // The third item shows once the second one's animation 3 has played.
+    {"Level_620", {Dr(0), Dr(1)}, {{5}}, 5},
+    {"Level_624", {Dr(0)}, Sec(1), 3},
+    // Animation 2 follows animation 1, whose length is the delay.
+    {"Level_588", {Dr(0), Dr(1), Dr(2)}, kD1, 2},
+    {"Level_579", {}, Sec(1), 0, 1, {}, &BespokeLevelTest::SolveColourSort},
+    {"Level_612", {}, Sec(1), 0, 1, {}, &BespokeLevelTest::SolveTiles},
+    {"Level_623", {}, Sec(1), 0, 1, {}, &BespokeLevelTest::SolveSorting},
+    {"Level_592", {}, Sec(1), 0, 1, {}, &BespokeLevelTest::SolveCatching},
+    {"Level_584", {}, Sec(1), 1, 1, {}, &BespokeLevelTest::SolveArrows},
+    {"Level_617", {}, Sec(1), 0, 1, {}, &BespokeLevelTest::SolveRub},
+    {"Level_625", {}, Sec(1), 1, 1, {}, &BespokeLevelTest::SolveShake},
+};
+
+class BespokeLevel : public BespokeLevelTest, public ::testing::WithParamInterface<BespokeCase> {
+protected:
+    float OtherLength(const OtherAnimation& other) const {
+        if (!other.path) return 0.f;
+        return game::SkeletonTools::Duration(Object(other.path)->GetComponent<engine::Skeleton>(),
+                                             other.animation);
+    }
+};
+
+TEST_P(BespokeLevel, ItsMovesCompleteItWithItsDelayAndEndOnItsAnimation) {
+    const auto& row = GetParam();
+    ASSERT_TRUE(Play(row.className));
+    EXPECT_EQ(RegisteredName(), row.className);
+    RunFor(1.1f);
+    if (row.solve) {
+        (this->*row.solve)();
+    } else {
+        SolveWith(row.moves, 2.f, 3.f);
+    }
+    RunFor(0.1f);
+    ASSERT_EQ(completions, row.completions);
+    ASSERT_EQ(delays.size(), static_cast<std::size_t>(row.completions));
+    const float delay = Evaluate(row.delay) + OtherLength(row.other);
+    EXPECT_NEAR(delays.back(), delay, 1e-4f);
+    ASSERT_TRUE(RunUntilPanel(delay + 2.f));
+    EXPECT_EQ(CurrentAnimation(), row.finalAnimation);
+    EXPECT_EQ(completions, row.completions);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, BespokeLevel, ::testing::ValuesIn(kBespokeLevels),
+                         [](const auto& row) { return std::string(row.param.className); });
+
+class BespokeRuleTest : public BespokeLevelTest {};
 
 TEST_F(BespokeRuleTest, OwnTargetItemsCountOnlyOnTheirOwnTargetAndTheLastOneCompletes) {
     ASSERT_TRUE(Play("Level_613"));
@@ -208,7 +335,9 @@ TEST_F(BespokeRuleTest, SortingShowsOneItemAtATimeReturnsWrongDropsAndEndsAtTheS
             Object(std::string(woman ? "Mechanics/Points_1/Point_" : "Mechanics/Points_2/Point_") +
                    std::to_string(n));
         EXPECT_EQ(PositionOf(shown), point->GetTransform()->Position().XY());
-        if (placement < 5) EXPECT_NE(current(), shown) << "the next item shows";
+        if (placement < 5) {
+            EXPECT_NE(current(), shown) << "the next item shows";
+        }
     }
     EXPECT_EQ(current(), shown) << "the sixth placement shows no other item";
     ExpectOneCompletionAfter(Sec(1));
@@ -294,23 +423,7 @@ INSTANTIATE_TEST_SUITE_P(Level_620, CatEnding,
                              return row.param.catStep ? "CatSentAway" : "CatStays";
                          });
 
-class FallingMaterials : public BespokeRuleTest {
-protected:
-    engine::Ref<engine::Transform> Material(int index) const {
-        return Object("Play/PassiveTrigger_" + std::to_string(index))->GetTransform();
-    }
-    std::string CakePicture() const {
-        return Item(0)->MechanicExtras->itemSprite->GetSprite().name;
-    }
-    /// The finger held at `finger` until the cake's picture changes or `limit` seconds have
-    /// passed.
-    void HoldUntilCaught(Vector2 finger, float limit = 7.f) {
-        const auto before = CakePicture();
-        for (float held = 0.f; CakePicture() == before && held < limit; held += 0.05f) {
-            MoveTo(finger);
-        }
-    }
-};
+class FallingMaterials : public BespokeLevelTest {};
 
 TEST_F(FallingMaterials, HoldingTheCakeUnderEachMaterialCatchesItWithoutARelease) {
     ASSERT_TRUE(Play("Level_592"));
@@ -343,35 +456,8 @@ TEST_F(FallingMaterials, ACaughtMaterialCountsNoMoreAndAReleaseAlwaysSendsTheCak
     EXPECT_EQ(completions, 0);
 }
 
-/// The swap boards: items stand on slots; the held item shows its touching part a lift above
-/// the finger, so a drop puts the finger a lift below the slot.
-class SwapBoard : public BespokeRuleTest {
-protected:
-    static constexpr float kLift = 230.f;
-
-    /// Item `index` lifted where it stands and dropped with its touching part on `slot`.
-    void DropOnSlot(std::size_t index, Vector2 slot) {
-        const Vector2 finger{slot.x, slot.y - kLift};
-        Drag(PositionOf(Mechanic(index)), finger);
-        Release(finger);
-    }
-    Vector2 SlotAt(const std::string& path) const {
-        return Object(path)->GetTransform()->Position().XY();
-    }
-    /// The names of the scoops in cone `cone`'s holder, in order.
-    std::vector<std::string> Holder(int cone) const {
-        const auto holder =
-            Object("Mechanics/Cone_" + std::to_string(cone) + "/Holder")->GetTransform();
-        std::vector<std::string> names;
-        for (int i = 0; i < holder->ChildCount(); ++i) {
-            names.push_back(holder->GetChild(i)->GetSceneObject()->Name());
-        }
-        return names;
-    }
-    Vector2 ConeSlot(int cone, int slot) const {
-        return SlotAt("Mechanics/Cone_" + std::to_string(cone) + "/Slot_" + std::to_string(slot));
-    }
-};
+/// The swap boards: items stand on slots, one to a slot.
+class SwapBoard : public BespokeLevelTest {};
 
 // The scoops in hint order: Red, Blue, Red on cone 0, slots 0 to 2; Blue, Red, Blue on cone 1.
 constexpr std::size_t kBlueOnCone0 = 1;
@@ -484,34 +570,8 @@ TEST_F(BespokeRuleTest, ItemsReleasedOnAZoneJumpBackAndTheLastClearedStartsTheSu
     EXPECT_EQ(CurrentAnimation(), 2);
 }
 
-/// The gesture and physics levels, one physics step to a frame: the levels read the finger
-/// movement of the frame once per physics step. The physics step runs before the frame's input,
-/// so a frame's press or move is seen by the next frame's step.
-class PhysicsStepLevel : public BespokeRuleTest {
-protected:
-    void StepFrame() { engine::Engine::Current().Step(engine::Time::PhysicsStep()); }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) StepFrame();
-    }
-    /// Screen-point finger steps: down at `at`, moves by `by` `count` times, each in its frame.
-    void PressScreen(Vector2 at) {
-        engine::Input::InjectPointerDown(engine::kPrimaryFinger, at);
-        StepFrame();
-    }
-    Vector2 MoveScreen(Vector2 from, Vector2 by, int count) {
-        for (int i = 0; i < count; ++i) {
-            from = {from.x + by.x, from.y + by.y};
-            engine::Input::InjectPointerMove(engine::kPrimaryFinger, from);
-            StepFrame();
-        }
-        return from;
-    }
-    void ReleaseScreen(Vector2 at) {
-        engine::Input::InjectPointerUp(engine::kPrimaryFinger, at);
-        StepFrame();
-    }
-    Vector2 ScreenAt(std::size_t index) const { return ScreenOf(PositionOf(Mechanic(index))); }
-};
+/// The gesture and physics levels, played one physics step to a frame.
+class PhysicsStepLevel : public BespokeLevelTest {};
 
 TEST_F(PhysicsStepLevel, RubbingCountsOnlyRightOrUpMovementAndTwoSecondsOfItComplete) {
     ASSERT_TRUE(Play("Level_617"));
