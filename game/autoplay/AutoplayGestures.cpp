@@ -75,6 +75,14 @@ void AutoplayGestures::Tap(const engine::Component& anchor, engine::Vector3 at) 
     Release(anchor, at);
 }
 
+void AutoplayGestures::Hold(const engine::Component& anchor, engine::Vector3 at, float seconds) {
+    Press(anchor, at);
+    // The press took the first step.
+    const long steps = std::lround(seconds / kStepSeconds);
+    for (long step = 1; step < steps; ++step) Settle();
+    Release(anchor, at);
+}
+
 void AutoplayGestures::Drag(const engine::Component& item,
                             const std::vector<engine::Vector3>& path) {
     if (path.empty()) return;

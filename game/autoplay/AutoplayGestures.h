@@ -33,6 +33,8 @@ public:
 
     /// Press and release on `at`.
     static void Tap(const engine::Component& anchor, engine::Vector3 at);
+    /// Press on `at`, held there for `seconds`, then release.
+    static void Hold(const engine::Component& anchor, engine::Vector3 at, float seconds);
     /// Picks the draggable `item` where it stands and moves it so that its touching part
     /// (child 0, which carries the trigger; the item itself without children) follows `path`,
     /// then releases. The lift the item makes when pressed is measured after the press, so the

@@ -3,11 +3,13 @@
 #include "engine/Engine.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/extras/scratch/EraseProgress.h"
+#include "engine/extras/touch/TouchDrag.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/time/Time.h"
 #include "game/autoplay/AutoplayGestures.h"
+#include "game/autoplay/ExpectedCompletions.h"
 #include "game/autoplay/SolutionRecipe.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
@@ -24,6 +26,7 @@
 #include "game/levels/hints/HintBase.h"
 #include "game/levels/hints/HintPanel.h"
 #include "game/levels/mechanics/MechanicBase.h"
+#include "game/levels/mechanics/drag/DraggableMechanic.h"
 #include "game/levels/mechanics/erase/Eraser.h"
 #include "game/services/hints/HintManager.h"
 #include "sdk/remote/RemoteValues.h"
@@ -215,7 +218,9 @@ AutoplayLevelReport Autoplayer::PlayLevel(const std::string& name) {
     if (report.completed) {
         if (level) report.finalAnimation = TrackZeroAnimation(*level);
         Narrate("next-level panel: " + report.asset);
-        if (completions_ != 1 && !report.error) {
+        const auto expected = level ? level->GetSceneObject()->GetComponent<ExpectedCompletions>()
+                                    : engine::Ref<ExpectedCompletions>();
+        if (completions_ != (expected ? expected->Count : 1) && !report.error) {
             report.error = "completed " + std::to_string(completions_) + " times";
         }
         PressNext();
@@ -285,6 +290,12 @@ std::optional<std::string> Autoplayer::FollowRecipe(const SolutionRecipe& recipe
         button && !(button->Enabled() && button->isEnabled() && button->Interactable())) {
         return which + " waits for " + mechanic->GetSceneObject()->Name() + " to take presses";
     }
+    // So does an item that takes no drag yet (a board the level still sets up).
+    if (const auto item = mechanic.As<DraggableMechanic>(); item && !item->IsMechanicComplete &&
+                                                            item->dragComponent &&
+                                                            !item->dragComponent->Enabled()) {
+        return which + " waits for " + mechanic->GetSceneObject()->Name() + " to take drags";
+    }
     // A drag goes the recipe's own way for the move, else the way its own hint shows.
     std::vector<engine::Vector3> path;
     const auto way = recipeMoves_ < recipe.Paths.size() ? recipe.Paths[recipeMoves_]
@@ -301,13 +312,15 @@ std::optional<std::string> Autoplayer::FollowRecipe(const SolutionRecipe& recipe
             if (pair.mechanicBase == mechanic && pair.hintBase) path = HintPath(*pair.hintBase);
         }
     }
+    const float hold =
+        recipeMoves_ < recipe.HoldSeconds.size() ? recipe.HoldSeconds[recipeMoves_] : 0.f;
     ++recipeMoves_;
-    return MakeMove(mechanic, path, which);
+    return MakeMove(mechanic, path, which, hold);
 }
 
 std::optional<std::string> Autoplayer::MakeMove(const engine::Ref<MechanicBase>& mechanic,
                                                 const std::vector<engine::Vector3>& path,
-                                                const std::string& which) {
+                                                const std::string& which, float holdSeconds) {
     if (!mechanic) return which + " has no mechanic";
     if (mechanic == lastMechanic_) {
         // The same mechanic again: wait out the game's tap debounce first.
@@ -318,7 +331,9 @@ std::optional<std::string> Autoplayer::MakeMove(const engine::Ref<MechanicBase>&
             (type == MechanicType::Tap ? std::string()
                                        : " along " + std::to_string(path.size()) + " points"));
     lastMechanic_ = mechanic;
-    if (type == MechanicType::Tap) {
+    if (type == MechanicType::Tap && holdSeconds > 0.f) {
+        AutoplayGestures::Hold(*mechanic, mechanic->GetTransform()->Position(), holdSeconds);
+    } else if (type == MechanicType::Tap) {
         AutoplayGestures::Tap(*mechanic, mechanic->GetTransform()->Position());
     } else if (path.empty()) {
         return which + " (" + KindName(type) + ") has no path";

@@ -55,7 +55,8 @@ struct AutoplaySettings {
 /// after another, each made once its mechanic is on screen.
 ///
 /// Completions are counted from the levels' typed next-level panel event, which every
-/// completion call raises with its delay. Create it before the scene's first frame, so the
+/// completion call raises with its delay; a level completes once unless its asset carries
+/// `ExpectedCompletions`. Create it before the scene's first frame, so the
 /// first level's coming into play is seen.
 class Autoplayer {
 public:
@@ -87,12 +88,13 @@ private:
     std::optional<std::string> FollowHint();
     /// The recipe's next move made, once its mechanic is on screen; the reason when none was.
     std::optional<std::string> FollowRecipe(const SolutionRecipe& recipe);
-    /// The move on `mechanic` along `path` (a tap ignores it), named `which` in the timeline;
+    /// The move on `mechanic` along `path` (a tap ignores it, and holds its press for
+    /// `holdSeconds` when above 0), named `which` in the timeline;
     /// the reason when it is none the autoplayer can make. Waits out the game's tap debounce
     /// first when it repeats the last move's mechanic.
     std::optional<std::string> MakeMove(const engine::Ref<MechanicBase>& mechanic,
                                         const std::vector<engine::Vector3>& path,
-                                        const std::string& which);
+                                        const std::string& which, float holdSeconds = 0.f);
     /// The world points of `hint`'s path.
     static std::vector<engine::Vector3> HintPath(const HintBase& hint);
     void PressNext();

@@ -20,7 +20,9 @@ class MechanicBase;
 class SolutionRecipe : public engine::Component {
 public:
     static void DescribeFields(engine::FieldList<SolutionRecipe>& fields) {
-        fields.Add("Moves", &SolutionRecipe::Moves).Add("Paths", &SolutionRecipe::Paths);
+        fields.Add("Moves", &SolutionRecipe::Moves)
+            .Add("Paths", &SolutionRecipe::Paths)
+            .Add("HoldSeconds", &SolutionRecipe::HoldSeconds);
     }
 
     std::vector<engine::Ref<MechanicBase>> Moves;
@@ -28,6 +30,9 @@ public:
     /// object without children, onto which the drag is carried once it shows; null, or past the
     /// end: the path of the mechanic's hint.
     std::vector<engine::Ref<engine::SceneObject>> Paths;
+    /// By move: the seconds a tap keeps its press before the release (a held button); missing
+    /// or 0, a plain tap.
+    std::vector<float> HoldSeconds;
 };
 
 } // namespace game

@@ -146,10 +146,11 @@ std::string LevelTree::AddItem(const std::string& mechanic, const std::string& n
                             .components = std::move(components)});
 }
 
-std::string LevelTree::AddMechanic(const std::string& name, Point at, Json components) {
+std::string LevelTree::AddMechanic(const std::string& name, Point at, Json components,
+                                   const std::string& under) {
     Json mechanic = Object(name, std::move(components));
     mechanic["position"] = Vec(at);
-    return AddObject("Mechanics", std::move(mechanic));
+    return AddObject(under, std::move(mechanic));
 }
 
 std::string LevelTree::AddTap(const std::string& name, Point at, bool item) {
@@ -167,14 +168,15 @@ std::string LevelTree::AddTap(const std::string& name, Point at, bool item) {
 }
 
 std::string LevelTree::AddDraggable(const std::string& name, const std::string& type, Point at,
-                                    Point size) {
-    const std::string path = "Mechanics/" + name;
+                                    Point size, const std::string& under) {
+    const std::string path = under + "/" + name;
     return AddMechanic(name, at,
                        Json::array({Component("RectTransform", {{"size", Vec(size)}}),
                                     Component("Image"), Component("TouchDrag"),
                                     Component(type, {{"MechanicExtras", Ref(path + "/Item")},
                                                      {"useCustomLocalPositionToReturn", false},
-                                                     {"positionToReturn", Vec({0, 0})}})}));
+                                                     {"positionToReturn", Vec({0, 0})}})}),
+                       under);
 }
 
 std::string LevelTree::AddDragToTarget(const std::string& name, const std::string& type, Point at,

@@ -91,8 +91,10 @@ public:
     /// naming it; unless `collider` is (0, 0), with a trigger box of that size that touches
     /// targets (tagged as the active mechanic). Returns its path.
     std::string AddItem(const std::string& mechanic, const std::string& name, Point collider);
-    /// Adds a mechanic object under "Mechanics" with `components` and returns its path.
-    std::string AddMechanic(const std::string& name, Point at, Json components);
+    /// Adds a mechanic object under "Mechanics" (or the object at `under`) with `components`
+    /// and returns its path.
+    std::string AddMechanic(const std::string& name, Point at, Json components,
+                            const std::string& under = "Mechanics");
     /// Adds a draw mechanic named `name` under "Mechanics" resting at `at`: a `DrawUtility` with
     /// its pen (an item with a trigger box of `pen`) and its line; returns its path.
     std::string AddDraw(const std::string& name, Point at, Point pen);
@@ -101,9 +103,10 @@ public:
     std::string AddTap(const std::string& name, Point at, bool item = false);
     /// Adds a draggable mechanic of type `type` ("Drag") named `name` under "Mechanics" at `at`
     /// (a button of `size` with a touch drag), its `MechanicExtras` the child "Item" the caller
-    /// adds; returns its path.
+    /// adds; returns its path. With `under`, it starts below that object instead (the level
+    /// moves every mechanic into "Mechanics" as it initialises).
     std::string AddDraggable(const std::string& name, const std::string& type, Point at,
-                             Point size = {100, 100});
+                             Point size = {100, 100}, const std::string& under = "Mechanics");
     /// Adds a draggable item of mechanic type `type` ("Drag") named `name` under "Mechanics" at
     /// `at`, a target for it at `target`, and the item's hint from `at` onto the target; returns
     /// the item's path. The held item shows its collider `kDragLift` above the finger, so the

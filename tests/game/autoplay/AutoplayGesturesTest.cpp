@@ -6,6 +6,7 @@
 #include "engine/extras/scratch/EraseProgress.h"
 #include "engine/extras/scratch/ScratchCard.h"
 #include "engine/input/Camera.h"
+#include "engine/input/Input.h"
 #include "engine/object/SceneObject.h"
 #include "engine/sprites/SpriteRenderer.h"
 #include "engine/time/Time.h"
@@ -91,6 +92,15 @@ TEST_F(AutoplayScrubTest, LiftsTheFingerOnTheMoveThatPassedTheThreshold) {
         EXPECT_FLOAT_EQ(card->ErasedShare(), sharesSeen.back());
         EXPECT_LT(seconds, fullScrub / 2) << "the first walk out covers the card";
     }
+}
+
+TEST_F(AutoplayScrubTest, AHoldKeepsThePressDownForItsSecondsThenReleases) {
+    const float startedAt = engine::Time::UnscaledElapsed();
+    game::AutoplayGestures::Hold(*card, {0.f, 0.f, 0.f}, 1.f);
+    // One second pressed, then the release's own step.
+    EXPECT_NEAR(engine::Time::UnscaledElapsed() - startedAt,
+                1.f + game::AutoplayGestures::kStepSeconds, 1e-3f);
+    EXPECT_FALSE(engine::Input::PointerHeld());
 }
 
 } // namespace

@@ -154,6 +154,26 @@ TEST_F(AutoplayerTest, ARecipeMoveOfAnUnhintedDragFollowsThePathTheRecipeGives) 
               1);
 }
 
+TEST_F(AutoplayerTest, ALevelPassesOnlyWithTheCompletionCountItsAssetCarries) {
+    // The tap level completes once, but its asset says twice.
+    const auto once = Autoplay({"LV_903"});
+    ASSERT_EQ(once.size(), 1u);
+    EXPECT_TRUE(once[0].completed);
+    EXPECT_FALSE(once[0].Passed());
+    EXPECT_EQ(once[0].error.value_or(""), "completed 1 times");
+}
+
+TEST_F(AutoplayerTest, AShippedLevelThatCompletesTwiceByDesignPassesWithBothCalls) {
+    const auto names = ShippedRealLevels();
+    if (std::find(names.begin(), names.end(), "LV_581") == names.end()) {
+        GTEST_SKIP() << "LV_581 is not shipped";
+    }
+    const auto reports = Autoplay({"LV_581"});
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0].Passed()) << reports[0].error.value_or("");
+    EXPECT_EQ(reports[0].completions, 2);
+}
+
 TEST_F(AutoplayerTest, ALevelThatDoesNotComeIntoPlayStopsTheRunWithALinePerLevel) {
     game::AutoplaySettings settings;
     settings.loadSeconds = 3.f;
