@@ -19,6 +19,10 @@
 //   "array"     the one array field that holds the items instead of "fields"
 //   "cover"     true: a sprite `Cover`, switched off; "covers" true: `Covers`, one such
 //               sprite per item over its target
+//   "targetFields"  script fields bound to targets 0 up, in order
+//   "objectList"    {"field", "count"}: a list field of that many sprites, switched off
+//   "skeletons"     further skeletons the script names, as for the drag family
+//   "fieldValues"   {field: value}: script fields written as they stand
 #include "tools/levelgen/DragShape.h"
 
 #include <string>
@@ -53,8 +57,29 @@ void Build(const Json& row, LevelTree& tree) {
         const auto path = tree.AddTarget("PassiveTrigger_" + std::to_string(i),
                                          {Column(i, count), kTargetY}, kTargetSize);
         if (Listed(row, "targetsOff", i)) tree.ObjectAt(path)["active"] = false;
+        targets.push_back(path);
+    }
+    const Json targetFields = row.value("targetFields", Json::array());
+    for (std::size_t i = 0; i < targetFields.size() && i < targets.size(); ++i) {
+        tree.ScriptFields()[targetFields[i].get<std::string>()] = LevelTree::Ref(targets[i]);
     }
     DragShape::AddObjects(row, tree);
+    DragShape::AddSkeletons(row, tree);
+    if (row.contains("objectList")) {
+        const auto& list = row.at("objectList");
+        const auto field = list.at("field").get<std::string>();
+        Json objects = Json::array();
+        for (int i = 0; i < list.at("count").get<int>(); ++i) {
+            objects.push_back(LevelTree::Ref(tree.AddSprite(
+                field + "_" + std::to_string(i),
+                {.at = {Column(i, count), kTargetY}, .size = {160, 160}, .inactive = true})));
+        }
+        tree.ScriptFields()[field] = std::move(objects);
+    }
+    const Json values = row.value("fieldValues", Json::object());
+    for (const auto& [field, value] : values.items()) {
+        tree.ScriptFields()[field] = value;
+    }
     if (row.value("cover", false)) {
         tree.ScriptFields()["Cover"] = LevelTree::Ref(
             tree.AddSprite("Cover", {.at = {0, kTargetY}, .size = {300, 300}, .inactive = true}));

@@ -16,5 +16,8 @@ std::vector<Point> SlotPositions(int count);
 std::string AddDrag(LevelTree& tree, const std::string& name, Point at);
 /// Adds the row's "objects" and binds each to the script field of its name.
 void AddObjects(const Json& row, LevelTree& tree);
+/// Adds the row's "skeletons" ([{"field", "animations", "inactive"}]) under "Art" and binds
+/// each to the script field of its name.
+void AddSkeletons(const Json& row, LevelTree& tree);
 
 } // namespace levelgen::DragShape

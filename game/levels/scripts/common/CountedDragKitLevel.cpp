@@ -104,6 +104,14 @@ void CountedDragKitLevel::RunCoverStep(const kit::Step& step, int index) {
     }
 }
 
+void CountedDragKitLevel::RunListStep(const kit::Step& step, int index) {
+    if (step.op == kit::Op::HideListed) {
+        for (const auto& object : listed_) Hide(object);
+    } else if (index >= 0 && index < static_cast<int>(listed_.size())) {
+        Show(listed_[static_cast<std::size_t>(index)]);
+    }
+}
+
 void CountedDragKitLevel::RunFinal() {
     Run(Row().final, ItemAt(stepIndex_), stepIndex_);
 }

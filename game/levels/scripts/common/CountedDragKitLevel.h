@@ -87,6 +87,8 @@ struct CountedRow {
     kit::Steps routine{};
     /// Scene objects the steps name; `ShowItemObject` shows object i for item i.
     kit::SceneObjects objects{};
+    /// The list field of scene objects `ShowListed` and `HideListed` use; empty: none.
+    std::string_view objectList{};
 };
 
 /// The counted-drag family's fields and steps: the items in counter or named mode, each
@@ -111,6 +113,9 @@ protected:
         if (row.covers == kit::Covers::PerItem) {
             fields.Add("Covers", &CountedDragKitLevel::covers_);
         }
+        if (!row.objectList.empty()) {
+            fields.Add(std::string(row.objectList), &CountedDragKitLevel::listed_);
+        }
     }
 
     virtual const CountedRow& Row() const = 0;
@@ -123,6 +128,7 @@ protected:
     std::string_view TargetOf(int index) const override;
     void RunRoutine(const engine::Ref<game::Drag>& item, int index) override;
     void RunCoverStep(const kit::Step& step, int index) override;
+    void RunListStep(const kit::Step& step, int index) override;
 
 private:
     /// Item `index`'s step callback.
@@ -141,6 +147,7 @@ private:
     int stepIndex_ = 0;
     engine::Ref<engine::SpriteRenderer> cover_;
     std::vector<engine::Ref<engine::SpriteRenderer>> covers_;
+    std::vector<engine::Ref<engine::SceneObject>> listed_;
 };
 
 namespace kit {

@@ -125,6 +125,20 @@ enum class Op : std::uint8_t {
     DisableItem,
     /// Run the next `count` steps only when the run is for item `a`.
     IfItem,
+    /// Run the next `count` steps only when animation `a` of `Skeleton_0` is current.
+    IfCurrent,
+    /// `Skeleton_0` plays at `delay` seconds' worth of speed (2: double speed).
+    TimeScale,
+    /// Every other item's collider off, on again after `delay`.
+    Lock,
+    /// Then next, looped when `b` is set; the next `count` steps run when that switch happens.
+    NextThen,
+    /// Item `a`'s object switched on.
+    ShowItem,
+    /// Element i of the row's object list switched on, i being the step's item.
+    ShowListed,
+    /// Every element of the row's object list switched off.
+    HideListed,
 };
 
 /// One step of a row.
@@ -140,7 +154,7 @@ struct Step {
 /// The steps of a row's cell, in order.
 class Steps {
 public:
-    static constexpr int kMax = 12;
+    static constexpr int kMax = 16;
 
     constexpr Steps() = default;
     constexpr Steps(std::initializer_list<Step> steps) {
@@ -272,6 +286,29 @@ constexpr Step HideItem(int index) {
 constexpr Step DisableItem(int index) {
     return {Op::DisableItem, index};
 }
+
+/// cur=k: the next `steps` steps run only while animation `index` is current.
+constexpr Step IfCurrent(int index, int steps) {
+    return {.op = Op::IfCurrent, .a = index, .count = steps};
+}
+/// `Skeleton_0` at `scale` times its normal speed.
+constexpr Step Speed(float scale) {
+    return {.op = Op::TimeScale, .delay = Sec(scale)};
+}
+/// The other items' colliders off for `seconds`.
+constexpr Step Lock(float seconds) {
+    return {.op = Op::Lock, .delay = Sec(seconds)};
+}
+/// Then next (looping as `loop` says); the next `steps` steps run when it switches.
+constexpr Step NextThen(Loop loop, int steps) {
+    return {.op = Op::NextThen, .b = loop == Loop::Yes ? 1 : 0, .count = steps};
+}
+/// Show m, m being item `index`.
+constexpr Step ShowItem(int index) {
+    return {Op::ShowItem, index};
+}
+inline constexpr Step ShowListed{Op::ShowListed};
+inline constexpr Step HideListed{Op::HideListed};
 
 /// Show x, x being the row's scene object `index`.
 constexpr Step ShowObject(int index) {

@@ -5,7 +5,7 @@
 #include "game/core/ui/UIManager.h"
 #include "game/levels/complete/NextLevelPanel.h"
 #include "game/levels/hints/HintBase.h"
-#include "tests/game/levels/scripts/ShippedLevelFixture.h"
+#include "tests/game/levels/scripts/counted/CountedLevelFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,22 +16,6 @@ namespace counted_levels_test {
 
 using engine::Vector2;
 using testing_support::TableDelay;
-
-struct CountedCase {
-    const char* className;
-    TableDelay delay;
-    /// The animation current when the next-level panel appears.
-    int finalAnimation;
-    /// The items, by index in `Mechanics`, in the order they are placed.
-    std::vector<int> order;
-};
-
-TableDelay D(int index) {
-    return {{index}};
-}
-TableDelay Sec(float seconds) {
-    return {{}, seconds};
-}
 
 // Transcribed from the level tables, independently of the scripts and the manifest.
 const std::vector<CountedCase> kCountedLevels = {
@@ -91,43 +75,6 @@ const std::vector<CountedCase> kCountedLevels = {
     {"Level_350", D(1), 1, {3, 0, 2, 1}},
 };
 
-/// A shipped counted level and its items.
-class CountedLevelTest : public testing_support::ShippedLevelTest {
-protected:
-    bool Play(const std::string& className) {
-        const std::string main = "Level_";
-        return ShippedLevelTest::Play(
-            className.starts_with(main) ? "LV_" + className.substr(main.size()) : className);
-    }
-    engine::Ref<engine::SceneObject> Item(std::size_t index) const {
-        return Mechanic(index)->GetSceneObject();
-    }
-    /// Item `index` picked where it stands, carried through the points of hint `index` and
-    /// released at its end.
-    void Carry(std::size_t index) {
-        Press(PositionOf(Mechanic(index)));
-        for (const auto& point : level->LevelHint->Hints.at(index)->Locations) {
-            MoveTo(point->Position().XY());
-        }
-        Release(HintEnd(index));
-    }
-    /// Item `index` carried to the end of hint `onto` and released there.
-    void CarryOnto(std::size_t index, std::size_t onto) {
-        Drag(PositionOf(Mechanic(index)), HintEnd(onto));
-        Release(HintEnd(onto));
-    }
-    bool PanelShown() { return Root().UiManager->NextLevelPanel->IsShown(); }
-    bool RunUntilPanel(float limit) {
-        for (float passed = 0.f; passed < limit; passed += kPointerStepSeconds) {
-            if (PanelShown()) return true;
-            RunFor(kPointerStepSeconds);
-        }
-        return PanelShown();
-    }
-};
-
-class CountedLevel : public CountedLevelTest, public ::testing::WithParamInterface<CountedCase> {};
-
 TEST_P(CountedLevel, PlacingEveryItemCompletesItOnceWithItsRowsDelayAndEndsOnItsAnimation) {
     const auto& row = GetParam();
     ASSERT_TRUE(Play(row.className));
@@ -139,8 +86,10 @@ TEST_P(CountedLevel, PlacingEveryItemCompletesItOnceWithItsRowsDelayAndEndsOnIts
         EXPECT_EQ(completions, 0);
         Carry(static_cast<std::size_t>(item));
         RunFor(0.1f);
-        EXPECT_FALSE(Item(static_cast<std::size_t>(item))->ActiveSelf())
-            << "a placed item is hidden";
+        if (!row.kept) {
+            EXPECT_FALSE(Item(static_cast<std::size_t>(item))->ActiveSelf())
+                << "a placed item is hidden";
+        }
         RunFor(1.2f);
     }
     ExpectOneCompletionAfter(row.delay);
@@ -150,13 +99,7 @@ TEST_P(CountedLevel, PlacingEveryItemCompletesItOnceWithItsRowsDelayAndEndsOnIts
     EXPECT_EQ(completions, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, CountedLevel, ::testing::ValuesIn(kCountedLevels),
-                         [](const auto& row) {
-                             std::string name = row.param.className;
-                             for (const int item : row.param.order)
-                                 name += "_" + std::to_string(item);
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Rows, CountedLevel, ::testing::ValuesIn(kCountedLevels), CaseName);
 
 TEST_F(CountedLevelTest, ASequentialLevelRefusesALaterItemBeforeItsTurn) {
     ASSERT_TRUE(Play("Level_341"));
@@ -182,9 +125,7 @@ TEST_F(CountedLevelTest, Level116sSecondTouchCancelsTheFirstStepsPendingSwitch) 
     RunFor(0.1f);
     ASSERT_EQ(CurrentAnimation(), 1);
     // The second item held on its target restarts the one timer with its own report.
-    Press(PositionOf(Mechanic(1)));
-    for (const auto& point : level->LevelHint->Hints.at(1)->Locations)
-        MoveTo(point->Position().XY());
+    Hold(1);
     for (float passed = 0.f; passed < Duration(1) + 0.5f; passed += kPointerStepSeconds) {
         EXPECT_NE(CurrentAnimation(), 2) << "at " << passed << " s";
         RunFor(kPointerStepSeconds);
@@ -228,9 +169,7 @@ TEST_F(CountedLevelTest, ADropReportedOnReleaseAndByTheTimerCountsOnce) {
 
 TEST_F(CountedLevelTest, AnItemHeldOverItsTargetCountsOneSecondAfterTheTouch) {
     ASSERT_TRUE(Play("Level_343"));
-    Press(PositionOf(Mechanic(2)));
-    for (const auto& point : level->LevelHint->Hints.at(2)->Locations)
-        MoveTo(point->Position().XY());
+    Hold(2);
     RunFor(0.8f);
     EXPECT_EQ(level->CounterCurrentLevel, 0);
     RunFor(0.4f);
