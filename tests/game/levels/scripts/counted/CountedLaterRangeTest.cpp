@@ -51,6 +51,15 @@ const std::vector<CountedCase> kLaterCountedLevels = {
     {"Level_450", Sec(1), 2, {1, 2, 0}},
     {"Level_451", D(3), 4, {1, 0}},
     {"Level_458", Sec(2), 1, {0, 1}, true},
+    {"Level_501", D(1), 4, {0, 1}},
+    {"Level_501", D(1), 4, {1, 0}},
+    {"Level_502", D(1), 1, {3, 1, 0, 2}},
+    {"Level_505", D(1), 1, {0, 1, 2, 3}},
+    {"Level_509", D(3), 3, {0, 1}},
+    // The picture is swapped for a second one; `Skeleton_0` never leaves its opening.
+    {"Level_596", Sec(2), 0, {0}},
+    {"Level_78", D(3), 5, {0, 1, 2}},
+    {"Level_82", Sec(2), 2, {0, 1}},
 };
 
 INSTANTIATE_TEST_SUITE_P(LaterRows, CountedLevel, ::testing::ValuesIn(kLaterCountedLevels),
@@ -232,6 +241,74 @@ TEST_F(CountedLevelTest, Level458KeepsTheFirstItemAtItsRestingPlaceUntilTheSecon
     RunFor(0.1f);
     EXPECT_FALSE(Item(0)->ActiveSelf());
     EXPECT_FALSE(Item(1)->ActiveSelf());
+}
+
+TEST_F(CountedLevelTest, Level501sSecondItemDroppedFirstChainsTheOpeningOn) {
+    ASSERT_TRUE(Play("Level_501"));
+    Carry(1);
+    RunFor(0.1f);
+    EXPECT_TRUE(Object("Art/targetSprites_1")->ActiveSelf());
+    EXPECT_EQ(CurrentAnimation(), 0);
+    RunFor(Duration(0));
+    EXPECT_EQ(CurrentAnimation(), 1);
+    Carry(0);
+    RunFor(0.1f);
+    EXPECT_EQ(CurrentAnimation(), 4);
+    EXPECT_FALSE(Object("Art/targetSprites_0")->ActiveSelf()) << "the success hides them all";
+    EXPECT_FALSE(Object("Art/targetSprites_1")->ActiveSelf());
+}
+
+TEST_F(CountedLevelTest, Level509sDecoyShowsTheCrossAndTheSecondItemWaitsForTheAnimation) {
+    ASSERT_TRUE(Play("Level_509"));
+    const auto decoy = Object("Mechanics/Decoy_1");
+    Drag(PositionOf(decoy->GetTransform()), HintEnd(0));
+    EXPECT_TRUE(CrossShown());
+    Release(HintEnd(0));
+    RunFor(0.5f);
+    EXPECT_FALSE(CrossShown());
+
+    EXPECT_FALSE(Item(1)->ActiveSelf());
+    Carry(0);
+    RunFor(Duration(1) - 0.2f);
+    EXPECT_FALSE(Item(1)->ActiveSelf()) << "animation 1 still plays";
+    RunFor(0.3f);
+    EXPECT_TRUE(Item(1)->ActiveSelf());
+    EXPECT_EQ(CurrentAnimation(), 2);
+    EXPECT_EQ(level->CounterCurrentLevel, 0) << "neither step counts";
+}
+
+TEST_F(CountedLevelTest, Level78sNextItemTouchedEarlyCancelsTheLoopedFollowUp) {
+    ASSERT_TRUE(Play("Level_78"));
+    Carry(0);
+    RunFor(0.1f);
+    ASSERT_EQ(CurrentAnimation(), 1);
+    // Item 1 held over its target restarts the one timer with its own report.
+    Hold(1);
+    for (float passed = 0.f; passed < 0.9f; passed += kPointerStepSeconds) {
+        EXPECT_EQ(CurrentAnimation(), 1) << "at " << passed << " s";
+        RunFor(kPointerStepSeconds);
+    }
+    RunFor(0.3f);
+    EXPECT_EQ(CurrentAnimation(), 3) << "the held item's report ran step 1";
+    EXPECT_EQ(level->CounterCurrentLevel, 2);
+}
+
+TEST_F(CountedLevelTest, Level78sFirstStepLoopsOnAfterItsAnimation) {
+    ASSERT_TRUE(Play("Level_78"));
+    Carry(0);
+    RunFor(Duration(1) + 0.1f);
+    EXPECT_EQ(CurrentAnimation(), 2);
+}
+
+TEST_F(CountedLevelTest, Level596sDropSwapsTheWholePicture) {
+    ASSERT_TRUE(Play("Level_596"));
+    const auto second = Object("Art/skeleton2");
+    EXPECT_FALSE(second->ActiveSelf());
+    Carry(0);
+    RunFor(0.1f);
+    EXPECT_TRUE(second->ActiveSelf());
+    EXPECT_FALSE(level->Skeleton_0->GetSceneObject()->ActiveSelf());
+    EXPECT_FALSE(Item(0)->ActiveSelf());
 }
 
 } // namespace counted_levels_test
