@@ -1,5 +1,6 @@
 // Sandbox drag level SB_2: the picture is hidden from the first frames; one item dropped on
 // its target hides itself, shows the picture, fades the sprites away and completes after 2 s.
+#include "engine/routine/Routine.h"
 #include "engine/routine/Waits.h"
 #include "engine/sprites/SpriteRenderer.h"
 #include "engine/tween/Tween.h"

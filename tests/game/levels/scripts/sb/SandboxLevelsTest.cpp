@@ -8,7 +8,7 @@
 #include "game/core/tools/SkeletonTools.h"
 #include "game/levels/scripts/common/RoadsLevel.h"
 #include "game/levels/scripts/common/SilhouetteLevel.h"
-#include "tests/game/levels/scripts/ShippedLevelFixture.h"
+#include "tests/game/levels/scripts/sb/SandboxLevelFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -27,20 +27,6 @@ using testing_support::Dr;
 using testing_support::Move;
 using testing_support::T;
 using testing_support::Tr;
-
-struct SandboxRow {
-    const char* name;
-    std::vector<Move> moves;
-    TableDelay delay;
-    /// Current when the next-level panel appears.
-    int animation;
-    /// Clips played by then (the assets give cue k clip k, except where a row says).
-    Cues cues;
-};
-
-void PrintTo(const SandboxRow& row, std::ostream* out) {
-    *out << row.name;
-}
 
 // Transcribed from the level tables, not from the scripts or the manifests.
 const std::vector<SandboxRow> kSandboxLevels = {
@@ -73,17 +59,6 @@ const std::vector<SandboxRow> kSandboxLevels = {
     // Rotating roads: the asset starts them at 90, 180, 0 and 270 degrees.
     {"SB_13", {T(0), T(1), T(1), T(3), T(3), T(3)}, {{}, 4.f}, 1, {}},
     {"SB_19", {T(0), T(1), T(1), T(3), T(3), T(3)}, {{}, 4.f}, 2, {}},
-};
-
-class SandboxLevel : public testing_support::ShippedLevelTest,
-                     public ::testing::WithParamInterface<SandboxRow> {
-protected:
-    /// Between two moves: past the game-wide debounce, the locks and the scenes.
-    static constexpr float kBetweenMoves = 2.1f;
-    /// The longest a level may take from its last move to its completion call.
-    static constexpr float kCompletionWithin = 6.f;
-    /// The next-level panel shows this long after the completion's delay.
-    static constexpr float kPanelAfterDelay = 0.75f;
 };
 
 TEST_P(SandboxLevel, ItsMovesCompleteItOnceWithItsRowsDelayAndFinalAnimation) {
