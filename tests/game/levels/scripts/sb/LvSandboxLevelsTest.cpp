@@ -1,6 +1,7 @@
 // The LV levels built on the sandbox templates, on their shipped assets: their table rows and
 // what each adds to its template (the puzzle pictures of the silhouette fills, the single drop
 // that switches the picture instead of showing it).
+#include "engine/audio/AudioRecorder.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/skeleton/Skeleton.h"
@@ -166,6 +167,92 @@ TEST_F(LvSilhouette, Lv363StartsItsCuesAtTheDrop) {
     EXPECT_TRUE(CuesRequested().empty()) << "each cue waits its own frames from the drop";
     RunFor(0.5f);
     EXPECT_EQ(CuesRequested(), (testing_support::Cues{0, 1}));
+}
+
+} // namespace SandboxLevelsTest
+
+namespace SandboxLevelsTest {
+
+/// LV_328 or LV_390: the machine object shown only while it runs, the tool's still picture
+/// otherwise.
+struct LvShavingCase {
+    const char* name;
+    const char* stillPicture;
+    /// The sprite the finish fades, and the one it leaves.
+    const char* faded;
+    int finishAnimation;
+};
+
+class LvShaving : public ShavingTool, public ::testing::WithParamInterface<LvShavingCase> {
+protected:
+    void SetUp() override {
+        ShavingTool::SetUp();
+        Start(GetParam().name);
+    }
+    engine::Ref<engine::SceneObject> Still() const {
+        return level->GetTransform()->Find(std::string("Art/") + GetParam().stillPicture)
+            ->GetSceneObject();
+    }
+};
+
+TEST_P(LvShaving, OnAZoneTheMachineShowsAndTheStillPictureGoesOffItTheySwapBack) {
+    EXPECT_FALSE(MachineObject()->ActiveSelf());
+    EXPECT_TRUE(Still()->ActiveSelf());
+    PartTo(Zone(0));
+    EXPECT_TRUE(MachineObject()->ActiveSelf());
+    EXPECT_FALSE(Still()->ActiveSelf());
+    EXPECT_EQ(Machine(), 0) << "the machine's animations are not switched";
+    RunFor(0.55f);
+    EXPECT_EQ(Masks(), 5);
+    PartTo(kOff);
+    EXPECT_FALSE(MachineObject()->ActiveSelf());
+    EXPECT_TRUE(Still()->ActiveSelf());
+}
+
+TEST_P(LvShaving, FinishesTwoSecondsAfterTheFirstQualifyingMaskWithItsOwnAnimation) {
+    StrokeThroughEveryZone();
+    ReleaseAndExpectTheFinish();
+    if (HasFatalFailure()) return;
+    EXPECT_FALSE(tool->GetSceneObject()->ActiveSelf());
+    EXPECT_EQ(CurrentAnimation(), GetParam().finishAnimation);
+    RunFor(1.f);
+    const auto faded = level->GetTransform()->Find(std::string("Art/") + GetParam().faded);
+    EXPECT_EQ(faded->GetSceneObject()->GetComponent<engine::SpriteRenderer>()->GetColor().a, 0.f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LvShaving,
+                         ::testing::Values(LvShavingCase{"LV_328", "shovel", "Leg", 2},
+                                           LvShavingCase{"LV_390", "machineSprite", "Hair", 3}),
+                         [](const auto& c) { return std::string(c.param.name); });
+
+using LvShavingSound = ShavingTool;
+
+TEST_F(LvShavingSound, Lv328sMachineMakesNoSoundOfItsOwn) {
+    Start("LV_328");
+    PartTo(Zone(0));
+    RunFor(4.5f);
+    EXPECT_TRUE(
+        engine::AudioRecorder::Current().PlaysOf("Audios/Levels/ShavingMachine").empty());
+}
+
+TEST_F(LvShavingSound, Lv390PlaysTheMachineClipOnEntryAndEveryTwoSecondsButNeverCueZero) {
+    Start("LV_390");
+    const auto machine = [] {
+        return engine::AudioRecorder::Current().PlaysOf("Audios/Levels/ShavingMachine").size();
+    };
+    PartTo(Zone(0));
+    EXPECT_EQ(machine(), 1u) << "at once";
+    RunFor(1.9f);
+    EXPECT_EQ(machine(), 1u);
+    RunFor(0.2f);
+    EXPECT_EQ(machine(), 2u);
+    RunFor(2.f);
+    EXPECT_EQ(machine(), 3u);
+    // Cue 0 of the asset is clip 0: asked for at each entry, cut by the machine's restart.
+    PartTo(kOff);
+    PartTo(Zone(1));
+    RunFor(1.f);
+    EXPECT_TRUE(engine::AudioRecorder::Current().PlaysOf("Audios/Levels/Pop").empty());
 }
 
 } // namespace SandboxLevelsTest

@@ -192,40 +192,13 @@ TEST_F(SandboxEdge, Sb1LaterItemsWaitForTheStepBefore) {
     EXPECT_EQ(completions, 0);
 }
 
-/// SB_9 with the tool held by the finger: its cutting part is moved into zones by hand.
-class Shaving : public testing_support::ShippedLevelTest {
+/// SB_9 with the tool held by the finger.
+class Shaving : public ShavingTool {
 protected:
     void SetUp() override {
-        ShippedLevelTest::SetUp();
-        ASSERT_TRUE(Play("SB_9"));
-        tool = Mechanic(0);
-        const auto start = PositionOf(tool);
-        Press(start);
-        Frame();
-        lift = tool->GetTransform()->GetChild(0)->Position().XY() - start;
+        ShavingTool::SetUp();
+        Start("SB_9");
     }
-    /// The finger moved so that the tool's cutting part stands at `world`.
-    void PartTo(engine::Vector2 world) { MoveTo(world - lift); }
-    engine::Vector2 Zone(int k) const {
-        return level->PassiveTriggers.at(k)->GetTransform()->Position().XY();
-    }
-    int Masks() const {
-        int masks = 0;
-        const auto under = level->mechanics->GetTransform();
-        for (int i = 0; i < under->ChildCount(); ++i)
-            masks += under->GetChild(i)->GetSceneObject()->Name() == "HairMask" ? 1 : 0;
-        return masks;
-    }
-    int Machine() const {
-        const auto machine = level->GetTransform()->Find("Art/ShavingMachine");
-        return game::SkeletonTools::GetCurrentAnimationIndex(
-            machine->GetSceneObject()->GetComponent<engine::Skeleton>());
-    }
-    /// Between zones: touching nothing.
-    static constexpr engine::Vector2 kOff{0, 300};
-
-    engine::Ref<engine::Component> tool;
-    engine::Vector2 lift;
 };
 
 TEST_F(Shaving, MasksEveryTenthOfASecondOnAZoneAndTheMachineRunsOnlyThere) {
@@ -268,19 +241,12 @@ TEST_F(Shaving, TheLastZonesEntryMaskComesFirstAndTheFinishTwoSecondsAfterTheNex
 }
 
 TEST_F(Shaving, AStrokeThroughEveryZoneFinishesTwoSecondsAfterItsFirstQualifyingMask) {
-    for (int k = 0; k < 4; ++k) {
-        PartTo(Zone(k));
-        RunFor(0.2f);
-    }
+    StrokeThroughEveryZone();
     // Zone 3 entered at its mask of entry; the mask 0.1 s later qualified.
     const int masks = Masks();
     EXPECT_GE(masks, 8);
-    Release(Zone(3) - lift);
-    RunFor(1.6f);
-    EXPECT_EQ(completions, 0);
-    RunFor(0.3f);
-    ASSERT_EQ(completions, 1);
-    EXPECT_NEAR(delays.front(), 1.f, 1e-4f);
+    ReleaseAndExpectTheFinish();
+    if (HasFatalFailure()) return;
     EXPECT_EQ(Masks(), masks) << "masks stay until the level is released";
     // A later entry changes nothing: the tool is gone and the level complete.
     RunFor(1.f);
