@@ -1,8 +1,11 @@
 // The counted-drag levels of the later range on their shipped assets: each solved in a given
 // order completes once with its row's delay and ends on its row's animation; the levels that
 // order, lock, chain or swap their steps in their own way.
+#include "engine/audio/AudioRecorder.h"
 #include "engine/object/Transform.h"
 #include "engine/skeleton/Skeleton.h"
+#include "game/core/audio/AudioDepot.h"
+#include "game/core/audio/AudioManager.h"
 #include "tests/game/levels/scripts/counted/CountedLevelFixture.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +109,21 @@ TEST_F(CountedLevelTest, Level46ShowsTheSecondTargetOnlyAfterTheFirstStep) {
     EXPECT_TRUE(second->ActiveSelf());
     EXPECT_FALSE(level->PassiveTriggers.at(0)->GetSceneObject()->ActiveSelf());
     EXPECT_EQ(CurrentAnimation(), 1);
+}
+
+TEST_F(CountedLevelTest, Level418PlaysEveryCueAgainAtEveryStep) {
+    ASSERT_TRUE(Play("Level_418"));
+    // The level's one cue plays a shipped clip, so that each of its plays is recorded.
+    Root().AudioManager->AudioDepot->LevelAudioNames = {"Pop"};
+    const auto plays = [] {
+        return engine::AudioRecorder::Current().PlaysOf("Audios/Levels/Pop").size();
+    };
+    for (std::size_t step = 0; step < 3; ++step) {
+        SCOPED_TRACE(step);
+        Carry(step);
+        RunFor(1.3f);
+        EXPECT_EQ(plays(), step + 1);
+    }
 }
 
 TEST_F(CountedLevelTest, Level425sFollowUpsPlayWhileTheFirstAnimationLasts) {
@@ -275,6 +293,19 @@ TEST_F(CountedLevelTest, Level509sDecoyShowsTheCrossAndTheSecondItemWaitsForTheA
     EXPECT_TRUE(Item(1)->ActiveSelf());
     EXPECT_EQ(CurrentAnimation(), 2);
     EXPECT_EQ(level->CounterCurrentLevel, 0) << "neither step counts";
+}
+
+TEST_F(CountedLevelTest, Level509CompletesThroughItsSecondStepWithoutTheCountersCues) {
+    ASSERT_TRUE(PlayNamingCueClips("LV_509"));
+    Carry(0);
+    RunFor(Duration(1) + 0.1f);
+    Carry(1);
+    RunFor(0.1f);
+    ASSERT_EQ(completions, 1);
+    EXPECT_NEAR(delays.front(), Duration(3), 1e-4f);
+    RunFor(Duration(3) + 2.5f);
+    EXPECT_TRUE(CuesRequested().empty()) << "the counter's action, which plays them, never runs";
+    EXPECT_EQ(completions, 1);
 }
 
 TEST_F(CountedLevelTest, Level78sNextItemTouchedEarlyCancelsTheLoopedFollowUp) {
