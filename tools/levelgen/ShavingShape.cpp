@@ -32,9 +32,8 @@ void Build(const Json& row, LevelTree& tree) {
         tree.AddObject(item, {{"name", "CutOut"}, {"position", LevelTree::Vec(kCutOut)}});
     tree.ScriptFields()["Drag_0"] = LevelTree::Ref(tool);
     tree.ScriptFields()["CutOutLoc"] = LevelTree::Ref(cutOut);
-    tree.ScriptFields()["ShavingMachine"] =
-        LevelTree::Ref(tree.AddSkeleton("ShavingMachine", row.at("machine"), "Art",
-                                        row.value("machineHidden", false)));
+    tree.ScriptFields()["ShavingMachine"] = LevelTree::Ref(tree.AddSkeleton(
+        "ShavingMachine", row.at("machine"), "Art", row.value("machineHidden", false)));
     tree.ScriptFields()["HairMask"] = LevelTree::Ref(
         tree.AddObject("Art", {{"name", "HairMask"},
                                {"active", false},

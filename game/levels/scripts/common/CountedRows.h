@@ -16,8 +16,9 @@ constexpr Steps Join(const Steps& first, const Steps& second) {
 /// The plain sequential step of item `item` of `items`: its switch to animation `item` + 1,
 /// then `extra`, counted, hidden, the next item's collider on, its hint killed, the button.
 constexpr Steps SequentialStep(int item, int items, const Steps& extra = {}) {
-    const Steps done = item + 1 < items ? Steps{Inc, Check, Hide, ColliderOn(item + 1), Kill, HintBtn}
-                                        : Steps{Inc, Check, Hide, Kill, HintBtn};
+    const Steps done = item + 1 < items
+                           ? Steps{Inc, Check, Hide, ColliderOn(item + 1), Kill, HintBtn}
+                           : Steps{Inc, Check, Hide, Kill, HintBtn};
     return Join(Join({Guard, Sw(item + 1)}, extra), done);
 }
 
@@ -28,7 +29,8 @@ constexpr CountedRow SequentialRow(int items, const Steps& final, const Steps& o
     Steps closed;
     for (int i = 1; i < items; ++i) closed = Join(closed, {ColliderOff(i)});
     row.setup = Join(closed, opening);
-    for (int i = 0; i < items; ++i) row.steps[static_cast<std::size_t>(i)] = SequentialStep(i, items);
+    for (int i = 0; i < items; ++i)
+        row.steps[static_cast<std::size_t>(i)] = SequentialStep(i, items);
     return row;
 }
 

@@ -17,8 +17,7 @@
 
 namespace game {
 
-void ShavingFields::Wire(const engine::Ref<game::GameManager>& gameManager,
-                         const ShavingRow& row) {
+void ShavingFields::Wire(const engine::Ref<game::GameManager>& gameManager, const ShavingRow& row) {
     Drag_0->InitializeForMechanic(gameManager);
     // The tool's touch drag is the one on its own object.
     if (!Drag_0->dragComponent) Drag_0->dragComponent = Drag_0->GetComponent<engine::TouchDrag>();

@@ -71,8 +71,8 @@ private:
 };
 
 /// The silhouette-fill family: pieces dragged onto their own places in any order, each
-/// counted; the row's counter-th placement finishes. `Self` declares `static constexpr SilhouetteRow
-/// kRow`.
+/// counted; the row's counter-th placement finishes. `Self` declares `static constexpr
+/// SilhouetteRow kRow`.
 template <class Self> class SilhouetteLevel : public SilhouetteFields {
 public:
     static LevelScriptNeeds Needs(int pieces) {

@@ -1,4 +1,5 @@
-// Single-drop level LV_236: one item dropped on its target switches the picture to its success, fades the sprites away and completes after 1 s.
+// Single-drop level LV_236: one item dropped on its target switches the picture to its success,
+// fades the sprites away and completes after 1 s.
 #include "game/levels/scripts/common/SingleDropFadeLevel.h"
 
 namespace game {

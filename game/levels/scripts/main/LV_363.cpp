@@ -1,4 +1,5 @@
-// Single-drop level LV_363: one item dropped on its target switches the picture to its success, fades the sprites away, plays every cue and completes after 1 s.
+// Single-drop level LV_363: one item dropped on its target switches the picture to its success,
+// fades the sprites away, plays every cue and completes after 1 s.
 #include "game/levels/scripts/common/SingleDropFadeLevel.h"
 
 namespace game {

@@ -5,7 +5,8 @@ namespace game {
 
 class Level_402 final : public CountedDragLevel<Level_402> {
 public:
-    static constexpr CountedRow kRow = kit::TargetHandOverRow({kit::AllCues, kit::Done(kit::Sec(1))});
+    static constexpr CountedRow kRow =
+        kit::TargetHandOverRow({kit::AllCues, kit::Done(kit::Sec(1))});
 };
 
 QUIMBLY_REGISTER_LEVEL(Level_402, (Level_402::Needs()));

@@ -5,7 +5,8 @@ namespace game {
 
 class Level_403 final : public CountedDragLevel<Level_403> {
 public:
-    static constexpr CountedRow kRow = kit::TargetHandOverRow({kit::AllCues, kit::Done(kit::Sec(1))});
+    static constexpr CountedRow kRow =
+        kit::TargetHandOverRow({kit::AllCues, kit::Done(kit::Sec(1))});
 };
 
 QUIMBLY_REGISTER_LEVEL(Level_403, (Level_403::Needs()));

@@ -1,4 +1,5 @@
-// Counted-drag level Level_416: three items in turn handing the target over; the success lasts the last animation.
+// Counted-drag level Level_416: three items in turn handing the target over; the success lasts the
+// last animation.
 #include "game/levels/scripts/common/CountedDragLevel.h"
 
 namespace game {

@@ -5,7 +5,8 @@ namespace game {
 
 class Level_417 final : public CountedDragLevel<Level_417> {
 public:
-    static constexpr CountedRow kRow = kit::SequentialRow(3, {kit::AllCues, kit::Done(kit::Sec(2))});
+    static constexpr CountedRow kRow =
+        kit::SequentialRow(3, {kit::AllCues, kit::Done(kit::Sec(2))});
 };
 
 QUIMBLY_REGISTER_LEVEL(Level_417, (Level_417::Needs()));

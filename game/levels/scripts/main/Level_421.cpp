@@ -5,7 +5,8 @@ namespace game {
 
 class Level_421 final : public CountedDragLevel<Level_421> {
 public:
-    static constexpr CountedRow kRow = kit::SequentialRow(3, {kit::A(1), kit::A(2), kit::Done(kit::Sec(2))}, {kit::A(0)});
+    static constexpr CountedRow kRow =
+        kit::SequentialRow(3, {kit::A(1), kit::A(2), kit::Done(kit::Sec(2))}, {kit::A(0)});
 };
 
 QUIMBLY_REGISTER_LEVEL(Level_421, (Level_421::Needs()));

@@ -5,7 +5,8 @@ namespace game {
 
 class Level_424 final : public CountedDragLevel<Level_424> {
 public:
-    static constexpr CountedRow kRow = kit::SequentialRow(3, {kit::AllCues, kit::Done(kit::Sec(1))});
+    static constexpr CountedRow kRow =
+        kit::SequentialRow(3, {kit::AllCues, kit::Done(kit::Sec(1))});
 };
 
 QUIMBLY_REGISTER_LEVEL(Level_424, (Level_424::Needs()));

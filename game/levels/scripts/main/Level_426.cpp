@@ -5,7 +5,8 @@ namespace game {
 
 class Level_426 final : public CountedDragLevel<Level_426> {
 public:
-    static constexpr CountedRow kRow = kit::SequentialRow(2, {kit::AllCues, kit::Done(kit::Sec(4.3f))});
+    static constexpr CountedRow kRow =
+        kit::SequentialRow(2, {kit::AllCues, kit::Done(kit::Sec(4.3f))});
 };
 
 QUIMBLY_REGISTER_LEVEL(Level_426, (Level_426::Needs()));

@@ -7,11 +7,18 @@ namespace game {
 
 class Level_446 final : public CountedDragLevel<Level_446> {
 public:
-    static constexpr CountedRow kRow{.items = 3, .slots = 3, .itemSlots = kit::kNoSlots, .counter = 3, .setup = {kit::AllCues},
-      .steps = {kit::Steps{kit::Guard, kit::Inc, kit::Check, kit::Off, kit::Routine, kit::Kill, kit::HintBtn},
-                kit::Steps{kit::Guard, kit::Inc, kit::Check, kit::Off, kit::Routine, kit::Kill, kit::HintBtn},
-                kit::Steps{kit::Guard, kit::Inc, kit::Check, kit::Off, kit::Routine, kit::Kill}},
-      .final = {kit::Done(kit::Sec(1))}};
+    static constexpr CountedRow kRow{
+        .items = 3,
+        .slots = 3,
+        .itemSlots = kit::kNoSlots,
+        .counter = 3,
+        .setup = {kit::AllCues},
+        .steps = {kit::Steps{kit::Guard, kit::Inc, kit::Check, kit::Off, kit::Routine, kit::Kill,
+                             kit::HintBtn},
+                  kit::Steps{kit::Guard, kit::Inc, kit::Check, kit::Off, kit::Routine, kit::Kill,
+                             kit::HintBtn},
+                  kit::Steps{kit::Guard, kit::Inc, kit::Check, kit::Off, kit::Routine, kit::Kill}},
+        .final = {kit::Done(kit::Sec(1))}};
 
     template <class Owner> static void DescribeFields(engine::FieldList<Owner>& fields) {
         CountedDragLevel::DescribeFields(fields);

@@ -5,10 +5,15 @@ namespace game {
 
 class Level_458 final : public CountedDragLevel<Level_458> {
 public:
-    static constexpr CountedRow kRow{.slots = 2, .counter = 2, .setup = {kit::ColliderOff(1)},
-      .steps = {kit::Steps{kit::Guard, kit::Own, kit::Inc, kit::Check, kit::Off, kit::ColliderOn(1), kit::Kill, kit::HintBtn},
-                kit::Steps{kit::Guard, kit::Sw(1), kit::Inc, kit::Check, kit::Hide, kit::HideItem(0), kit::Kill, kit::HintBtn}},
-      .final = {kit::AllCues, kit::Done(kit::Sec(2))}};
+    static constexpr CountedRow kRow{
+        .slots = 2,
+        .counter = 2,
+        .setup = {kit::ColliderOff(1)},
+        .steps = {kit::Steps{kit::Guard, kit::Own, kit::Inc, kit::Check, kit::Off,
+                             kit::ColliderOn(1), kit::Kill, kit::HintBtn},
+                  kit::Steps{kit::Guard, kit::Sw(1), kit::Inc, kit::Check, kit::Hide,
+                             kit::HideItem(0), kit::Kill, kit::HintBtn}},
+        .final = {kit::AllCues, kit::Done(kit::Sec(2))}};
 
     template <class Owner> static void DescribeFields(engine::FieldList<Owner>& fields) {
         CountedDragLevel::DescribeFields(fields);

@@ -5,9 +5,13 @@ namespace game {
 
 class Level_505 final : public CountedDragLevel<Level_505> {
 public:
-    static constexpr CountedRow kRow{.items = 4, .slots = 3, .itemSlots = kit::kNoSlots, .counter = 4, .each = kit::kListedDressUp,
-      .final = {kit::HideListed, kit::Sw(1), kit::Done(kit::D(1))},
-      .objectList = "targetSprites"};
+    static constexpr CountedRow kRow{.items = 4,
+                                     .slots = 3,
+                                     .itemSlots = kit::kNoSlots,
+                                     .counter = 4,
+                                     .each = kit::kListedDressUp,
+                                     .final = {kit::HideListed, kit::Sw(1), kit::Done(kit::D(1))},
+                                     .objectList = "targetSprites"};
 };
 
 QUIMBLY_REGISTER_LEVEL(Level_505, (Level_505::Needs()));

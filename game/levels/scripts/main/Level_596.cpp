@@ -5,8 +5,10 @@ namespace game {
 
 class Level_596 final : public CountedDragLevel<Level_596> {
 public:
-    static constexpr CountedRow kRow{.items = 1, .itemSlots = kit::kNoSlots,
-      .steps = {kit::Steps{kit::Guard, kit::Own, kit::Hide, kit::Done(kit::Sec(2))}}};
+    static constexpr CountedRow kRow{
+        .items = 1,
+        .itemSlots = kit::kNoSlots,
+        .steps = {kit::Steps{kit::Guard, kit::Own, kit::Hide, kit::Done(kit::Sec(2))}}};
 
     template <class Owner> static void DescribeFields(engine::FieldList<Owner>& fields) {
         CountedDragLevel::DescribeFields(fields);

@@ -68,8 +68,7 @@ const std::vector<CountedCase> kLaterCountedLevels = {
 INSTANTIATE_TEST_SUITE_P(LaterRows, CountedLevel, ::testing::ValuesIn(kLaterCountedLevels),
                          CaseName);
 
-class TargetHandOver : public CountedLevelTest,
-                       public ::testing::WithParamInterface<const char*> {
+class TargetHandOver : public CountedLevelTest, public ::testing::WithParamInterface<const char*> {
 protected:
     std::vector<bool> TargetsShown() {
         std::vector<bool> shown;

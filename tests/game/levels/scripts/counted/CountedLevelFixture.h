@@ -2,8 +2,8 @@
 
 // A shipped counted-drag or named-target level, played by carrying its items along their hints.
 #include "engine/object/Transform.h"
-#include "game/core/ui/panels/EtcPanel.h"
 #include "game/core/ui/UIManager.h"
+#include "game/core/ui/panels/EtcPanel.h"
 #include "game/levels/complete/NextLevelPanel.h"
 #include "game/levels/hints/HintBase.h"
 #include "tests/game/levels/scripts/ShippedLevelFixture.h"

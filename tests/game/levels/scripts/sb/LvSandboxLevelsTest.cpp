@@ -190,7 +190,8 @@ protected:
         Start(GetParam().name);
     }
     engine::Ref<engine::SceneObject> Still() const {
-        return level->GetTransform()->Find(std::string("Art/") + GetParam().stillPicture)
+        return level->GetTransform()
+            ->Find(std::string("Art/") + GetParam().stillPicture)
             ->GetSceneObject();
     }
 };
@@ -231,8 +232,7 @@ TEST_F(LvShavingSound, Lv328sMachineMakesNoSoundOfItsOwn) {
     Start("LV_328");
     PartTo(Zone(0));
     RunFor(4.5f);
-    EXPECT_TRUE(
-        engine::AudioRecorder::Current().PlaysOf("Audios/Levels/ShavingMachine").empty());
+    EXPECT_TRUE(engine::AudioRecorder::Current().PlaysOf("Audios/Levels/ShavingMachine").empty());
 }
 
 TEST_F(LvShavingSound, Lv390PlaysTheMachineClipOnEntryAndEveryTwoSecondsButNeverCueZero) {
