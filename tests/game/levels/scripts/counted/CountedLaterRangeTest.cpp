@@ -6,6 +6,7 @@
 #include "engine/skeleton/Skeleton.h"
 #include "game/core/audio/AudioDepot.h"
 #include "game/core/audio/AudioManager.h"
+#include "game/levels/hints/HintPanel.h"
 #include "tests/game/levels/scripts/counted/CountedLevelFixture.h"
 
 #include <gtest/gtest.h>
@@ -245,6 +246,20 @@ TEST_F(CountedLevelTest, Level446sItemsRestBelowTheirTargetsDisabled) {
     RunFor(1.5f);
     EXPECT_EQ(PositionOf(Mechanic(1)), rest) << "a placed item no longer moves";
     EXPECT_EQ(level->CounterCurrentLevel, 1);
+}
+
+TEST_F(CountedLevelTest, Level446sThirdItemLeavesTheHintButtonAsItsKillLeftIt) {
+    ASSERT_TRUE(Play("Level_446"));
+    const auto button = Ui().HintPanel->HintBtn->GetSceneObject();
+    button->SetActive(false);
+    Carry(2);
+    RunFor(0.1f);
+    ASSERT_EQ(level->CounterCurrentLevel, 1);
+    EXPECT_FALSE(button->ActiveSelf()) << "its step does not offer the button";
+    RunFor(1.2f);
+    Carry(0);
+    RunFor(0.1f);
+    EXPECT_TRUE(button->ActiveSelf()) << "the others' steps offer it while a hint is live";
 }
 
 TEST_F(CountedLevelTest, Level458KeepsTheFirstItemAtItsRestingPlaceUntilTheSecondStep) {
