@@ -5,7 +5,9 @@
 // The zones stand in a square with gaps between them, so that the tool leaves one zone before
 // it enters the next. Hair and leg are the row's "sprites" (the core binds them).
 //
-// Row members: "machine": the durations of the machine's animations (idle, running).
+// Row members: "machine": the durations of the machine's animations (idle, running);
+// "machineHidden": true: the machine's object starts switched off (the levels that show it only
+// while it runs).
 #include "tools/levelgen/LevelGen.h"
 
 #include <string>
@@ -30,8 +32,8 @@ void Build(const Json& row, LevelTree& tree) {
         tree.AddObject(item, {{"name", "CutOut"}, {"position", LevelTree::Vec(kCutOut)}});
     tree.ScriptFields()["Drag_0"] = LevelTree::Ref(tool);
     tree.ScriptFields()["CutOutLoc"] = LevelTree::Ref(cutOut);
-    tree.ScriptFields()["ShavingMachine"] =
-        LevelTree::Ref(tree.AddSkeleton("ShavingMachine", row.at("machine")));
+    tree.ScriptFields()["ShavingMachine"] = LevelTree::Ref(tree.AddSkeleton(
+        "ShavingMachine", row.at("machine"), "Art", row.value("machineHidden", false)));
     tree.ScriptFields()["HairMask"] = LevelTree::Ref(
         tree.AddObject("Art", {{"name", "HairMask"},
                                {"active", false},

@@ -25,7 +25,8 @@ public:
             .Add("UiAudioNames", &AudioDepot::UiAudioNames);
     }
 
-    /// Level clip names, loaded from "Audios/Levels/<name>".
+    /// Level clip names, loaded from "Audios/Levels/<name>"; an empty name is a position no
+    /// clip is assigned to, which plays nothing as a position past the end does.
     std::vector<std::string> LevelAudioNames;
     /// Interface clip names, loaded from "Audios/UI/<name>".
     std::vector<std::string> UiAudioNames;

@@ -127,7 +127,9 @@ const std::vector<std::string>& AudioManager::LevelNames() const {
 
 const std::string* AudioManager::NameAt(const std::vector<std::string>& names, int index,
                                         const char* folder) {
-    if (index >= 0 && index < static_cast<int>(names.size()))
+    // An empty name keeps a position free: no clip is assigned to it.
+    if (index >= 0 && index < static_cast<int>(names.size()) &&
+        !names[static_cast<std::size_t>(index)].empty())
         return &names[static_cast<std::size_t>(index)];
     engine::EngineLog::Error(std::string("AudioManager: no clip at index ") +
                              std::to_string(index) + " of " + folder + " (" +

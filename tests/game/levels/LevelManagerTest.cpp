@@ -209,7 +209,7 @@ TEST_F(LevelManagerTest, AnIndexPastTheListOrAnEmptyBackupListStillPlaysALevel) 
 }
 
 TEST_F(LevelManagerTest, AMissingLevelAssetLeavesThePreviousLevelInPlace) {
-    StartWithOrder({"LV_1", "LV_404"}, kBackup);
+    StartWithOrder({"LV_1", "LV_9404"}, kBackup);
     ASSERT_TRUE(RunUntilLevelPlays());
     const auto first = Levels().CurrentLevel;
     CompleteRunningLevel();
@@ -218,7 +218,7 @@ TEST_F(LevelManagerTest, AMissingLevelAssetLeavesThePreviousLevelInPlace) {
     RunFor(1.f);
     EXPECT_TRUE(Levels().CurrentLevel == first);
     EXPECT_TRUE(first) << "still alive";
-    EXPECT_EQ(Log().Count("Level asset 'Level_LV_404'"), 1);
+    EXPECT_EQ(Log().Count("Level asset 'Level_LV_9404'"), 1);
 }
 
 TEST_F(LevelManagerTest, ResetScreenReleasesTheLevelAndItsAsset) {

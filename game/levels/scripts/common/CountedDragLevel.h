@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/levels/scripts/common/CountedDragKitLevel.h"
+#include "game/levels/scripts/common/CountedRows.h"
 
 namespace game {
 

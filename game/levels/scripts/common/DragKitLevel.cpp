@@ -41,6 +41,7 @@ void AddStepNeeds(const Steps& steps, LevelScriptNeeds& needs) {
             addAnimation(step.a);
             break;
         case Op::Next:
+        case Op::NextThen:
             addAnimation(switchedTo + 1);
             break;
         case Op::Cue:
@@ -73,7 +74,14 @@ void DragKitLevel::WireDecoys(const engine::Ref<game::GameManager>& gameManager,
 }
 
 const engine::Ref<game::Drag>& DragKitLevel::DecoyAt(std::size_t index) const {
-    return index == 0 ? decoy0_ : decoy1_;
+    switch (index) {
+    case 0:
+        return decoy0_;
+    case 1:
+        return decoy1_;
+    default:
+        return decoy2_;
+    }
 }
 
 void DragKitLevel::ShowSign(kit::Sign sign, bool on) {
@@ -150,6 +158,18 @@ void DragKitLevel::Run(const kit::Steps& steps, const engine::Ref<game::Drag>& i
         case kit::Op::IfTarget:
             if (!touched || touched->GetSceneObject()->Name() != step.text) skip = step.count;
             continue;
+        case kit::Op::IfCurrent:
+            if (SkeletonTools::GetCurrentAnimationIndex(Skeleton_0) != step.a) skip = step.count;
+            continue;
+        case kit::Op::NextThen: {
+            const auto rest = static_cast<int>(steps.end() - &step) - 1;
+            skip = std::min(step.count, rest);
+            SkeletonTools::CheckCompletionAndSwitchNext(
+                Skeleton_0, step.b != 0,
+                WeakAction(*this, [then = kit::Steps(&step + 1, skip), item,
+                                   index](DragKitLevel& self) { self.Run(then, item, index); }));
+            continue;
+        }
         case kit::Op::Later: {
             const auto rest = static_cast<int>(steps.end() - &step) - 1;
             skip = std::min(step.count, rest);
@@ -173,7 +193,23 @@ void DragKitLevel::RunStep(const kit::Step& step, const engine::Ref<game::Drag>&
     case kit::Op::IfCount:
     case kit::Op::IfItem:
     case kit::Op::IfTarget:
+    case kit::Op::IfCurrent:
+    case kit::Op::NextThen:
     case kit::Op::Later:
+        break;
+    case kit::Op::TimeScale:
+        if (Skeleton_0) Skeleton_0->SetTimeScale(Seconds(step.delay));
+        break;
+    case kit::Op::Lock:
+        for (int other = 0; ItemAt(other); ++other) {
+            if (other == index) continue;
+            RunStep(kit::ColliderOff(other), item, index, touched);
+            Delay(WeakAction(*this,
+                             [other, item, index](DragKitLevel& self) {
+                                 self.RunStep(kit::ColliderOn(other), item, index, {});
+                             }),
+                  Seconds(step.delay));
+        }
         break;
     case kit::Op::Routine:
         RunRoutine(item, index);

@@ -41,7 +41,7 @@ void AddStepNeeds(const Steps& steps, LevelScriptNeeds& needs);
 /// objects, and the steps of a row run in order (`Run`).
 class DragKitLevel : public KitLevel {
 public:
-    static constexpr std::size_t kMaxDecoys = 2;
+    static constexpr std::size_t kMaxDecoys = 3;
 
 protected:
     /// Binds the item, the decoys, `Cover` for the cover sign and the scene objects under the
@@ -51,7 +51,7 @@ protected:
                                    const std::array<kit::Decoy, kMaxDecoys>& decoys, kit::Sign sign,
                                    const kit::SceneObjects& objects, bool timeField = false) {
         static constexpr engine::Ref<game::Drag> DragKitLevel::*kDecoys[] = {
-            &DragKitLevel::decoy0_, &DragKitLevel::decoy1_};
+            &DragKitLevel::decoy0_, &DragKitLevel::decoy1_, &DragKitLevel::decoy2_};
         if (!item.empty()) fields.Add(std::string(item), &DragKitLevel::Item);
         for (std::size_t i = 0; i < kMaxDecoys; ++i) {
             if (!decoys[i].field.empty()) fields.Add(std::string(decoys[i].field), kDecoys[i]);
@@ -86,7 +86,7 @@ protected:
     /// target and hiding it when it leaves any collider.
     void WireDecoys(const engine::Ref<game::GameManager>& gameManager,
                     const std::array<kit::Decoy, kMaxDecoys>& decoys, kit::Sign sign);
-    /// Decoy `index` (0 or 1); null when the row has none.
+    /// Decoy `index` (0 to 2); null when the row has none.
     const engine::Ref<game::Drag>& DecoyAt(std::size_t index) const;
     /// Shows or hides the wrong sign.
     void ShowSign(kit::Sign sign, bool on);
@@ -108,6 +108,7 @@ protected:
     virtual void RunRoutine(const engine::Ref<game::Drag>& /*item*/, int /*index*/) {}
     /// A step on the covers of a family that has them, for item `index`.
     virtual void RunCoverStep(const kit::Step& /*step*/, int /*index*/) {}
+    /// A step on the object list of a family that has one, for item `index`.
 
 public:
     /// The right item (the only item of a level without decoys).
@@ -126,6 +127,7 @@ private:
 
     engine::Ref<game::Drag> decoy0_;
     engine::Ref<game::Drag> decoy1_;
+    engine::Ref<game::Drag> decoy2_;
     engine::Ref<engine::SceneObject> object0_;
     engine::Ref<engine::SceneObject> object1_;
     engine::Ref<engine::SceneObject> object2_;

@@ -18,18 +18,21 @@ constexpr float kSpriteFadeSeconds = 1.f;
 constexpr float kSilhouetteFadeSeconds = 1.f;
 constexpr float kFadeInDelay = 1.f;
 constexpr float kSnapInDelay = 2.f;
-constexpr int kPlacedInFrontOrder = 10;
 } // namespace SilhouetteLevelSteps
 
-std::vector<std::string> SilhouetteFields::OptionalFields(SilhouetteRow::Form form) {
-    if (form == SilhouetteRow::Form::FadeIn) return {"Silhouette"};
-    return {"BlackSpriteRenderers"};
+std::vector<std::string> SilhouetteFields::OptionalFields(const SilhouetteRow& row) {
+    std::vector<std::string> optional{"puzzleSprites"};
+    if (row.form == SilhouetteRow::Form::FadeIn || !row.fadesSilhouette) {
+        optional.push_back("Silhouette");
+    }
+    if (row.form == SilhouetteRow::Form::SnapIn) optional.push_back("BlackSpriteRenderers");
+    return optional;
 }
 
 void SilhouetteFields::Arrange(const SilhouetteRow& row) {
     SetCounterForComplete(
         WeakAction(*this, [&row](SilhouetteFields& level) { level.DoOnComplete(row); }),
-        kCounterTarget);
+        row.counter);
     if (UiManager) MechanicPanel = UiManager->MechanicPanel;
     for (std::uint8_t i = 0; i < Drags.size(); ++i) {
         if (!Drags[i]) continue;
@@ -43,6 +46,7 @@ void SilhouetteFields::SetArray(std::uint8_t index, const SilhouetteRow& row) {
     const auto& piece = Drags[index];
     if (!OnTarget(*piece, index)) return;
     const auto target = piece->MechanicExtras->PassiveTrigger->GetSceneObject();
+    if (row.showsPuzzleSprites && index < puzzleSprites.size()) Show(puzzleSprites[index]);
     if (row.form == SilhouetteRow::Form::FadeIn) {
         Hide(piece);
     } else {
@@ -78,10 +82,10 @@ void SilhouetteFields::DoForAll(std::uint8_t index, const SilhouetteRow& row) {
     const auto part = piece->GetTransform()->ChildCount() > 0 ? piece->GetTransform()->GetChild(0)
                                                               : engine::Ref<engine::Transform>();
     if (part) {
-        part->SetLocalScale(engine::Vector3::One());
+        if (row.resetsScale) part->SetLocalScale(engine::Vector3::One());
         if (row.placedInFront) {
             if (const auto sprite = part->GetSceneObject()->GetComponent<engine::SpriteRenderer>())
-                sprite->SetSortingOrder(SilhouetteLevelSteps::kPlacedInFrontOrder);
+                sprite->SetSortingOrder(row.placedOrder);
         }
     }
     LevelHint->Kill(piece);
@@ -91,20 +95,29 @@ void SilhouetteFields::DoForAll(std::uint8_t index, const SilhouetteRow& row) {
 
 void SilhouetteFields::DoOnComplete(const SilhouetteRow& row) {
     if (row.form == SilhouetteRow::Form::SnapIn) {
-        StartRoutine(Finish());
+        StartRoutine(Finish(row));
         return;
     }
     CompleteByTime(SilhouetteLevelSteps::kFadeInDelay);
     if (row.pausedUntilFinish) SkeletonTools::Play(Skeleton_0);
 }
 
-engine::Routine SilhouetteFields::Finish() {
-    SpriteTools::DoFadeOut(Silhouette, SilhouetteLevelSteps::kSilhouetteFadeSeconds);
+engine::Routine SilhouetteFields::Finish(const SilhouetteRow& row) {
+    if (row.fadesSilhouette) {
+        SpriteTools::DoFadeOut(Silhouette, SilhouetteLevelSteps::kSilhouetteFadeSeconds);
+    }
     co_await engine::WaitSeconds(SilhouetteLevelSteps::kSilhouetteFadeSeconds);
     PlayAllLevelAudios();
     for (const auto& piece : Drags) Hide(piece);
-    Show(Skeleton_0);
-    SkeletonTools::Play(Skeleton_0);
+    if (row.showsPuzzleSprites) {
+        for (const auto& sprite : puzzleSprites) Hide(sprite);
+    }
+    if (row.finishAnimation >= 0) {
+        Sw(row.finishAnimation);
+    } else {
+        Show(Skeleton_0);
+        SkeletonTools::Play(Skeleton_0);
+    }
     CompleteByTime(SilhouetteLevelSteps::kSnapInDelay);
 }
 

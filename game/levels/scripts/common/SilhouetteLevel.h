@@ -23,8 +23,21 @@ struct SilhouetteRow {
     bool fadesSprite = true;
     /// `Skeleton_0` stands still from the opening and plays at the finish.
     bool pausedUntilFinish = false;
-    /// Snap-in form: a placed piece's sprite draws above the picture (sorting order 10).
+    /// Snap-in form: a placed piece's sprite draws above the picture (sorting order
+    /// `placedOrder`).
     bool placedInFront = false;
+    /// The placements that finish the level.
+    int counter = 4;
+    int placedOrder = 10;
+    /// Snap-in form: a placed piece's first child gets its scale back.
+    bool resetsScale = true;
+    /// Snap-in form: entry i of `puzzleSprites` shows as piece i is placed; all go at the finish.
+    bool showsPuzzleSprites = false;
+    /// Snap-in form: the finish first fades `Silhouette` out.
+    bool fadesSilhouette = true;
+    /// Snap-in form: the finish switches `Skeleton_0` to this animation rather than showing and
+    /// playing it; -1: show and play.
+    int finishAnimation = -1;
 };
 
 /// The asset fields and steps of the silhouette-fill levels.
@@ -34,18 +47,18 @@ public:
         KitLevel::DescribeFields(fields);
         fields.Add("Drags", &SilhouetteFields::Drags)
             .Add("BlackSpriteRenderers", &SilhouetteFields::BlackSpriteRenderers)
-            .Add("Silhouette", &SilhouetteFields::Silhouette);
+            .Add("Silhouette", &SilhouetteFields::Silhouette)
+            .Add("puzzleSprites", &SilhouetteFields::puzzleSprites);
     }
-    /// The fields one form leaves out.
-    static std::vector<std::string> OptionalFields(SilhouetteRow::Form form);
-
-    /// The placements that finish a level, whatever the number of pieces.
-    static constexpr int kCounterTarget = 4;
+    /// The fields a row leaves out.
+    static std::vector<std::string> OptionalFields(const SilhouetteRow& row);
 
     /// The pieces; piece i belongs to "PassiveTrigger_" followed by i.
     std::vector<engine::Ref<game::Drag>> Drags;
     std::vector<engine::Ref<engine::SpriteRenderer>> BlackSpriteRenderers;
     engine::Ref<engine::SpriteRenderer> Silhouette;
+    /// Snap-in pictures of the placed pieces, one per piece; empty unless the asset fills it.
+    std::vector<engine::Ref<engine::SpriteRenderer>> puzzleSprites;
 
 protected:
     void Arrange(const SilhouetteRow& row);
@@ -54,18 +67,21 @@ protected:
 private:
     void DoForAll(std::uint8_t index, const SilhouetteRow& row);
     void DoOnComplete(const SilhouetteRow& row);
-    engine::Routine Finish();
+    engine::Routine Finish(const SilhouetteRow& row);
 };
 
 /// The silhouette-fill family: pieces dragged onto their own places in any order, each
-/// counted; the fourth placement finishes. `Self` declares `static constexpr SilhouetteRow
-/// kRow`.
+/// counted; the row's counter-th placement finishes. `Self` declares `static constexpr
+/// SilhouetteRow kRow`.
 template <class Self> class SilhouetteLevel : public SilhouetteFields {
 public:
     static LevelScriptNeeds Needs(int pieces) {
-        return {.mechanicCount = pieces,
-                .animationIndices = {0},
-                .optionalFields = OptionalFields(Self::kRow.form)};
+        LevelScriptNeeds needs{.mechanicCount = pieces,
+                               .animationIndices = {0},
+                               .optionalFields = OptionalFields(Self::kRow)};
+        if (Self::kRow.finishAnimation >= 0)
+            needs.animationIndices.push_back(Self::kRow.finishAnimation);
+        return needs;
     }
 
     void PlayScreen() override {

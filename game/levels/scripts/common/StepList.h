@@ -144,6 +144,14 @@ enum class Op : std::uint8_t {
     KillItem,
     /// The level's own part `a` of its steps (`OwnPart`), for the step's item.
     OwnPart,
+    /// Run the next `count` steps only when animation `a` of `Skeleton_0` is current.
+    IfCurrent,
+    /// `Skeleton_0` plays at `delay` seconds' worth of speed (2: double speed).
+    TimeScale,
+    /// Every other item's collider off, on again after `delay`.
+    Lock,
+    /// Then next, looped when `b` is set; the next `count` steps run when that switch happens.
+    NextThen,
 };
 
 /// One step of a row.
@@ -159,7 +167,7 @@ struct Step {
 /// The steps of a row's cell, in order.
 class Steps {
 public:
-    static constexpr int kMax = 12;
+    static constexpr int kMax = 16;
 
     constexpr Steps() = default;
     constexpr Steps(std::initializer_list<Step> steps) {
@@ -314,6 +322,22 @@ constexpr Step ShowEntryAfter(float seconds) {
 /// The next `steps` steps run only when the item touches the target named `target`.
 constexpr Step IfTarget(std::string_view target, int steps) {
     return {.op = Op::IfTarget, .count = steps, .text = target};
+}
+/// cur=k: the next `steps` steps run only while animation `index` is current.
+constexpr Step IfCurrent(int index, int steps) {
+    return {.op = Op::IfCurrent, .a = index, .count = steps};
+}
+/// `Skeleton_0` at `scale` times its normal speed.
+constexpr Step Speed(float scale) {
+    return {.op = Op::TimeScale, .delay = Sec(scale)};
+}
+/// The other items' colliders off for `seconds`.
+constexpr Step Lock(float seconds) {
+    return {.op = Op::Lock, .delay = Sec(seconds)};
+}
+/// Then next (looping as `loop` says); the next `steps` steps run when it switches.
+constexpr Step NextThen(Loop loop, int steps) {
+    return {.op = Op::NextThen, .b = loop == Loop::Yes ? 1 : 0, .count = steps};
 }
 /// Show m, m being item `index`.
 constexpr Step ShowItem(int index) {

@@ -461,6 +461,19 @@ TEST_F(AudioManagerTest, InterfaceSoundsTakeAFreeSourceElseTheFirst) {
     EXPECT_EQ(Ui(0)->OneShotsSounding(), 2);
 }
 
+TEST_F(AudioManagerTest, APositionWithoutAClipPlaysNothingLikeOnePastTheEnd) {
+    Initialize();
+    depot->LevelAudioNames = {"door", "", "chime"};
+    audio->PlayLevelAudio(1, false, 0);
+    audio->PlayLevelAudio(1, true, 0.5f);
+    EXPECT_EQ(Log().Count("AudioManager: no clip at index 1"), 2);
+    EXPECT_EQ(Log().Count("'Audios/Levels/' was not found"), 0) << "no clip is looked up";
+    EXPECT_EQ(Plays().size(), 1u); // the music
+    EXPECT_TRUE(audio->_levelIntervalLoopRoutines.empty());
+    audio->PlayLevelAudio(2, false, 0);
+    EXPECT_EQ(Plays().size(), 2u) << "the positions after it keep their clips";
+}
+
 TEST_F(AudioManagerTest, UnknownClipsPlaySilentlyAndBadIndicesTouchNothing) {
     Initialize();
     audio->PlayLevelAudio(0, true, 0);

@@ -34,13 +34,22 @@ TEST_F(ShippedClips, EveryClipTheSceneNamesIsInTheManifest) {
                                        std::pair{"UiAudioNames", "Audios/UI/"}}) {
         const auto& names = depot.at(list);
         EXPECT_FALSE(names.empty()) << list;
-        for (const auto& name : names)
+        for (const auto& name : names) {
+            if (name.get<std::string>().empty()) continue; // a position without a clip
             EXPECT_TRUE(clips.contains(folder + name.get<std::string>())) << folder << name;
+        }
     }
 }
 
+TEST_F(ShippedClips, TheShavingMachinesClipIsListedAtItsPosition) {
+    const auto& names = depot.at("LevelAudioNames");
+    ASSERT_GT(names.size(), 75u);
+    EXPECT_EQ(names[75], "ShavingMachine");
+    EXPECT_TRUE(clips.contains("Audios/Levels/ShavingMachine"));
+}
+
 TEST_F(ShippedClips, EveryLevelCueNamesAClipTheSceneLists) {
-    const auto listed = depot.at("LevelAudioNames").size();
+    const auto& names = depot.at("LevelAudioNames");
     int levels = 0;
     for (const auto& entry : std::filesystem::directory_iterator(ShippedAssets() / "levels")) {
         if (entry.path().extension() != ".json") continue;
@@ -50,8 +59,12 @@ TEST_F(ShippedClips, EveryLevelCueNamesAClipTheSceneLists) {
         ++levels;
         for (const auto& component : level.value("components", json::array()))
             for (const auto& cue :
-                 component.value("fields", json::object()).value("IndexTime", json::array()))
-                EXPECT_LT(cue.at("Index").get<std::size_t>(), listed) << entry.path();
+                 component.value("fields", json::object()).value("IndexTime", json::array())) {
+                const auto index = cue.at("Index").get<std::size_t>();
+                ASSERT_LT(index, names.size()) << entry.path();
+                EXPECT_FALSE(names[index].get<std::string>().empty())
+                    << entry.path() << ": cue clip " << index << " is a position without a clip";
+            }
     }
     EXPECT_GT(levels, 0);
 }

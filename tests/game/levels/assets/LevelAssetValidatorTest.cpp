@@ -100,9 +100,9 @@ TEST_F(LevelAssetValidatorTest, AuthoringFaultsFailWithAMessageNamingTheAsset) {
 }
 
 TEST_F(LevelAssetValidatorTest, AKeyTheCatalogDoesNotKnowFails) {
-    const auto report = LevelAssetValidator::ValidateKey("Level_LV_404");
+    const auto report = LevelAssetValidator::ValidateKey("Level_LV_9404");
     ASSERT_EQ(report.problems.size(), 1u);
-    EXPECT_NE(report.problems[0].find("'Level_LV_404'"), std::string::npos);
+    EXPECT_NE(report.problems[0].find("'Level_LV_9404'"), std::string::npos);
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 #include "game/core/tools/SkeletonTools.h"
 #include "game/levels/scripts/common/RoadsLevel.h"
 #include "game/levels/scripts/common/SilhouetteLevel.h"
-#include "tests/game/levels/scripts/ShippedLevelFixture.h"
+#include "tests/game/levels/scripts/sb/SandboxLevelFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -27,20 +27,6 @@ using testing_support::Dr;
 using testing_support::Move;
 using testing_support::T;
 using testing_support::Tr;
-
-struct SandboxRow {
-    const char* name;
-    std::vector<Move> moves;
-    TableDelay delay;
-    /// Current when the next-level panel appears.
-    int animation;
-    /// Clips played by then (the assets give cue k clip k, except where a row says).
-    Cues cues;
-};
-
-void PrintTo(const SandboxRow& row, std::ostream* out) {
-    *out << row.name;
-}
 
 // Transcribed from the level tables, not from the scripts or the manifests.
 const std::vector<SandboxRow> kSandboxLevels = {
@@ -73,17 +59,6 @@ const std::vector<SandboxRow> kSandboxLevels = {
     // Rotating roads: the asset starts them at 90, 180, 0 and 270 degrees.
     {"SB_13", {T(0), T(1), T(1), T(3), T(3), T(3)}, {{}, 4.f}, 1, {}},
     {"SB_19", {T(0), T(1), T(1), T(3), T(3), T(3)}, {{}, 4.f}, 2, {}},
-};
-
-class SandboxLevel : public testing_support::ShippedLevelTest,
-                     public ::testing::WithParamInterface<SandboxRow> {
-protected:
-    /// Between two moves: past the game-wide debounce, the locks and the scenes.
-    static constexpr float kBetweenMoves = 2.1f;
-    /// The longest a level may take from its last move to its completion call.
-    static constexpr float kCompletionWithin = 6.f;
-    /// The next-level panel shows this long after the completion's delay.
-    static constexpr float kPanelAfterDelay = 0.75f;
 };
 
 TEST_P(SandboxLevel, ItsMovesCompleteItOnceWithItsRowsDelayAndFinalAnimation) {
@@ -217,40 +192,13 @@ TEST_F(SandboxEdge, Sb1LaterItemsWaitForTheStepBefore) {
     EXPECT_EQ(completions, 0);
 }
 
-/// SB_9 with the tool held by the finger: its cutting part is moved into zones by hand.
-class Shaving : public testing_support::ShippedLevelTest {
+/// SB_9 with the tool held by the finger.
+class Shaving : public ShavingTool {
 protected:
     void SetUp() override {
-        ShippedLevelTest::SetUp();
-        ASSERT_TRUE(Play("SB_9"));
-        tool = Mechanic(0);
-        const auto start = PositionOf(tool);
-        Press(start);
-        Frame();
-        lift = tool->GetTransform()->GetChild(0)->Position().XY() - start;
+        ShavingTool::SetUp();
+        Start("SB_9");
     }
-    /// The finger moved so that the tool's cutting part stands at `world`.
-    void PartTo(engine::Vector2 world) { MoveTo(world - lift); }
-    engine::Vector2 Zone(int k) const {
-        return level->PassiveTriggers.at(k)->GetTransform()->Position().XY();
-    }
-    int Masks() const {
-        int masks = 0;
-        const auto under = level->mechanics->GetTransform();
-        for (int i = 0; i < under->ChildCount(); ++i)
-            masks += under->GetChild(i)->GetSceneObject()->Name() == "HairMask" ? 1 : 0;
-        return masks;
-    }
-    int Machine() const {
-        const auto machine = level->GetTransform()->Find("Art/ShavingMachine");
-        return game::SkeletonTools::GetCurrentAnimationIndex(
-            machine->GetSceneObject()->GetComponent<engine::Skeleton>());
-    }
-    /// Between zones: touching nothing.
-    static constexpr engine::Vector2 kOff{0, 300};
-
-    engine::Ref<engine::Component> tool;
-    engine::Vector2 lift;
 };
 
 TEST_F(Shaving, MasksEveryTenthOfASecondOnAZoneAndTheMachineRunsOnlyThere) {
@@ -293,19 +241,12 @@ TEST_F(Shaving, TheLastZonesEntryMaskComesFirstAndTheFinishTwoSecondsAfterTheNex
 }
 
 TEST_F(Shaving, AStrokeThroughEveryZoneFinishesTwoSecondsAfterItsFirstQualifyingMask) {
-    for (int k = 0; k < 4; ++k) {
-        PartTo(Zone(k));
-        RunFor(0.2f);
-    }
+    StrokeThroughEveryZone();
     // Zone 3 entered at its mask of entry; the mask 0.1 s later qualified.
     const int masks = Masks();
     EXPECT_GE(masks, 8);
-    Release(Zone(3) - lift);
-    RunFor(1.6f);
-    EXPECT_EQ(completions, 0);
-    RunFor(0.3f);
-    ASSERT_EQ(completions, 1);
-    EXPECT_NEAR(delays.front(), 1.f, 1e-4f);
+    ReleaseAndExpectTheFinish();
+    if (HasFatalFailure()) return;
     EXPECT_EQ(Masks(), masks) << "masks stay until the level is released";
     // A later entry changes nothing: the tool is gone and the level complete.
     RunFor(1.f);
