@@ -4,16 +4,19 @@
 // Row members:
 //   "taps"       [{"field": name, "count": n, "item": bool}]: a tap field, or with "count" an
 //                array field of n taps; "item" gives each tap an item sprite (`MechanicExtras`);
-//                "hinted": false leaves it without a hint (default true)
+//                "hinted": false leaves it without a hint (default true); "reveal": true adds
+//                a hidden picture as the tap's next child, after its item
 //   "objects"    [{"field": name, "count": n, "shown": k}]: sprite objects bound to a field (a
 //                sprite renderer or a scene object), or with "count" to an array; only the
 //                first k are switched on (default all)
-//   "skeletons"  [{"field": name, "count": n, "animations": [durations]}]: further skeletons
+//   "skeletons"  [{"field": name, "count": n, "animations": [durations], "shown": bool}]:
+//                further skeletons; "shown": false starts them switched off (default true)
 //   "board"      {"field": name, "angles": [degrees]}: a board sprite holding one tile sprite per
 //                angle, turned about z by it, bound as an array to the field (default none)
 //   "slider"     the field of a 0..1 slider at 1 with a fill image (default none)
-//   "drag"       the field of a drag, with a target of its own and a hint after the taps'
-//                (default none)
+//   "drag"       the field of a drag, or a list of fields of drags side by side, each with a
+//                target of its own ("PassiveTrigger_<i>" in list order) and a hint after the
+//                taps' (default none)
 //   "drags"      {"field": name, "count": n}: an array field of n drags side by side, each with a
 //                target of its own and a hint after the taps' (default none)
 //   "recipe"     the moves of a `SolutionRecipe`, for levels whose hints end too early: fields,
@@ -122,10 +125,13 @@ void Build(const Json& row, LevelTree& tree) {
     for (const auto& entry : row.value("taps", Json::array())) {
         const bool item = entry.value("item", false);
         const bool hinted = entry.value("hinted", true);
+        const bool reveal = entry.value("reveal", false);
         binder.Bind(entry, [&](const std::string& name) {
             const Point at = Nth(kFirstTap, taps++, kTapSpacing, kTapsPerRow);
             if (hinted) tree.AddHint({at});
-            return tree.AddTap(name, at, item);
+            const auto path = tree.AddTap(name, at, item);
+            if (reveal) tree.AddSprite("Revealed", {.under = path, .size = {120, 120}, .inactive = true});
+            return path;
         });
     }
     int objects = 0;
@@ -140,15 +146,21 @@ void Build(const Json& row, LevelTree& tree) {
     }
     for (const auto& entry : row.value("skeletons", Json::array())) {
         binder.Bind(entry, [&](const std::string& name) {
-            return tree.AddSkeleton(name, entry.at("animations"));
+            return tree.AddSkeleton(name, entry.at("animations"), "Art",
+                                    !entry.value("shown", true));
         });
     }
     if (row.contains("board")) AddBoard(tree, row.at("board"));
     if (row.contains("slider")) AddSlider(tree, row.at("slider").get<std::string>());
     if (row.contains("drag")) {
-        binder.Bind({{"field", row.at("drag")}}, [&](const std::string& name) {
-            return tree.AddDragToTarget(name, "Drag", kDragStart, kDragTarget);
-        });
+        // A list of fields: drags side by side, each with its own target.
+        const Json fields = row.at("drag").is_array() ? row.at("drag") : Json::array({row.at("drag")});
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            const Point at{kDragStart.x + kDragSpacing * static_cast<float>(i), kDragStart.y};
+            binder.Bind({{"field", fields[i]}}, [&](const std::string& name) {
+                return tree.AddDragToTarget(name, "Drag", at, {at.x, kDragTarget.y});
+            });
+        }
     }
     if (row.contains("drags")) {
         int drags = 0;

@@ -42,6 +42,13 @@ protected:
     void Done(const kit::DelayExpr& delay);
     /// Deb2: whether the game-wide debounce takes this press.
     static bool Debounced() { return kit::Debounce::Accepts(); }
+    /// One more press counted towards `target` by `counter`, and `tap`'s hint killed; answers
+    /// whether the count has reached `target`, and offers the hint button while it has not.
+    bool Collect(int& counter, int target, const engine::Ref<MechanicBase>& tap);
+    /// The hint button hidden (`HintPanel::DeActivateHintButton`).
+    void HideHintButton();
+    /// A wrong answer: the cross shown, and hidden 1 s after this call (each call its own).
+    void FlashCross();
     /// Presses counted by the level's step counter: adds this press and answers the count.
     int CountPress();
 
