@@ -8,17 +8,23 @@
 //                a hidden picture as the tap's next child, after its item
 //   "objects"    [{"field": name, "count": n, "shown": k}]: sprite objects bound to a field (a
 //                sprite renderer or a scene object), or with "count" to an array; only the
-//                first k are switched on (default all)
+//                first k are switched on (default all); "mark": true gives each a hidden child
+//                picture
 //   "skeletons"  [{"field": name, "count": n, "animations": [durations], "shown": bool}]:
 //                further skeletons; "shown": false starts them switched off (default true)
 //   "board"      {"field": name, "angles": [degrees]}: a board sprite holding one tile sprite per
 //                angle, turned about z by it, bound as an array to the field (default none)
+//   "text"       {"field": name, "value": text}: a text showing `value` (default none)
 //   "slider"     the field of a 0..1 slider at 1 with a fill image (default none)
 //   "drag"       the field of a drag, or a list of fields of drags side by side, each with a
 //                target of its own ("PassiveTrigger_<i>" in list order) and a hint after the
 //                taps' (default none)
 //   "drags"      {"field": name, "count": n}: an array field of n drags side by side, each with a
-//                target of its own and a hint after the taps' (default none)
+//                target of its own and a hint after the taps' (default none); "hintedFrom": k
+//                makes the first k plain drags without target or hint; "startOnTarget": m
+//                rests the next m on their targets, hinted off them
+//   "hintOrder"  the hinted fields, or "field[i]", in the order of the script's mechanics
+//                (default: taps, then drags)
 //   "recipe"     the moves of a `SolutionRecipe`, for levels whose hints end too early: fields,
 //                or "field[i]" for a tap of an array (default none)
 #include "tools/levelgen/LevelGen.h"
@@ -79,6 +85,21 @@ Point Nth(Point first, int index, float spacing, int perRow) {
             first.y - spacing * static_cast<float>(index / perRow)};
 }
 
+/// The number's text stands above the taps.
+constexpr Point kText{0, 620};
+
+void AddText(LevelTree& tree, const Json& entry) {
+    const auto field = entry.at("field").get<std::string>();
+    Json text = {{"name", field},
+                 {"position", LevelTree::Vec(kText)},
+                 {"components",
+                  Json::array({LevelTree::Component("RectTransform",
+                                                    {{"size", LevelTree::Vec({300, 120})}}),
+                               LevelTree::Component("Text", {{"text", entry.at("value")}})})}};
+    tree.AddObject("Mechanics", std::move(text));
+    tree.ScriptFields()[field] = LevelTree::Ref("Mechanics/" + field);
+}
+
 void AddSlider(LevelTree& tree, const std::string& field) {
     const std::string path = "Mechanics/" + field;
     Json fill = {{"name", "Fill"},
@@ -119,8 +140,71 @@ void AddBoard(LevelTree& tree, const Json& entry) {
     tree.ScriptFields()[entry.at("field").get<std::string>()] = tiles;
 }
 
+/// The hints a shape made, by the path of the object each shows, to put them in the order
+/// a row's "hintOrder" gives.
+class HintBook {
+public:
+    explicit HintBook(LevelTree& tree) : tree_(tree) {}
+
+    /// Adds the hint along `path` for the object at `object`.
+    void Add(const std::string& object, const std::vector<Point>& path) {
+        tree_.AddHint(path);
+        hints_[object] = tree_.HintList().back();
+    }
+    /// Records the hint the core just added for the object at `object`.
+    void Record(const std::string& object) { hints_[object] = tree_.HintList().back(); }
+    /// The hint list as `order` (fields or "field[i]", through `binder`) lists it.
+    void Reorder(const Json& order, const FieldBinder& binder) {
+        Json hints = Json::array();
+        for (const auto& field : order) {
+            const auto hint = hints_.find(binder.PathOf(field.get<std::string>()));
+            if (hint == hints_.end())
+                throw std::invalid_argument("hint order names an unhinted object: " + field.dump());
+            hints.push_back(hint->second);
+        }
+        tree_.HintList() = hints;
+    }
+
+private:
+    LevelTree& tree_;
+    std::map<std::string, Json> hints_;
+};
+
+/// Unhinted drags of an array stand in a row of their own.
+constexpr Point kFirstUnhintedDrag{-400, -250};
+constexpr float kUnhintedDragSpacing = 160.f;
+constexpr int kUnhintedDragsPerRow = 6;
+
+void AddDrags(const Json& entry, LevelTree& tree, FieldBinder& binder, HintBook& hints) {
+    const int hintedFrom = entry.value("hintedFrom", 0);
+    const int startOnTarget = entry.value("startOnTarget", 0);
+    int index = 0;
+    binder.Bind(entry, [&](const std::string& name) {
+        const int i = index++;
+        if (i < hintedFrom) {
+            return tree.AddDrag(name, "Drag",
+                                Nth(kFirstUnhintedDrag, i, kUnhintedDragSpacing,
+                                    kUnhintedDragsPerRow));
+        }
+        const Point at = Nth(kFirstOfDrags, i - hintedFrom, kDragSpacing, kTapsPerRow);
+        const Point top{at.x, kDragTarget.y};
+        if (i - hintedFrom >= startOnTarget) {
+            const auto path = tree.AddDragToTarget(name, "Drag", at, top);
+            hints.Record(path);
+            return path;
+        }
+        // It rests on its target and is hinted off it, upwards.
+        tree.AddTarget("PassiveTrigger_" + std::to_string(tree.ScriptFields()["PassiveTriggers"].size()),
+                       at, {200, 2 * LevelTree::kDragLift + 120});
+        const auto path = tree.AddDrag(name, "Drag", at);
+        hints.Add(path, {at, {top.x, top.y - LevelTree::kDragLift / 2}});
+        return path;
+    });
+}
+
 void Build(const Json& row, LevelTree& tree) {
     FieldBinder binder(tree);
+    HintBook hints(tree);
     int taps = 0;
     for (const auto& entry : row.value("taps", Json::array())) {
         const bool item = entry.value("item", false);
@@ -128,20 +212,26 @@ void Build(const Json& row, LevelTree& tree) {
         const bool reveal = entry.value("reveal", false);
         binder.Bind(entry, [&](const std::string& name) {
             const Point at = Nth(kFirstTap, taps++, kTapSpacing, kTapsPerRow);
-            if (hinted) tree.AddHint({at});
             const auto path = tree.AddTap(name, at, item);
-            if (reveal) tree.AddSprite("Revealed", {.under = path, .size = {120, 120}, .inactive = true});
+            if (hinted) hints.Add(path, {at});
+            if (reveal) {
+                tree.AddSprite("Revealed", {.under = path, .size = {120, 120}, .inactive = true});
+            }
             return path;
         });
     }
     int objects = 0;
     for (const auto& entry : row.value("objects", Json::array())) {
         const int shown = entry.value("shown", entry.value("count", 1));
+        const bool mark = entry.value("mark", false);
         int made = 0;
         binder.Bind(entry, [&](const std::string& name) {
-            return tree.AddSprite(name, {.at = Nth(kFirstObject, objects++, kObjectSpacing, 1),
-                                         .size = {100, 40},
-                                         .inactive = made++ >= shown});
+            const auto path =
+                tree.AddSprite(name, {.at = Nth(kFirstObject, objects++, kObjectSpacing, 1),
+                                      .size = {100, 40},
+                                      .inactive = made++ >= shown});
+            if (mark) tree.AddSprite("Mark", {.under = path, .size = {60, 30}, .inactive = true});
+            return path;
         });
     }
     for (const auto& entry : row.value("skeletons", Json::array())) {
@@ -151,24 +241,23 @@ void Build(const Json& row, LevelTree& tree) {
         });
     }
     if (row.contains("board")) AddBoard(tree, row.at("board"));
+    if (row.contains("text")) AddText(tree, row.at("text"));
     if (row.contains("slider")) AddSlider(tree, row.at("slider").get<std::string>());
     if (row.contains("drag")) {
         // A list of fields: drags side by side, each with its own target.
-        const Json fields = row.at("drag").is_array() ? row.at("drag") : Json::array({row.at("drag")});
+        const Json fields =
+            row.at("drag").is_array() ? row.at("drag") : Json::array({row.at("drag")});
         for (std::size_t i = 0; i < fields.size(); ++i) {
             const Point at{kDragStart.x + kDragSpacing * static_cast<float>(i), kDragStart.y};
             binder.Bind({{"field", fields[i]}}, [&](const std::string& name) {
-                return tree.AddDragToTarget(name, "Drag", at, {at.x, kDragTarget.y});
+                const auto path = tree.AddDragToTarget(name, "Drag", at, {at.x, kDragTarget.y});
+                hints.Record(path);
+                return path;
             });
         }
     }
-    if (row.contains("drags")) {
-        int drags = 0;
-        binder.Bind(row.at("drags"), [&](const std::string& name) {
-            const Point at = Nth(kFirstOfDrags, drags++, kDragSpacing, kTapsPerRow);
-            return tree.AddDragToTarget(name, "Drag", at, {at.x, kDragTarget.y});
-        });
-    }
+    if (row.contains("drags")) AddDrags(row.at("drags"), tree, binder, hints);
+    if (row.contains("hintOrder")) hints.Reorder(row.at("hintOrder"), binder);
     if (row.contains("recipe")) {
         Json moves = Json::array();
         for (const auto& move : row.at("recipe")) {

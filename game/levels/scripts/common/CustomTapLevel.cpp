@@ -1,6 +1,10 @@
 #include "game/levels/scripts/common/CustomTapLevel.h"
 
 #include "game/core/EventManager.h"
+#include "engine/ui/Text.h"
+#include "game/core/localization/LevelPromptLocalization.h"
+#include "game/core/localization/LocalizationManagerFV.h"
+#include "game/core/localization/TitlePanel.h"
 #include "game/core/ui/UIManager.h"
 #include "game/levels/hints/HintPanel.h"
 #include "game/levels/hints/HintTools.h"
@@ -30,6 +34,13 @@ bool CustomTapLevel::Collect(int& counter, int target, const engine::Ref<Mechani
     if (++counter == target) return true;
     HandOver(kit::HintButton::IfLive);
     return false;
+}
+
+void CustomTapLevel::ShowPrompt(const std::string& key) {
+    if (!UiManager || !UiManager->TitlePanel || !UiManager->TitlePanel->LevelPromptLocalization)
+        return;
+    if (const auto text = UiManager->TitlePanel->LevelPromptLocalization->Text())
+        text->SetText(LocalizationManagerFV::Translate(key).value_or(std::string()));
 }
 
 void CustomTapLevel::HideHintButton() {

@@ -5,6 +5,7 @@
 #include "game/levels/scripts/common/KitLevel.h"
 
 #include <cstddef>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -45,6 +46,9 @@ protected:
     /// One more press counted towards `target` by `counter`, and `tap`'s hint killed; answers
     /// whether the count has reached `target`, and offers the hint button while it has not.
     bool Collect(int& counter, int target, const engine::Ref<MechanicBase>& tap);
+    /// The level prompt in the title shows the translation of `key` until the next level or
+    /// language change rewrites it.
+    void ShowPrompt(const std::string& key);
     /// The hint button hidden (`HintPanel::DeActivateHintButton`).
     void HideHintButton();
     /// A wrong answer: the cross shown, and hidden 1 s after this call (each call its own).
