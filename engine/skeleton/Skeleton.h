@@ -3,6 +3,7 @@
 #include "engine/object/Component.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/TrackEntry.h"
+#include "engine/sprites/SpriteRenderer.h"
 #include "engine/util/Event.h"
 
 #include <memory>
@@ -50,6 +51,10 @@ public:
     void Pause() { SetTimeScale(0.f); }
     /// Time scale 1.
     void Play() { SetTimeScale(1.f); }
+
+    /// How the sprite masks whose range includes it crop it (none by default).
+    SpriteMaskInteraction MaskInteraction() const { return maskInteraction_; }
+    void SetMaskInteraction(SpriteMaskInteraction interaction) { maskInteraction_ = interaction; }
 
     /// Makes the named animation the current entry of the track (created when missing), the
     /// previous entry ending. The new entry fades in over the data's default mix when it
@@ -111,6 +116,7 @@ private:
     bool loop_ = false;
     std::string skin_;
     float timeScale_ = 1.f;
+    SpriteMaskInteraction maskInteraction_ = SpriteMaskInteraction::None;
 
     // Playback state, built by EnsureStarted.
     bool started_ = false;

@@ -5,7 +5,8 @@
 //   "taps"       [{"field": name, "count": n, "item": bool}]: a tap field, or with "count" an
 //                array field of n taps; "item" gives each tap an item sprite (`MechanicExtras`);
 //                "hinted": false leaves it without a hint (default true); "reveal": true adds
-//                a hidden picture as the tap's next child, after its item
+//                a hidden picture as the tap's next child, after its item; "angles": the
+//                starting turns about z of an array's taps, in degrees (default none)
 //   "objects"    [{"field": name, "count": n, "shown": k}]: sprite objects bound to a field (a
 //                sprite renderer or a scene object), or with "count" to an array; only the
 //                first k are switched on (default all); "mark": true gives each a hidden child
@@ -14,6 +15,11 @@
 //                further skeletons; "shown": false starts them switched off (default true)
 //   "board"      {"field": name, "angles": [degrees]}: a board sprite holding one tile sprite per
 //                angle, turned about z by it, bound as an array to the field (default none)
+//   "claw"       {"flowers": n, "angle": degrees}: a claw swinging by `angle` (default 45)
+//                (fields shortArm, longArm, hand, head, angle) over n flowers with colliders
+//                (default none)
+//   "dropper"    true: a walking figure (baby) with a drop point (poopParent), a falling item
+//                template (poop) and a "Closet" target below (default false)
 //   "text"       {"field": name, "value": text}: a text showing `value` (default none)
 //   "slider"     the field of a 0..1 slider at 1 with a fill image (default none)
 //   "drag"       the field of a drag, or a list of fields of drags side by side, each with a
@@ -119,6 +125,59 @@ void AddSlider(LevelTree& tree, const std::string& field) {
     tree.ScriptFields()[field] = LevelTree::Ref(path);
 }
 
+/// The claw swings about a point low on the screen; its flowers are bars across the swing, one
+/// above the other, so that each shot grabs the nearest one left whatever the arm's angle.
+constexpr Point kClawPivot{0, -700};
+constexpr float kHandReach = 150.f;
+constexpr float kFirstFlower = 250.f;
+constexpr float kFlowerSpacing = 80.f;
+
+void AddClaw(LevelTree& tree, const Json& entry) {
+    const auto shortArm = tree.AddSprite("shortArm", {.at = kClawPivot, .size = {60, 60}});
+    const auto longArm = tree.AddSprite("longArm", {.under = shortArm, .size = {30, 150}});
+    const auto hand = tree.AddSprite("hand", {.under = longArm, .at = {0, kHandReach}, .size = {60, 40}});
+    const auto head = tree.AddSprite("head", {.at = {kClawPivot.x, kClawPivot.y - 100}, .size = {200, 100}});
+    for (int i = 0; i < entry.at("flowers").get<int>(); ++i) {
+        const float height = kFirstFlower + kFlowerSpacing * static_cast<float>(i);
+        // Wide enough for a 45 degree swing at its height.
+        const Point size{2 * height + 200, 50};
+        tree.AddSprite("Flower_" + std::to_string(i),
+                       {.at = {kClawPivot.x, kClawPivot.y + height},
+                        .size = size,
+                        .components = Json::array({LevelTree::Component(
+                            "BoxCollider", {{"size", LevelTree::Vec(size)}, {"isTrigger", true}})})});
+    }
+    auto& fields = tree.ScriptFields();
+    fields["shortArm"] = LevelTree::Ref(shortArm);
+    fields["longArm"] = LevelTree::Ref(longArm);
+    fields["hand"] = LevelTree::Ref(hand);
+    fields["head"] = LevelTree::Ref(head);
+    fields["angle"] = entry.value("angle", 45.0);
+}
+
+/// The figure walks high on the screen from the left; the target spans its whole walk below.
+constexpr Point kFigure{-350, 600};
+constexpr Point kDropPoint{0, -80};
+constexpr Point kCloset{0, -700};
+constexpr Point kClosetSize{1600, 100};
+
+void AddDropper(LevelTree& tree) {
+    const auto baby = tree.AddSprite("baby", {.at = kFigure, .size = {160, 160}});
+    const auto dropPoint = tree.AddSprite("poopParent", {.under = baby, .at = kDropPoint});
+    const auto item = tree.AddSprite(
+        "poop", {.size = {50, 50},
+                 .inactive = true,
+                 .components = Json::array({LevelTree::Component("RigidBody")})});
+    tree.AddSprite("Closet", {.at = kCloset,
+                              .size = kClosetSize,
+                              .components = Json::array({LevelTree::Component(
+                                  "BoxCollider", {{"size", LevelTree::Vec(kClosetSize)}})})});
+    auto& fields = tree.ScriptFields();
+    fields["baby"] = LevelTree::Ref(baby);
+    fields["poopParent"] = LevelTree::Ref(dropPoint);
+    fields["poop"] = LevelTree::Ref(item);
+}
+
 /// The board stands above the taps; its tiles sit in a row across it.
 constexpr Point kBoard{0, 700};
 constexpr float kTileSpacing = 220.f;
@@ -210,9 +269,13 @@ void Build(const Json& row, LevelTree& tree) {
         const bool item = entry.value("item", false);
         const bool hinted = entry.value("hinted", true);
         const bool reveal = entry.value("reveal", false);
+        const Json angles = entry.value("angles", Json::array());
+        std::size_t made = 0;
         binder.Bind(entry, [&](const std::string& name) {
             const Point at = Nth(kFirstTap, taps++, kTapSpacing, kTapsPerRow);
             const auto path = tree.AddTap(name, at, item);
+            if (made < angles.size()) tree.SetRotation(path, angles[made].get<float>());
+            ++made;
             if (hinted) hints.Add(path, {at});
             if (reveal) {
                 tree.AddSprite("Revealed", {.under = path, .size = {120, 120}, .inactive = true});
@@ -242,6 +305,8 @@ void Build(const Json& row, LevelTree& tree) {
     }
     if (row.contains("board")) AddBoard(tree, row.at("board"));
     if (row.contains("text")) AddText(tree, row.at("text"));
+    if (row.contains("claw")) AddClaw(tree, row.at("claw"));
+    if (row.value("dropper", false)) AddDropper(tree);
     if (row.contains("slider")) AddSlider(tree, row.at("slider").get<std::string>());
     if (row.contains("drag")) {
         // A list of fields: drags side by side, each with its own target.
