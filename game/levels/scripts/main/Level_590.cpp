@@ -59,9 +59,10 @@ private:
 };
 
 bool Level_590::IsUpright(float degrees) {
-    // Angles read 0..360; a turn that ends a hair short of 360 is a full turn.
-    constexpr float kFullTurnSlack = 1e-3f;
-    return degrees <= kUprightDegrees || degrees >= 360.f - kFullTurnSlack;
+    // Angles read back from a rotation (0..360) carry rounding: 30 may read a hair above it
+    // and a full turn a hair below 360.
+    constexpr float kReadSlack = 1e-3f;
+    return degrees <= kUprightDegrees + kReadSlack || degrees >= 360.f - kReadSlack;
 }
 
 QUIMBLY_REGISTER_LEVEL(Level_590, {.mechanicCount = 8, .animationIndices = {0}});

@@ -191,6 +191,16 @@ protected:
         Drag(PositionOf(Mechanic()), HintEnd());
         Release(HintEnd());
     }
+    /// The level's object at `path` ("Art/vault", "Mechanics/plusTap").
+    engine::Ref<engine::Transform> Object(const std::string& path) const {
+        return level->GetTransform()->Find(path);
+    }
+    /// A press and release where the level's object at `path` stands.
+    void TapObject(const std::string& path) {
+        const auto at = Object(path)->Position().XY();
+        Press(at);
+        Release(at);
+    }
     /// A press and release on mechanic `index` of `Mechanics` where it stands.
     void TapMechanic(std::size_t index) {
         const auto at = PositionOf(Mechanic(index));
