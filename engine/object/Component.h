@@ -66,9 +66,11 @@ protected:
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnStart() {}
-    virtual void OnPhysicsStep() {}
-    virtual void OnFrame() {}
-    virtual void OnAfterFrame() {}
+    // The per-step hooks. The engine stops calling one once this default has run for a
+    // component (its class does not override it), so an override never calls these defaults.
+    virtual void OnPhysicsStep() { idleHooks_ |= kIdlePhysicsStep; }
+    virtual void OnFrame() { idleHooks_ |= kIdleFrame; }
+    virtual void OnAfterFrame() { idleHooks_ |= kIdleAfterFrame; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     /// Trigger and collision callbacks reach the components of both objects after the physics
@@ -91,6 +93,9 @@ private:
 
     std::weak_ptr<SceneObject> owner_;
     std::vector<std::shared_ptr<RoutineAnchor>> routines_;
+    /// The per-step hooks this component's class leaves to the defaults, as found so far.
+    enum IdleHook : unsigned char { kIdlePhysicsStep = 1, kIdleFrame = 2, kIdleAfterFrame = 4 };
+    unsigned char idleHooks_ = 0;
     int liveIndex_ = -1;
     bool enabled_ = true;
     bool created_ = false;

@@ -11,8 +11,9 @@
 //                sprite renderer or a scene object), or with "count" to an array; only the
 //                first k are switched on (default all); "mark": true gives each a hidden child
 //                picture
-//   "skeletons"  [{"field": name, "count": n, "animations": [durations], "shown": bool}]:
-//                further skeletons; "shown": false starts them switched off (default true)
+//   "skeletons"  [{"field": name, "count": n, "animations": [durations], "shown": bool,
+//                "paused": bool}]: further skeletons; "shown": false starts them switched off
+//                (default true), "paused": true at time scale 0 (default false)
 //   "board"      {"field": name, "angles": [degrees]}: a board sprite holding one tile sprite per
 //                angle, turned about z by it, bound as an array to the field (default none)
 //   "claw"       {"flowers": n, "angle": degrees}: a claw swinging by `angle` (default 45)
@@ -299,8 +300,11 @@ void Build(const Json& row, LevelTree& tree) {
     }
     for (const auto& entry : row.value("skeletons", Json::array())) {
         binder.Bind(entry, [&](const std::string& name) {
-            return tree.AddSkeleton(name, entry.at("animations"), "Art",
-                                    !entry.value("shown", true));
+            const auto path =
+                tree.AddSkeleton(name, entry.at("animations"), "Art", !entry.value("shown", true));
+            if (entry.value("paused", false))
+                tree.ObjectAt(path)["components"][0]["fields"]["timeScale"] = 0.0;
+            return path;
         });
     }
     if (row.contains("board")) AddBoard(tree, row.at("board"));
