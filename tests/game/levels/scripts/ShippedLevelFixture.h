@@ -9,6 +9,8 @@
 #include "game/core/audio/AudioDepot.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/tools/SkeletonTools.h"
+#include "game/core/ui/UIManager.h"
+#include "game/core/ui/panels/EtcPanel.h"
 #include "game/levels/LevelBase.h"
 #include "game/levels/LevelHint.h"
 #include "game/levels/LevelManager.h"
@@ -200,6 +202,11 @@ protected:
         const auto at = Object(path)->Position().XY();
         Press(at);
         Release(at);
+    }
+    /// Whether the wrong-answer cross shows.
+    bool CrossShown() {
+        const auto& cross = Root().UiManager->EtcPanel->Cross;
+        return cross && cross->ActiveSelf();
     }
     /// A press and release on mechanic `index` of `Mechanics` where it stands.
     void TapMechanic(std::size_t index) {

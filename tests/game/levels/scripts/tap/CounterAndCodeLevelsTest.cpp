@@ -7,8 +7,6 @@
 #include "game/core/localization/LevelPromptLocalization.h"
 #include "game/core/localization/LocalizationManagerFV.h"
 #include "game/core/localization/TitlePanel.h"
-#include "game/core/ui/UIManager.h"
-#include "game/core/ui/panels/EtcPanel.h"
 #include "tests/game/levels/scripts/ShippedLevelFixture.h"
 
 #include <gtest/gtest.h>
@@ -26,10 +24,6 @@ protected:
     /// `times` presses on the object at `path`.
     void TapObject(const std::string& path, int times) {
         for (int i = 0; i < times; ++i) TapObject(path);
-    }
-    bool CrossShown() {
-        const auto& cross = Root().UiManager->EtcPanel->Cross;
-        return cross && cross->ActiveSelf();
     }
 };
 

@@ -1,10 +1,9 @@
 // Levels whose presses depend on a state on their shipped assets: Level_589's drags count only
 // on their own named targets beside a decoy that shows the cross, Level_587 steps its scene back
-// and locks its buttons, Level_594's second button only replays the scene before the first.
+// and locks its buttons, Level_594's second button only replays the scene before the first,
+// Level_47's quick second press cancels the pending loop, Level_499's fly timers.
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
-#include "game/core/ui/UIManager.h"
-#include "game/core/ui/panels/EtcPanel.h"
 #include "tests/game/levels/scripts/ShippedLevelFixture.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +12,6 @@ namespace TwoStepTapLevelsTest {
 
 class TwoStepTapLevel : public testing_support::ShippedLevelTest {
 protected:
-    bool CrossShown() {
-        const auto& cross = Root().UiManager->EtcPanel->Cross;
-        return cross && cross->ActiveSelf();
-    }
     bool Shown(const std::string& path) const { return Object(path)->GetSceneObject()->ActiveSelf(); }
     /// Drag `item`'s item onto the end of hint `hint`'s path and release it there.
     void DragOntoHintOf(std::size_t item, std::size_t hint) {
@@ -87,6 +82,38 @@ TEST_F(TwoStepTapLevel, Level594SecondButtonReplaysOnceBeforeTheWindowAndSolvesA
     TapMechanic(1);
     EXPECT_EQ(CurrentAnimation(), 2);
     ExpectOneCompletionAfter({{2}});
+}
+
+TEST_F(TwoStepTapLevel, Level47QuickSecondPressGoesFromAnimationOneStraightToThree) {
+    ASSERT_TRUE(Play("LV_47"));
+    TapMechanic(0);
+    EXPECT_EQ(CurrentAnimation(), 1);
+    RunFor(1.05f);
+    ASSERT_LT(1.1f, Duration(1)) << "the asset's animation 1 outlasts the 1 s lock";
+    TapMechanic(0);
+    EXPECT_EQ(CurrentAnimation(), 3);
+    RunFor(Duration(1));
+    EXPECT_EQ(CurrentAnimation(), 3) << "the first stage's loop switch was cancelled";
+    RunFor(Duration(3) - Duration(1) + 0.1f);
+    EXPECT_EQ(CurrentAnimation(), 4);
+    RunFor(1.f);
+    TapMechanic(0);
+    EXPECT_EQ(CurrentAnimation(), 5);
+    ExpectOneCompletionAfter({{5}});
+    RunFor(Duration(5) - 0.1f);
+    EXPECT_EQ(CurrentAnimation(), 5) << "no loop switches in after the last stage";
+}
+
+TEST_F(TwoStepTapLevel, Level499QuickFliesLeaveTheFirstFlysAnimationShown) {
+    ASSERT_TRUE(Play("LV_499"));
+    TapMechanic(0);
+    RunFor(0.3f);
+    TapMechanic(1);
+    RunFor(3.f);
+    EXPECT_TRUE(Shown("Art/flyAnimations_0")) << "its timer hid the animation tapped last";
+    EXPECT_FALSE(Shown("Art/flyAnimations_1"));
+    EXPECT_FALSE(Shown("Art/flies_0"));
+    EXPECT_FALSE(Shown("Art/flies_1"));
 }
 
 } // namespace TwoStepTapLevelsTest
