@@ -106,10 +106,7 @@ private:
         willCheckForCloset = false;
         item->GetSceneObject()->SetActive(false);
         ++hittedCount;
-        if (splashAnim) {
-            splashAnim->Play();
-            SkeletonTools::Play(splashAnim);
-        }
+        SkeletonTools::Play(splashAnim);
         if (hittedCount == kHits) Finish();
     }
     void Finish() {
