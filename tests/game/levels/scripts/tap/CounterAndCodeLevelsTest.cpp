@@ -3,6 +3,7 @@
 // completion, and the code's accepted and rejected presses with their prompts.
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/localization/LevelPromptLocalization.h"
 #include "game/core/localization/LocalizationManagerFV.h"
@@ -88,6 +89,29 @@ TEST_P(CounterLevel, StopsAtZeroCrossesAWrongSubmitAndCompletesAtItsTarget) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, CounterLevel, ::testing::ValuesIn(kCounterLevels),
                          [](const auto& row) { return std::string(row.param.className); });
+
+TEST_F(TapPuzzleTest, Level607EggsShowAndTakePressesOnceTheFirstItemLeavesItsTarget) {
+    ASSERT_TRUE(Play("LV_607"));
+    const auto eggImage = [this] {
+        return Object("Mechanics/eggTap2")->GetSceneObject()->GetComponent<engine::Image>();
+    };
+    EXPECT_FALSE(eggImage()->Enabled()) << "the eggs are neither drawn nor touchable at first";
+    // Dropped back onto its own target: it goes back and the eggs stay hidden.
+    const auto start = PositionOf(Mechanic(0));
+    Drag(start, {start.x + 30.f, start.y + 30.f});
+    Release({start.x + 30.f, start.y + 30.f});
+    RunFor(0.5f);
+    EXPECT_FALSE(eggImage()->Enabled());
+    EXPECT_NEAR(PositionOf(Mechanic(0)).y, start.y, 1e-3f);
+
+    DragAlongHint(0);
+    RunFor(0.2f);
+    EXPECT_TRUE(eggImage()->Enabled());
+    EXPECT_FALSE(Object("Art/passiveTrigger")->GetSceneObject()->ActiveSelf());
+    TapObject("Mechanics/eggTap2");
+    EXPECT_TRUE(Object("Mechanics/eggTap2/Revealed")->GetSceneObject()->ActiveSelf());
+    EXPECT_EQ(completions, 0) << "the eggs are counted by the player, not the level";
+}
 
 class CodeLock : public TapPuzzleTest {
 protected:
