@@ -66,11 +66,6 @@ protected:
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnStart() {}
-    // The per-step hooks. The engine stops calling one once this default has run for a
-    // component (its class does not override it), so an override never calls these defaults.
-    virtual void OnPhysicsStep() { idleHooks_ |= kIdlePhysicsStep; }
-    virtual void OnFrame() { idleHooks_ |= kIdleFrame; }
-    virtual void OnAfterFrame() { idleHooks_ |= kIdleAfterFrame; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     /// Trigger and collision callbacks reach the components of both objects after the physics
@@ -86,6 +81,13 @@ protected:
     virtual void OnApplicationQuit() {}
 
 private:
+    // The per-step hooks, overridable at any access. The engine stops calling one for a
+    // component once this default has run (its class does not override it); being private,
+    // the defaults cannot be called from an override.
+    virtual void OnPhysicsStep() { idleHooks_ |= kIdlePhysicsStep; }
+    virtual void OnFrame() { idleHooks_ |= kIdleFrame; }
+    virtual void OnAfterFrame() { idleHooks_ |= kIdleAfterFrame; }
+
     friend class ObjectWorld;
     friend class SceneObject;
     friend class Transform;
