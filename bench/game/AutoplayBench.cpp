@@ -1,5 +1,7 @@
-// CPU time per level through the autoplayer: every shipped level played by its hints in one run
-// of the game scene on the simulated clock. Counters: the median and the worst level, in ms.
+// The autoplayer over every shipped level (the catalog's), played by hints or recipes in one run
+// of the game scene on the simulated clock. Counters: CPU per level (median and worst, in ms),
+// the whole run's CPU in seconds, and the resident memory over the first and the last tenth of
+// the levels (the most seen in each, in MB), which should stay flat.
 
 #include "engine/Engine.h"
 #include "engine/log/EngineLog.h"
@@ -13,15 +15,42 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
 
+/// The process's resident memory now, in MB; 0 where it cannot be read.
+double ResidentMb() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    if (!(statm >> pages >> resident)) return 0.0;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) /
+           (1024.0 * 1024.0);
+}
+
+double ProcessCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+/// The most of `values` over [first, last).
+double MostOf(const std::vector<double>& values, std::size_t first, std::size_t last) {
+    return *std::max_element(values.begin() + static_cast<std::ptrdiff_t>(first),
+                             values.begin() + static_cast<std::ptrdiff_t>(last));
+}
+
 void BM_AutoplayCpuPerShippedLevel(benchmark::State& state) {
     engine::EngineLog::SetEcho(false);
     std::vector<double> cpuMs;
+    std::vector<double> residentMb;
+    double runCpuSeconds = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         const auto data = std::filesystem::temp_directory_path() / "quimbly-autoplay-bench";
@@ -39,7 +68,12 @@ void BM_AutoplayCpuPerShippedLevel(benchmark::State& state) {
             engine::SceneManager::Current().LoadScene(game::GameScene::kName);
             game::Autoplayer player;
             state.ResumeTiming();
-            for (const auto& report : player.Play(names)) {
+            const double start = ProcessCpuSeconds();
+            const auto reports = player.Play(names, [&residentMb](const auto&) {
+                residentMb.push_back(ResidentMb());
+            });
+            runCpuSeconds += ProcessCpuSeconds() - start;
+            for (const auto& report : reports) {
                 if (!report.Passed()) state.SkipWithError(("failed: " + report.asset).c_str());
                 cpuMs.push_back(report.cpuMs);
             }
@@ -52,9 +86,14 @@ void BM_AutoplayCpuPerShippedLevel(benchmark::State& state) {
     }
     if (cpuMs.empty()) return;
     std::sort(cpuMs.begin(), cpuMs.end());
-    state.counters["levels"] = static_cast<double>(cpuMs.size()) / state.iterations();
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["levels"] = static_cast<double>(cpuMs.size()) / iterations;
     state.counters["median_ms"] = cpuMs[cpuMs.size() / 2];
     state.counters["worst_ms"] = cpuMs.back();
+    state.counters["run_cpu_s"] = runCpuSeconds / iterations;
+    const std::size_t tenth = std::max<std::size_t>(1, residentMb.size() / 10);
+    state.counters["rss_first_mb"] = MostOf(residentMb, 0, tenth);
+    state.counters["rss_last_mb"] = MostOf(residentMb, residentMb.size() - tenth, residentMb.size());
 }
 BENCHMARK(BM_AutoplayCpuPerShippedLevel)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -40,7 +40,8 @@ std::shared_ptr<AddressableLoad> Addressables::LoadAsync(std::string key, Comple
         if (path.empty()) {
             load->status_ = AddressableLoad::Status::Failed;
             load->error_ = "No addressable asset has the key '" + load->key_ + "'.";
-        } else if (auto tree = Resources::TryLoad(path)) {
+        } else if (auto tree = Resources::TryRead(path)) {
+            // Not cached: the asset goes once every holder has released its load.
             load->status_ = AddressableLoad::Status::Succeeded;
             load->asset_ = tree;
         } else {

@@ -15,7 +15,9 @@ namespace {
 std::mutex g_cacheMutex;
 std::map<std::string, std::shared_ptr<const nlohmann::json>, std::less<>> g_cache;
 
-std::shared_ptr<const nlohmann::json> LoadFile(std::string_view path, std::string* error) {
+/// The parsed file at `path`; `keep` adds a fresh parse to the cache.
+std::shared_ptr<const nlohmann::json> LoadFile(std::string_view path, std::string* error,
+                                               bool keep = true) {
     if (!Resources::IsSafePath(path)) {
         if (error)
             *error = "Resource path '" + std::string(path) + "' is not a plain relative path.";
@@ -42,6 +44,7 @@ std::shared_ptr<const nlohmann::json> LoadFile(std::string_view path, std::strin
         return nullptr;
     }
     auto shared = std::make_shared<const nlohmann::json>(std::move(parsed));
+    if (!keep) return shared;
     std::lock_guard lock(g_cacheMutex);
     g_cache.emplace(std::string(path), shared);
     return shared;
@@ -74,6 +77,10 @@ std::shared_ptr<const nlohmann::json> Resources::Load(std::string_view path) {
 
 std::shared_ptr<const nlohmann::json> Resources::TryLoad(std::string_view path) {
     return LoadFile(path, nullptr);
+}
+
+std::shared_ptr<const nlohmann::json> Resources::TryRead(std::string_view path) {
+    return LoadFile(path, nullptr, false);
 }
 
 bool Resources::Exists(std::string_view path) {

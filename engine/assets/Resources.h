@@ -19,6 +19,9 @@ public:
     static std::shared_ptr<const nlohmann::json> Load(std::string_view path);
     /// Like Load, without logging; for optional resources.
     static std::shared_ptr<const nlohmann::json> TryLoad(std::string_view path);
+    /// Like TryLoad, but a file not in the cache is parsed without being kept there: for assets
+    /// whose holder releases them.
+    static std::shared_ptr<const nlohmann::json> TryRead(std::string_view path);
     static bool Exists(std::string_view path);
     /// Instantiates the resource as an object tree (see AssetInstantiator).
     static InstantiateResult Instantiate(std::string_view path, const Ref<Transform>& parent = {});

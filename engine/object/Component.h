@@ -66,9 +66,6 @@ protected:
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnStart() {}
-    virtual void OnPhysicsStep() {}
-    virtual void OnFrame() {}
-    virtual void OnAfterFrame() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     /// Trigger and collision callbacks reach the components of both objects after the physics
@@ -84,6 +81,13 @@ protected:
     virtual void OnApplicationQuit() {}
 
 private:
+    // The per-step hooks, overridable at any access. The engine stops calling one for a
+    // component once this default has run (its class does not override it); being private,
+    // the defaults cannot be called from an override.
+    virtual void OnPhysicsStep() { idleHooks_ |= kIdlePhysicsStep; }
+    virtual void OnFrame() { idleHooks_ |= kIdleFrame; }
+    virtual void OnAfterFrame() { idleHooks_ |= kIdleAfterFrame; }
+
     friend class ObjectWorld;
     friend class SceneObject;
     friend class Transform;
@@ -91,6 +95,9 @@ private:
 
     std::weak_ptr<SceneObject> owner_;
     std::vector<std::shared_ptr<RoutineAnchor>> routines_;
+    /// The per-step hooks this component's class leaves to the defaults, as found so far.
+    enum IdleHook : unsigned char { kIdlePhysicsStep = 1, kIdleFrame = 2, kIdleAfterFrame = 4 };
+    unsigned char idleHooks_ = 0;
     int liveIndex_ = -1;
     bool enabled_ = true;
     bool created_ = false;

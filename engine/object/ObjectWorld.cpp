@@ -167,27 +167,29 @@ void ObjectWorld::RunPendingStarts() {
     pendingStarts_.clear();
 }
 
-template <class Callback> void ObjectWorld::DispatchLive(Callback&& callback) {
+template <class Callback> void ObjectWorld::DispatchLive(Callback&& callback, unsigned char hook) {
     const std::size_t count = live_.size();
     for (std::size_t i = 0; i < count; ++i) {
+        // A hook the component's class does not override is skipped before any other work.
+        if (const auto& entry = live_[i]; !entry || (entry->idleHooks_ & hook) != 0) continue;
         std::shared_ptr<Component> component = live_[i];
-        if (!component || !component->live_ || !component->started_) continue;
+        if (!component->live_ || !component->started_) continue;
         Invoke([&] { callback(*component); });
     }
 }
 
 void ObjectWorld::DispatchPhysicsStep() {
     RunPendingStarts();
-    DispatchLive([](Component& c) { c.OnPhysicsStep(); });
+    DispatchLive([](Component& c) { c.OnPhysicsStep(); }, Component::kIdlePhysicsStep);
 }
 
 void ObjectWorld::DispatchFrame() {
     RunPendingStarts();
-    DispatchLive([](Component& c) { c.OnFrame(); });
+    DispatchLive([](Component& c) { c.OnFrame(); }, Component::kIdleFrame);
 }
 
 void ObjectWorld::DispatchAfterFrame() {
-    DispatchLive([](Component& c) { c.OnAfterFrame(); });
+    DispatchLive([](Component& c) { c.OnAfterFrame(); }, Component::kIdleAfterFrame);
 }
 
 void ObjectWorld::BroadcastApplicationPause(bool paused) {

@@ -54,7 +54,9 @@ private:
     void MakeLive(Component& component);
     void MakeDead(Component& component);
     void DestroyComponentNow(const std::shared_ptr<Component>& component);
-    template <class Callback> void DispatchLive(Callback&& callback);
+    /// `callback` on every live, started component; `hook` (a `Component::IdleHook`, 0 for
+    /// none) skips the components whose class leaves that hook to its default.
+    template <class Callback> void DispatchLive(Callback&& callback, unsigned char hook = 0);
 
     std::vector<std::shared_ptr<Component>> live_;
     std::size_t liveHoles_ = 0;

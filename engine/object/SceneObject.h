@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -106,7 +108,13 @@ public:
                                                                    bool includeInactive);
 
     template <class T> static bool IsA(const Component* component) {
-        return dynamic_cast<const T*>(component) != nullptr;
+        if (!component) return false;
+        // A cast compares type names along the class tree on every call; the answer for each
+        // dynamic type is worked out once per thread.
+        thread_local std::unordered_map<const std::type_info*, bool> known;
+        const auto [entry, added] = known.try_emplace(&typeid(*component), false);
+        if (added) entry->second = dynamic_cast<const T*>(component) != nullptr;
+        return entry->second;
     }
 
     SceneObject(std::string name, std::weak_ptr<Scene> scene);

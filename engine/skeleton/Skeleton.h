@@ -3,6 +3,7 @@
 #include "engine/object/Component.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/TrackEntry.h"
+#include "engine/sprites/SpriteRenderer.h"
 #include "engine/util/Event.h"
 
 #include <memory>
@@ -54,6 +55,10 @@ public:
     /// The asset's loop setting: whether the starting animation loops once the skeleton starts.
     bool Loop() const { return loop_; }
     void SetLoop(bool loop) { loop_ = loop; }
+
+    /// How the sprite masks whose range includes it crop it (none by default).
+    SpriteMaskInteraction MaskInteraction() const { return maskInteraction_; }
+    void SetMaskInteraction(SpriteMaskInteraction interaction) { maskInteraction_ = interaction; }
 
     /// Makes the named animation the current entry of the track (created when missing), the
     /// previous entry ending. The new entry fades in over the data's default mix when it
@@ -122,6 +127,7 @@ private:
     bool loop_ = false;
     std::string skin_;
     float timeScale_ = 1.f;
+    SpriteMaskInteraction maskInteraction_ = SpriteMaskInteraction::None;
 
     // Playback state, built by EnsureStarted.
     bool started_ = false;

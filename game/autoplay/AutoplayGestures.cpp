@@ -94,7 +94,7 @@ void AutoplayGestures::Drag(const engine::Component& item,
     // From where the touching part stands now onto the path, then along it.
     std::vector<engine::Vector3> route{touching->Position()};
     route.insert(route.end(), path.begin(), path.end());
-    const auto points = Densify(route);
+    const auto points = Densify(route, kDragStepLength);
     MoveThrough(item, points, lift);
     Release(item, points.back() - lift);
 }

@@ -24,6 +24,10 @@ public:
     /// World units between two moves of a gesture: a path is walked in steps this long so no
     /// target of a few dozen units is jumped over.
     static constexpr float kStepLength = 12.f;
+    /// World units between two moves of a drag: shorter than a dragged item's touching part
+    /// (40 across), so its box overlaps itself from one step to the next and meets every target
+    /// on the way.
+    static constexpr float kDragStepLength = 24.f;
     /// World units between two moves of a scrub: one brush width of a scratch card per step. A
     /// card erases along the whole segment between two pointer positions, so a scrub may move
     /// this much faster than a drag without leaving a gap.

@@ -58,6 +58,10 @@ Json& LevelTree::ScriptFields() {
     return root_["components"][0]["fields"];
 }
 
+Json& LevelTree::HintList() {
+    return root_["components"][1]["fields"]["Hints"];
+}
+
 Json& LevelTree::At(const std::string& path) {
     Json* object = &root_;
     std::size_t from = 0;
@@ -241,7 +245,7 @@ void LevelTree::AddHint(const std::vector<Point>& path) {
                                                        {"IconSpr", Ref(at + "/SubMain/Icon")}})}),
                        children);
     AddObject("Play", std::move(hint));
-    root_["components"][1]["fields"]["Hints"].push_back(Ref(at));
+    HintList().push_back(Ref(at));
 }
 
 Json LevelTree::Take() {

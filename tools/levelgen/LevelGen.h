@@ -122,6 +122,8 @@ public:
     /// Adds a hint under "Play" whose hand runs along `path` (one point: a pulse there).
     void AddHint(const std::vector<Point>& path);
 
+    /// The level's hint list, in pairing order (hint i goes with the script's mechanic i).
+    Json& HintList();
     /// The object at `path` ("Play/PassiveTrigger_1"), to adjust its start state.
     Json& ObjectAt(const std::string& path) { return At(path); }
 

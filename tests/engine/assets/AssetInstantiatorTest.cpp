@@ -297,4 +297,25 @@ TEST_F(ResourceTest, AddressableLoadsCompleteInALaterFrame) {
     EXPECT_EQ(engine::Addressables::HeldCount(), 0);
 }
 
+TEST_F(ResourceTest, AnAddressableAssetIsReadAfreshAndGoesWithItsLastLoad) {
+    Write("addressables", R"({"folders": ["levels"]})");
+    Write("levels/Level_JB_2", R"({"name": "Level_JB_2", "components": [{"type": "Target"}]})");
+    auto load = engine::Addressables::LoadAsync("Level_JB_2", {});
+    Frame();
+    ASSERT_TRUE(load->Succeeded());
+    const std::weak_ptr<const nlohmann::json> asset = load->Asset();
+    // A file changed on disk is read as it is now: nothing was kept.
+    Write("levels/Level_JB_2", R"({"name": "Changed", "components": [{"type": "Target"}]})");
+    auto again = engine::Addressables::LoadAsync("Level_JB_2", {});
+    Frame();
+    ASSERT_TRUE(again->Succeeded());
+    EXPECT_EQ((*again->Asset())["name"], "Changed");
+    engine::Addressables::Release(load);
+    EXPECT_TRUE(asset.expired()) << "the released asset is freed";
+    engine::Addressables::Release(again);
+    // A resource loaded as such stays cached, and a read hands the cached one back.
+    const auto config = engine::Resources::TryLoad("levels/Level_JB_2");
+    EXPECT_EQ(engine::Resources::TryRead("levels/Level_JB_2"), config);
+}
+
 } // namespace

@@ -102,6 +102,34 @@ TEST_F(LifecycleOrder, DisabledComponentGetsNoFrameAndResumesOnEnable) {
     EXPECT_THAT(journal, ElementsAre("a.create", "a.enable", "a.disable", "a.enable", "a.start"));
 }
 
+/// Counts its after-frame calls only; its frame and physics step hooks are the defaults.
+class AfterFrameCounter : public engine::Component {
+public:
+    int afterFrames = 0;
+
+protected:
+    void OnAfterFrame() override { ++afterFrames; }
+};
+
+/// Overrides nothing itself: its hooks are its base's.
+class InheritedProbe : public ProbeComponent {
+public:
+    InheritedProbe() : ProbeComponent("inherited", nullptr) {}
+};
+
+TEST_F(LifecycleOrder, EachStepHookReachesTheComponentsWhoseClassesHaveIt) {
+    auto object = SceneObject::Create("a");
+    auto counter = object->AddComponent<AfterFrameCounter>();
+    auto inherited = object->AddComponent<InheritedProbe>();
+    auto probe = object->AddComponent<ProbeComponent>("b", nullptr);
+    Engine().RunFor(0.1f);
+    // A component left out of one hook still gets the others, every step.
+    EXPECT_EQ(counter->afterFrames, probe->frames);
+    EXPECT_GT(probe->frames, 1);
+    EXPECT_EQ(inherited->frames, probe->frames);
+    EXPECT_EQ(inherited->physicsSteps, probe->physicsSteps);
+}
+
 TEST_F(LifecycleOrder, PhysicsStepsFollowScaledTime) {
     auto probe = SceneObject::Create("a")->AddComponent<ProbeComponent>("a", nullptr);
     Engine().RunFor(1.f);

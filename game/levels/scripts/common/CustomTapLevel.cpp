@@ -1,6 +1,12 @@
 #include "game/levels/scripts/common/CustomTapLevel.h"
 
 #include "game/core/EventManager.h"
+#include "engine/ui/Text.h"
+#include "game/core/localization/LevelPromptLocalization.h"
+#include "game/core/localization/LocalizationManagerFV.h"
+#include "game/core/localization/TitlePanel.h"
+#include "game/core/ui/UIManager.h"
+#include "game/levels/hints/HintPanel.h"
 #include "game/levels/hints/HintTools.h"
 
 namespace game {
@@ -21,6 +27,29 @@ void CustomTapLevel::PublishTypeOf(const engine::Ref<MechanicBase>& mechanic) {
 
 void CustomTapLevel::Done(const kit::DelayExpr& delay) {
     CompleteByTime(Seconds(delay));
+}
+
+bool CustomTapLevel::Collect(int& counter, int target, const engine::Ref<MechanicBase>& tap) {
+    LevelHint->Kill(tap);
+    if (++counter == target) return true;
+    HandOver(kit::HintButton::IfLive);
+    return false;
+}
+
+void CustomTapLevel::ShowPrompt(const std::string& key) {
+    if (!UiManager || !UiManager->TitlePanel || !UiManager->TitlePanel->LevelPromptLocalization)
+        return;
+    if (const auto text = UiManager->TitlePanel->LevelPromptLocalization->Text())
+        text->SetText(LocalizationManagerFV::Translate(key).value_or(std::string()));
+}
+
+void CustomTapLevel::HideHintButton() {
+    if (UiManager && UiManager->HintPanel) UiManager->HintPanel->DeActivateHintButton();
+}
+
+void CustomTapLevel::FlashCross() {
+    ShowCross(true);
+    Later(kit::Sec(1), [this] { ShowCross(false); });
 }
 
 int CustomTapLevel::CountPress() {

@@ -5,6 +5,7 @@
 #include "game/levels/scripts/common/KitLevel.h"
 
 #include <cstddef>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -42,6 +43,16 @@ protected:
     void Done(const kit::DelayExpr& delay);
     /// Deb2: whether the game-wide debounce takes this press.
     static bool Debounced() { return kit::Debounce::Accepts(); }
+    /// One more press counted towards `target` by `counter`, and `tap`'s hint killed; answers
+    /// whether the count has reached `target`, and offers the hint button while it has not.
+    bool Collect(int& counter, int target, const engine::Ref<MechanicBase>& tap);
+    /// The level prompt in the title shows the translation of `key` until the next level or
+    /// language change rewrites it.
+    void ShowPrompt(const std::string& key);
+    /// The hint button hidden (`HintPanel::DeActivateHintButton`).
+    void HideHintButton();
+    /// A wrong answer: the cross shown, and hidden 1 s after this call (each call its own).
+    void FlashCross();
     /// Presses counted by the level's step counter: adds this press and answers the count.
     int CountPress();
 

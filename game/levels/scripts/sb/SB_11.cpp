@@ -5,6 +5,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/routine/Routine.h"
 #include "engine/routine/Waits.h"
 #include "engine/tween/Tween.h"
 #include "game/core/tools/GenericTools.h"

@@ -9,6 +9,8 @@
 #include "game/core/audio/AudioDepot.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/tools/SkeletonTools.h"
+#include "game/core/ui/UIManager.h"
+#include "game/core/ui/panels/EtcPanel.h"
 #include "game/levels/LevelBase.h"
 #include "game/levels/LevelHint.h"
 #include "game/levels/LevelManager.h"
@@ -190,6 +192,21 @@ protected:
         }
         Drag(PositionOf(Mechanic()), HintEnd());
         Release(HintEnd());
+    }
+    /// The level's object at `path` ("Art/vault", "Mechanics/plusTap").
+    engine::Ref<engine::Transform> Object(const std::string& path) const {
+        return level->GetTransform()->Find(path);
+    }
+    /// A press and release where the level's object at `path` stands.
+    void TapObject(const std::string& path) {
+        const auto at = Object(path)->Position().XY();
+        Press(at);
+        Release(at);
+    }
+    /// Whether the wrong-answer cross shows.
+    bool CrossShown() {
+        const auto& cross = Root().UiManager->EtcPanel->Cross;
+        return cross && cross->ActiveSelf();
     }
     /// A press and release on mechanic `index` of `Mechanics` where it stands.
     void TapMechanic(std::size_t index) {

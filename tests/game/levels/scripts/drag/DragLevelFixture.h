@@ -3,7 +3,6 @@
 // The shipped drag levels under test: a row of the level tables (delay and final animation)
 // and the fixture that plays a drag level by its class name.
 #include "game/core/ui/UIManager.h"
-#include "game/core/ui/panels/EtcPanel.h"
 #include "game/levels/complete/NextLevelPanel.h"
 #include "tests/game/levels/scripts/ShippedLevelFixture.h"
 
@@ -50,10 +49,6 @@ protected:
     }
     engine::Ref<engine::SceneObject> Decoy(int number = 1) const {
         return Object("Mechanics/Decoy_" + std::to_string(number));
-    }
-    bool CrossShown() {
-        const auto& cross = Root().UiManager->EtcPanel->Cross;
-        return cross && cross->ActiveSelf();
     }
     bool PanelShown() { return Root().UiManager->NextLevelPanel->IsShown(); }
     /// Steps until the next-level panel shows; false when it does not within `limit` seconds.

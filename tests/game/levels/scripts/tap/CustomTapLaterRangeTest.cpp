@@ -19,15 +19,6 @@ namespace CustomTapLaterRangeTest {
 
 class CustomTapLaterRange : public testing_support::ShippedLevelTest {
 protected:
-    engine::Ref<engine::Transform> Object(const std::string& path) const {
-        return level->GetTransform()->Find(path);
-    }
-    /// A press and release where the level's object at `path` stands.
-    void TapObject(const std::string& path) {
-        const auto at = Object(path)->Position().XY();
-        Press(at);
-        Release(at);
-    }
     engine::Ref<engine::Skeleton> SkeletonAt(const std::string& path) const {
         return Object(path)->GetSceneObject()->GetComponent<engine::Skeleton>();
     }

@@ -100,6 +100,23 @@ const std::vector<TapDrivenRow> kTapDrivenLevels = {
     {"Level_580", "LV_580", {T(0), Dr(1)}, kD1, 2, kAll},
     {"Level_600", "LV_600", {T(0)}, {{}, 1.f}, 0, {}},
     {"Level_628", "LV_628", {T(0)}, {{}, 1.f}, 1, {}},
+    {"Level_589", "LV_589", {Dr(0), Dr(1)}, {{}, 2.f}, 0, {}},
+    // Several taps counted: stages on one button, chickens, balloons, masks, flies, reveals.
+    {"Level_47", "LV_47", {T(0), T(0), T(0)}, {{5}}, 5, {0, 1, 2}},
+    {"Level_49", "LV_49", {T(0), T(1), T(2)}, kD1, 1, {}},
+    {"Level_497", "LV_497", {T(0), T(1), T(2), T(3), T(4), T(5)}, {{0}}, 0, {}, "Art/finalSkeleton"},
+    {"Level_498", "LV_498", {T(5), T(0), T(3)}, kD1, 0, {}, "Art/targetSkeleton"},
+    {"Level_499", "LV_499", {T(0), T(1), T(2), T(3)}, {{3}}, 3, {}},
+    {"Level_614", "LV_614", {T(0), T(0), T(2)}, {{}, 1.f}, 0, {}},
+    // The code: the first four buttons in order.
+    {"Level_583", "LV_583", {T(0), T(1), T(2), T(3)}, {{0}}, 0, {}, "Art/finalSkeleton"},
+    // Moving objects: tiles turned upright, the claw's seven flowers, three drops on target.
+    {"Level_590", "LV_590", {T(1), T(1), T(2), T(0), T(0), T(0)}, {{}, 1.f}, 0, {}},
+    {"Level_591", "LV_591", {T(0), T(0), T(0), T(0), T(0), T(0), T(0)}, {{}, 1.f}, 0, {}},
+    {"Level_627", "LV_627", {T(0), T(0), T(0)}, {{}, 1.f}, 1, {}},
+    // Two buttons: three stages forward; the window closed first.
+    {"Level_587", "LV_587", {T(0), T(0), T(0)}, {{5}}, 5, {}},
+    {"Level_594", "LV_594", {T(0), T(1)}, {{2}}, 2, {}},
     // Single taps: the default tap completes with the delay it was given.
     {"Level_28", "LV_28", {T(0)}, kD1, 1, kAll},
     {"Level_30", "LV_30", {T(0)}, kD1, 1, kAll},
