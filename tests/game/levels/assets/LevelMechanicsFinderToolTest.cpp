@@ -75,7 +75,9 @@ TEST_F(LevelMechanicsFinderToolTest, EveryShippedLevelListsTheMechanicsOfItsFami
     }
     // Every manifest row ships, but for the keys the test levels shadow.
     for (const auto& [key, mechanics] : expected) {
-        if (!testKeys.contains(key)) EXPECT_TRUE(checked.contains(key)) << key << " is not shipped";
+        if (!testKeys.contains(key)) {
+            EXPECT_TRUE(checked.contains(key)) << key << " is not shipped";
+        }
     }
 }
 
