@@ -70,18 +70,21 @@ void Pellmor::StartServices() {
     for (const auto& service : services) {
         Logger().Info("Initializing " + pellmor::TypeName(*service));
         service->Initialize();
-        service->WhenReady([this, service](framework::InitializationResult result) {
-            OnServiceAnswered(*service, result);
+        // The waiter keeps the name, not the service: a service that never answers would
+        // otherwise keep itself alive through its own waiter.
+        service->WhenReady([this, name = pellmor::TypeName(*service)](
+                               framework::InitializationResult result) {
+            OnServiceAnswered(name, result);
         });
     }
 }
 
-void Pellmor::OnServiceAnswered(const IAnalyticsService& service,
+void Pellmor::OnServiceAnswered(const std::string& serviceName,
                                 framework::InitializationResult result) {
     auto& state = pellmor::State();
     ++state.initializedServiceCount;
     const int registered = static_cast<int>(state.services.size());
-    Logger().InfoFormat("Service {0} / {1}: \"" + pellmor::TypeName(service) +
+    Logger().InfoFormat("Service {0} / {1}: \"" + serviceName +
                             "\" initialization result: {3}",
                         {state.initializedServiceCount, registered, nullptr, result});
     if (state.initializedServiceCount >= registered)

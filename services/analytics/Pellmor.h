@@ -58,7 +58,7 @@ private:
     Pellmor() = default;
 
     void StartServices();
-    void OnServiceAnswered(const IAnalyticsService& service,
+    void OnServiceAnswered(const std::string& serviceName,
                            framework::InitializationResult result);
 
     std::shared_ptr<framework::Logger> logger_ = framework::LogManager::GetLogger(kLoggerName);
