@@ -78,6 +78,8 @@ engine::Routine Nudget::OpenStore() {
     }
     framework::MainThreadDispatcher::Instance()->Enqueue([this, store] {
         vaultra_ = store;
+        // A read before the store was open cached nothing that is stored.
+        notifications_.reset();
         setResult_(framework::InitializationResult::Initialized);
     });
 }

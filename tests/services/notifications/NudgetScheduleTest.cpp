@@ -147,6 +147,7 @@ TEST_F(NudgetTest, TheStoredListSurvivesARestart) {
     Nudget::ScheduleNotification(notification, false);
 
     ResetFramework();
+    EXPECT_THAT(StoredIds(), IsEmpty()) << "nothing is read before the store is open";
     StartReady();
     ASSERT_EQ(Nudget::ScheduledNotifications().size(), 1u);
     const auto& stored = Nudget::ScheduledNotifications()[0];
