@@ -1,4 +1,5 @@
 #include "engine/application/Application.h"
+#include "services/remoteconfig/Dorvish.h"
 #include "tests/services/notifications/NudgetFixture.h"
 
 #include <gmock/gmock.h>
@@ -134,6 +135,23 @@ TEST_F(NudgetTest, TheStartRegistersTheChannelBeforeStartingTheService) {
     const auto started =
         std::find(calls.begin(), calls.end(), "AndroidNotificationCenter.Initialize()");
     EXPECT_LT(registered, started);
+}
+
+TEST_F(NudgetTest, TheStartupHookHandsTheWindowAndSwitchToRemoteConfiguration) {
+    WriteResource("Config/DorvishConfig", {{"Enabled", true}});
+    Nudget::RunStartupHook();
+
+    EXPECT_EQ(State(), InitializationResult::NotInitialized) << "only AutoInitialize starts it";
+    const auto& lists = Dorvish::Config()->ConfigLists;
+    ASSERT_EQ(lists.size(), 1u);
+    EXPECT_EQ(lists[0].asset, Nudget::Config());
+    std::vector<std::string> keys;
+    for (const auto& field : *lists[0].fields) {
+        EXPECT_TRUE(field.attribute.UseAsDefault);
+        keys.push_back(field.attribute.Name);
+    }
+    EXPECT_THAT(keys, ElementsAre("notificationsEnabled", "notificationTimeRangeStart",
+                                  "notificationTimeRangeEnd"));
 }
 
 } // namespace
