@@ -26,6 +26,7 @@
 #include "services/consent/DataUsageConsentManager.h"
 #include "services/consent/UsercentricsDataUsageConsentService.h"
 #include "services/localization/Lingwa.h"
+#include "services/notifications/Nudget.h"
 #include "services/privacy/PrivacyPolicy.h"
 #include "services/remoteconfig/AdmostRemoteConfigService.h"
 #include "services/remoteconfig/Dorvish.h"
@@ -123,6 +124,7 @@ int main(int argc, char** argv) {
     framework::DateTimeUtility::RegisterHooks();
     framework::Holdra::RegisterHooks();
     services::PrivacyPolicy::RegisterHooks();
+    services::Nudget::RegisterHooks();
     services::Lingwa::RegisterHooks();
     services::DataUsageConsentManager::RegisterHooks();
     services::UsercentricsDataUsageConsentService::RegisterHooks();

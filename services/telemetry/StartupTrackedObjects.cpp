@@ -7,6 +7,7 @@
 #include "services/analytics/Pellmor.h"
 #include "services/consent/DataUsageConsentManager.h"
 #include "services/consent/UsercentricsDataUsageConsentService.h"
+#include "services/notifications/Nudget.h"
 #include "services/privacy/PrivacyPolicy.h"
 #include "services/remoteconfig/AdmostRemoteConfigService.h"
 #include "services/remoteconfig/Dorvish.h"
@@ -28,7 +29,7 @@ StartupTrackedObject StartupTrackedObjects::NotBuilt(std::string typeName) {
 const std::vector<StartupTrackedObject>& StartupTrackedObjects::All() {
     static const std::vector<StartupTrackedObject> objects{
         Tracked<framework::Holdra>(),
-        NotBuilt("Nudget"),
+        Tracked<Nudget>(),
         NotBuilt("Plaudo"),
         Tracked<DataUsageConsentManager>(),
         Tracked<UsercentricsDataUsageConsentService>(),
