@@ -27,6 +27,8 @@
 #include "services/consent/UsercentricsDataUsageConsentService.h"
 #include "services/localization/Lingwa.h"
 #include "services/privacy/PrivacyPolicy.h"
+#include "services/purchases/StorePurchasingService.h"
+#include "services/purchases/Tradwin.h"
 #include "services/remoteconfig/AdmostRemoteConfigService.h"
 #include "services/remoteconfig/Dorvish.h"
 #include "services/remoteconfig/FirebaseRemoteConfigService.h"
@@ -141,6 +143,8 @@ int main(int argc, char** argv) {
     services::NullEngineAnalyticsService::RegisterHooks();
     services::NullGameAnalyticsService::RegisterHooks();
     services::NullFacebookAnalyticsService::RegisterHooks();
+    services::Tradwin::RegisterHooks();
+    services::StorePurchasingService::RegisterHooks();
     game::RegisterGameScene();
     int managersInitialized = 0;
     engine::ScopedSubscription countManagers(game::GameManager::ManagerInitialized(),
