@@ -1,8 +1,10 @@
 #pragma once
 
 #include "framework/module/ModuleConfig.h"
+#include "services/analytics/EditorMessageType.h"
 #include "services/purchases/IapProduct.h"
 
+#include <string>
 #include <vector>
 
 namespace services {
@@ -25,6 +27,13 @@ struct TradwinConfig : framework::ModuleConfig {
     std::vector<IapProduct> products;
 
     const std::vector<IapProduct>& Products() const { return products; }
+
+    /// Editor validation: drops products without id, then rewards without item.
+    void TrimProducts();
+    /// Editor validation of `SendIapAnalyticsToAdjust`: on is "not valid", with a warning about
+    /// duplicate events on Adjust; off is valid with no message.
+    static bool ValidateSendIapAnalyticsToAdjust(bool value, std::string& errorMessage,
+                                                 EditorMessageType& messageType);
     bool Enabled() const override { return IsEnabled; }
     void SetEnabled(bool enabled) override { IsEnabled = enabled; }
     bool InternetRequired() const override { return true; }

@@ -222,6 +222,33 @@ TEST_F(TradwinTest, StartUpTelemetryTracksTheModule) {
     EXPECT_EQ(&row->instance(), static_cast<framework::IInitializeHandler*>(&Tradwin::Instance()));
 }
 
+TEST(TradwinConfigValidation, TrimsProductsWithoutIdThenRewardsWithoutItem) {
+    TradwinConfig config;
+    config.products = {IapProduct{.id = "a", .rewards = {{.item = ""}, {.item = "hints"}}},
+                       IapProduct{.id = ""}};
+
+    config.TrimProducts();
+
+    ASSERT_EQ(config.products.size(), 1u);
+    ASSERT_EQ(config.products[0].rewards.size(), 1u);
+    EXPECT_EQ(config.products[0].rewards[0].item, "hints");
+}
+
+TEST(TradwinConfigValidation, WarnsThatAdjustMayGetPurchasesTwice) {
+    std::string message = "old";
+    EditorMessageType type = EditorMessageType::Error;
+
+    EXPECT_TRUE(TradwinConfig::ValidateSendIapAnalyticsToAdjust(false, message, type));
+    EXPECT_EQ(message, "");
+    EXPECT_EQ(type, EditorMessageType::None);
+
+    EXPECT_FALSE(TradwinConfig::ValidateSendIapAnalyticsToAdjust(true, message, type));
+    EXPECT_EQ(type, EditorMessageType::Warning);
+    EXPECT_EQ(message, "Usually, IAP events are sent from Admost to Adjust automatically. \n"
+                       "Thus, enabling this may cause duplicate events on Adjust dashboard. \n"
+                       "Please contact to your project manager for further details.");
+}
+
 TEST(TradwinMetadata, FormatsThePriceWithItsCodeAndValidatesTitles) {
     EXPECT_EQ(Metadata("No ads", "", 0.99f, "USD", "$0.99").LocalizedPriceStringWithNoCurrencySymbol(),
               "0.99 USD");
