@@ -28,6 +28,8 @@
 #include "services/localization/Lingwa.h"
 #include "services/notifications/Nudget.h"
 #include "services/privacy/PrivacyPolicy.h"
+#include "services/purchases/StorePurchasingService.h"
+#include "services/purchases/Tradwin.h"
 #include "services/remoteconfig/AdmostRemoteConfigService.h"
 #include "services/remoteconfig/Dorvish.h"
 #include "services/remoteconfig/FirebaseRemoteConfigService.h"
@@ -143,6 +145,8 @@ int main(int argc, char** argv) {
     services::NullEngineAnalyticsService::RegisterHooks();
     services::NullGameAnalyticsService::RegisterHooks();
     services::NullFacebookAnalyticsService::RegisterHooks();
+    services::Tradwin::RegisterHooks();
+    services::StorePurchasingService::RegisterHooks();
     game::RegisterGameScene();
     int managersInitialized = 0;
     engine::ScopedSubscription countManagers(game::GameManager::ManagerInitialized(),

@@ -9,6 +9,7 @@
 #include "services/consent/UsercentricsDataUsageConsentService.h"
 #include "services/notifications/Nudget.h"
 #include "services/privacy/PrivacyPolicy.h"
+#include "services/purchases/Tradwin.h"
 #include "services/remoteconfig/AdmostRemoteConfigService.h"
 #include "services/remoteconfig/Dorvish.h"
 #include "services/remoteconfig/FirebaseRemoteConfigService.h"
@@ -33,7 +34,7 @@ const std::vector<StartupTrackedObject>& StartupTrackedObjects::All() {
         NotBuilt("Plaudo"),
         Tracked<DataUsageConsentManager>(),
         Tracked<UsercentricsDataUsageConsentService>(),
-        NotBuilt("Tradwin"),
+        Tracked<Tradwin>(),
         NotBuilt("Requor"),
         Tracked<Dorvish>(),
         Tracked<AdmostRemoteConfigService>(),

@@ -15,6 +15,7 @@
 #include "game/services/iap/IAPManager.h"
 #include "game/services/tracking/UIClickEventsTracker.h"
 #include "services/purchases/Tradwin.h"
+#include "tests/services/purchases/FakePurchasingService.h"
 #include "tests/support/GameSceneFixture.h"
 
 #include <gmock/gmock.h>
@@ -39,8 +40,13 @@ protected:
         iap.superNoAdsProduct = {.id = "supernoads", .itemId = "iap_freeHint"};
         iap.ultraPackProduct = {.id = "ultrapack", .itemId = "x2Hints"};
         iap.subscriptionProduct = {.id = "subscription", .itemId = "trivia"};
+        services::Tradwin::RegisterService(store);
         framework::Holdra::Instance().Initialize();
+        services::Tradwin::Instance().Initialize();
+        store->Answer(framework::InitializationResult::Initialized);
     }
+    std::shared_ptr<services::testing_purchases::FakePurchasingService> store =
+        std::make_shared<services::testing_purchases::FakePurchasingService>();
     game::NoAdsPanel& Panel() { return *Ui().noAdsPanel; }
     bool ButtonActive() { return Panel().PurchaseNoAdsBtn->GetSceneObject()->ActiveSelf(); }
     static void Purchased(const std::string& productId) {
@@ -60,7 +66,8 @@ TEST_F(NoAds, NothingOwnedTheButtonIsOfferedAndBuyingNoAdsHidesThePanel) {
         [&](const std::string& name) { clicks.push_back(name); });
     Press(Panel().PurchaseNoAdsBtn);
     EXPECT_THAT(clicks, testing::ElementsAre("NoAdsButtonClick"));
-    EXPECT_EQ(Log().Count("the purchase of noads is refused"), 1) << "asked for the no-ads product";
+    EXPECT_THAT(store->purchaseRequests, testing::ElementsAre("noads"))
+        << "asked for the no-ads product";
     Purchased("ultrapack");
     EXPECT_TRUE(Panel().IsShown()) << "only the subscription or the no-ads product hides it";
     Purchased("noads");
