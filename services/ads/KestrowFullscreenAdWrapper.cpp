@@ -164,12 +164,9 @@ void KestrowFullscreenAdWrapper::ShowInterstitialFor(Callback success, Callback 
     auto& interstitial = Kestrow::Interstitial();
     // A show the interstitial refuses without raising Closed or FailedToShow (disabled, or
     // already showing) would leave the request pending: end it through `fail` at once.
-    if (!interstitial.Enabled() || interstitial.IsShowing()) {
-        interstitial.Show(adTag);
-        EndRequest(false);
-        return;
-    }
+    const bool refused = !interstitial.Enabled() || interstitial.IsShowing();
     interstitial.Show(adTag);
+    if (refused) EndRequest(false);
 }
 
 } // namespace services
