@@ -1,6 +1,7 @@
 #include "services/ads/KestrowDebugger.h"
 
 #include "engine/object/TypeNames.h"
+#include "framework/core/StaticState.h"
 #include "services/ads/AppOpenAd.h"
 #include "services/ads/BannerAd.h"
 #include "services/ads/InterstitialAd.h"
@@ -27,7 +28,11 @@ std::string Joined(const std::vector<int>& values) {
 } // namespace kestrow_debugger
 
 std::string& KestrowDebugger::TestTag() {
-    static auto* tag = new std::string();
+    static auto* tag = [] {
+        auto* made = new std::string();
+        framework::StaticState::Register([made] { made->clear(); });
+        return made;
+    }();
     return *tag;
 }
 
