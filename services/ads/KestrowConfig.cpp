@@ -1,5 +1,7 @@
 #include "services/ads/KestrowConfig.h"
 
+#include "services/analytics/Pellmor.h"
+#include "services/analytics/PellmorUtility.h"
 #include "services/remoteconfig/RemoteSettingsAssets.h"
 
 namespace services {
@@ -56,6 +58,67 @@ void KestrowConfig::DescribeFields(engine::FieldList<KestrowConfig>& list) {
         .Add("OpenMediationDebuggerOnTestDevices", &C::OpenMediationDebuggerOnTestDevices)
         .Add("TestDeviceIds", &C::TestDeviceIds)
         .Add("AdImpressionCountEventThresholds", &C::AdImpressionCountEventThresholds);
+}
+
+bool KestrowConfig::ValidateNoAds(const std::shared_ptr<const framework::Item>& item,
+                                  std::string& message, EditorMessageType& kind) {
+    if (item) return true;
+    message = "NoAds Item is null.";
+    kind = EditorMessageType::Error;
+    return false;
+}
+
+bool KestrowConfig::ValidateEvents(const std::vector<int>* list,
+                                   const std::function<std::string(int)>& eventGetter,
+                                   const std::string& eventName, std::string& message,
+                                   EditorMessageType& kind) {
+    if (!list || list->empty()) {
+        message = "The list is empty. Thus, " + eventName +
+                  " events will not be sent for this ad type.";
+        kind = EditorMessageType::Warning;
+        return false;
+    }
+    const auto analytics = Pellmor::Config();
+    std::vector<std::string> missing;
+    for (int threshold : *list) {
+        auto name = eventGetter(threshold);
+        if (!analytics || !analytics->events.contains(name)) missing.push_back(std::move(name));
+    }
+    if (missing.empty()) return true;
+    message = "These events are missing in Pellmor.Events:";
+    for (const auto& name : missing) message += "\n" + name;
+    kind = eventName == EventLabels::CumulativeRevenueCount ? EditorMessageType::Warning
+                                                            : EditorMessageType::Error;
+    return false;
+}
+
+bool KestrowConfig::ValidateEcpmEvents(const std::vector<int>* list, std::string& message,
+                                       EditorMessageType& kind) {
+    return ValidateEvents(list, &PellmorUtility::GetECPMEventName, EventLabels::Ecpm, message,
+                          kind);
+}
+
+bool KestrowConfig::ValidateCumulativeRevenueEvents(const std::vector<int>* list,
+                                                    std::string& message,
+                                                    EditorMessageType& kind) {
+    std::string first, second;
+    EditorMessageType firstKind = EditorMessageType::None, secondKind = EditorMessageType::None;
+    const bool revenueValid =
+        ValidateEvents(list, &PellmorUtility::GetCumulativeRevenueEventName,
+                       EventLabels::CumulativeRevenue, first, firstKind);
+    const bool countValid =
+        ValidateEvents(list, &PellmorUtility::GetCumulativeRevenueCountEventName,
+                       EventLabels::CumulativeRevenueCount, second, secondKind);
+    message = first + "\n\n" + second;
+    kind = countValid ? firstKind : secondKind;
+    return revenueValid && countValid;
+}
+
+bool KestrowConfig::ValidateAdImpressionCountEventThresholds(const std::vector<int>* list,
+                                                             std::string& message,
+                                                             EditorMessageType& kind) {
+    return ValidateEvents(list, &PellmorUtility::GetAdImpressionCountEventName,
+                          "Ad Impression Count", message, kind);
 }
 
 namespace kestrow_config {

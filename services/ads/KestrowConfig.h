@@ -2,7 +2,9 @@
 
 #include "framework/holdra/Item.h"
 #include "framework/module/ModuleConfig.h"
+#include "services/analytics/EditorMessageType.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,7 +84,32 @@ struct KestrowConfig : framework::ModuleConfig {
 
     static void DescribeFields(engine::FieldList<KestrowConfig>& list);
 
+    /// The settings editor's checks: each answers whether the value is valid and, when not,
+    /// writes the message and its kind.
+    static bool ValidateNoAds(const std::shared_ptr<const framework::Item>& item,
+                              std::string& message, EditorMessageType& kind);
+    static bool ValidateEcpmEvents(const std::vector<int>* list, std::string& message,
+                                   EditorMessageType& kind);
+    static bool ValidateCumulativeRevenueEvents(const std::vector<int>* list,
+                                                std::string& message, EditorMessageType& kind);
+    static bool ValidateAdImpressionCountEventThresholds(const std::vector<int>* list,
+                                                         std::string& message,
+                                                         EditorMessageType& kind);
+
+    /// The labels the checks name.
+    struct EventLabels {
+        static constexpr const char* Ecpm = "eCPM";
+        static constexpr const char* CumulativeRevenue = "Cumulative Revenue";
+        static constexpr const char* CumulativeRevenueCount = "Cumulative Revenue Count";
+    };
+
 private:
+    /// Every threshold's event name (from `eventGetter`) must be in the analytics event table.
+    static bool ValidateEvents(const std::vector<int>* list,
+                               const std::function<std::string(int)>& eventGetter,
+                               const std::string& eventName, std::string& message,
+                               EditorMessageType& kind);
+
     std::shared_ptr<const framework::Item> noAdsItem_;
 };
 
