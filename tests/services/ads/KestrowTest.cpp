@@ -1,6 +1,9 @@
 #include "framework/clock/DateTimeUtility.h"
 #include "framework/runtime/GlobalEventsManager.h"
 #include "framework/runtime/InternetConnectionManager.h"
+#include "framework/runtime/MainThreadDispatcher.h"
+#include "framework/adid/AdIdUtility.h"
+#include "engine/native/NativeBridge.h"
 #include "tests/services/ads/AdsFixture.h"
 
 #include <gmock/gmock.h>
@@ -161,6 +164,37 @@ TEST_F(KestrowTest, ComingBackOnlineReloadsWhatIsNeitherLoadedNorShowing) {
     EXPECT_THAT(lines, Contains("O|Reloading rewarded video after being online"));
     EXPECT_THAT(lines, Contains("O|Reloading banner after being online"));
     EXPECT_THAT(lines, testing::Not(Contains("O|Reloading interstitial after being online")));
+}
+
+} // namespace services::testing_ads
+
+namespace services::testing_ads {
+
+TEST_F(KestrowTest, TheAdvertisingIdDecidesATesterDeviceExactly) {
+    const struct {
+        std::string id;
+        bool tester;
+        std::string line;
+    } cases[] = {{"tester-1", true, "O|Ad ID is in the testers list."},
+                 {"TESTER-1", false, "O|Ad ID isn't in the testers list."},
+                 {"", false, "O|Ad ID is invalid."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        ResetFramework();
+        ASSERT_TRUE(framework::MainThreadDispatcher::Instance());
+        WriteKestrowConfig({{"TestDeviceIds", {"tester-1"}}});
+        engine::NativeBridge::Script({.className = framework::AdIdUtility::kPlayerClass,
+                                      .member = "currentActivity",
+                                      .objectClass = "android.app.Activity"});
+        engine::NativeBridge::Script({.className = framework::AdIdUtility::kClientClass,
+                                      .member = "getAdvertisingIdInfo",
+                                      .objectClass = "AdInfo"});
+        engine::NativeBridge::Script({.className = "AdInfo", .member = "getId", .value = c.id});
+        Start();
+        RunFor(0.2f);
+        EXPECT_EQ(Kestrow::IsTesterDevice(), c.tester);
+        EXPECT_THAT(TakeLines("Kestrow"), Contains(c.line));
+    }
 }
 
 } // namespace services::testing_ads
