@@ -45,7 +45,9 @@ TEST_F(InterstitialAdTest, ACloseCapsTheNextShowAndReloadsOnlyWithAutoLoadAfterC
         Kestrow::Interstitial().Show();
         EXPECT_EQ(Kestrow::Interstitial().IsCapped(), autoLoad);
         EXPECT_EQ(Kestrow::Interstitial().IsLoading(), autoLoad);
-        if (autoLoad) EXPECT_NEAR(Kestrow::Interstitial().Cooldown(), 45, 0.5);
+        if (autoLoad) {
+            EXPECT_NEAR(Kestrow::Interstitial().Cooldown(), 45, 0.5);
+        }
     }
 }
 
