@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/AdsServiceOption.h"
+
 #include <charconv>
 #include <sstream>
 
@@ -16,6 +18,7 @@ const char* UsageText() {
            "                     remote values (a JSON object from key to value) that the\n"
            "                     simulated Firebase and Admost remote configurations serve,\n"
            "                     over the shipped defaults (assets/remote/defaults.json)\n"
+           "  --ads-service NAME the ad mediation service: simulated (the default)\n"
            "  --help             show this text\n"
            "autoplay: follows each level's hints until it completes, on the simulated clock,\n"
            "  from a fresh install: in a temporary data folder unless --data-dir names one\n"
@@ -62,6 +65,11 @@ std::optional<std::string> ParseCommandLine(const std::vector<std::string>& argu
             auto text = value();
             if (!text || text->empty()) return "--remote-config needs a file";
             out.remoteConfigFile = *text;
+        } else if (argument == "--ads-service") {
+            auto text = value();
+            if (!text) return "--ads-service needs a name";
+            if (auto error = AdsServiceOption::Check(*text)) return *error;
+            out.adsService = *text;
         } else if (out.autoplay && argument == "--levels") {
             auto text = value();
             if (!text || text->empty()) return "--levels needs a list such as LV_1,JB_6";

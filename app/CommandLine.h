@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/AdsServiceOption.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +23,8 @@ struct CommandLine {
     std::vector<std::string> levels;
     /// `--all`: every shipped level asset instead of `levels`.
     bool allLevels = false;
+    /// The ad module's mediation service (`AdsServiceOption`).
+    std::string adsService = AdsServiceOption::kDefault;
     /// Where the autoplayer writes its report (one JSON line per level); empty for none.
     std::string reportFile;
 };

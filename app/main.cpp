@@ -1,3 +1,4 @@
+#include "app/AdsServiceOption.h"
 #include "app/CommandLine.h"
 #include "app/FreshDataFolder.h"
 #include "app/RemoteConfigFile.h"
@@ -13,6 +14,7 @@
 #include "game/core/GameScene.h"
 #include "game/core/ui/UIManager.h"
 #include "sdk/adjust/AdjustDeviceId.h"
+#include "services/ads/Kestrow.h"
 #include "services/analytics/AdjustAnalyticsService.h"
 #include "services/analytics/AdmostAnalyticsService.h"
 #include "services/analytics/FirebaseAnalyticsService.h"
@@ -147,6 +149,8 @@ int main(int argc, char** argv) {
     services::NullFacebookAnalyticsService::RegisterHooks();
     services::Tradwin::RegisterHooks();
     services::StorePurchasingService::RegisterHooks();
+    app::AdsServiceOption::RegisterHooks(options.adsService);
+    services::Kestrow::RegisterHooks();
     game::RegisterGameScene();
     int managersInitialized = 0;
     engine::ScopedSubscription countManagers(game::GameManager::ManagerInitialized(),

@@ -2,6 +2,7 @@
 
 #include "engine/object/TypeNames.h"
 #include "framework/holdra/Holdra.h"
+#include "services/ads/Kestrow.h"
 #include "services/analytics/AdjustAnalyticsService.h"
 #include "services/analytics/FirebaseAnalyticsService.h"
 #include "services/analytics/Pellmor.h"
@@ -45,7 +46,7 @@ const std::vector<StartupTrackedObject>& StartupTrackedObjects::All() {
         Tracked<AdjustAnalyticsService>(),
         Tracked<FirebaseAnalyticsService>(),
         NotBuilt("Vibrator"),
-        NotBuilt("Kestrow"),
+        Tracked<Kestrow>(),
         NotBuilt("ApplovinMediationService"),
     };
     return objects;

@@ -1,5 +1,5 @@
 # Runs quimbly headless with a remote-values file and checks what it printed.
-#   -DQUIMBLY=<executable> -DWORK=<scratch folder> -DCASE=order|bad|autoplay|autoplay-fresh
+#   -DQUIMBLY=<executable> -DWORK=<scratch folder> -DCASE=order|ads-service|bad|autoplay|autoplay-fresh
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data")
 
@@ -20,6 +20,22 @@ if(CASE STREQUAL "order")
             message(FATAL_ERROR "quimbly did not print '${expected}':\n${out}\n${err}")
         endif()
     endforeach()
+elseif(CASE STREQUAL "ads-service")
+    # Only the chosen mediation service registers with the ad module; an unknown name stops.
+    execute_process(
+        COMMAND "${QUIMBLY}" --fast --seconds 1 --data-dir "${WORK}/data" --ads-service simulated
+        RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    string(FIND "${out}${err}" "Registering Service: DummyMediationService" at)
+    if(NOT result EQUAL 0 OR at EQUAL -1)
+        message(FATAL_ERROR "the simulated service did not register (${result}):\n${out}\n${err}")
+    endif()
+    execute_process(
+        COMMAND "${QUIMBLY}" --fast --seconds 1 --data-dir "${WORK}/data" --ads-service nosuch
+        RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    string(FIND "${err}" "--ads-service" at)
+    if(result EQUAL 0 OR at EQUAL -1)
+        message(FATAL_ERROR "an unknown service gave no clear error:\n${err}")
+    endif()
 elseif(CASE STREQUAL "bad")
     file(WRITE "${WORK}/remote.json" "{\"levelOrderId\": ")
     execute_process(

@@ -12,7 +12,7 @@
 #include "game/levels/LevelManager.h"
 #include "game/levels/hints/HintPanel.h"
 #include "game/levels/hints/TutorialControl_AB.h"
-#include "services/ads/Kestrow.h"
+#include "services/ads/RewardedVideoAd.h"
 
 namespace game {
 

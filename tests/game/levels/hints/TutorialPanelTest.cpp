@@ -5,7 +5,7 @@
 #include "game/levels/hints/TutorialControl_AB.h"
 #include "game/levels/mechanics/DrawUtility.h"
 #include "sdk/remote/RemoteValues.h"
-#include "services/ads/Kestrow.h"
+#include "services/ads/RewardedVideoAd.h"
 #include "tests/support/HintsFixture.h"
 
 #include <nlohmann/json.hpp>

@@ -1,0 +1,50 @@
+#include "services/ads/dummy/DummyFullScreenAd.h"
+
+#include "services/ads/dummy/DummyLoad.h"
+#include "services/ads/dummy/DummyMediationService.h"
+
+namespace services {
+
+void DummyFullScreenAd::Load() {
+    if (isLoaded_ || isLoading_) return;
+    if (DummyLoad::Offline()) {
+        isLoading_ = false;
+        FailedToLoad.Raise();
+        return;
+    }
+    isLoading_ = true;
+    data_ = DummyLoad::Start(traits_.format,
+                             DummyMediationService::Settings().get()->*traits_.loadDelay, alive_,
+                             [this] { FinishLoad(); });
+}
+
+void DummyFullScreenAd::FinishLoad() {
+    isLoading_ = false;
+    if (DummyLoad::Finish(*data_, DummyMediationService::Settings().get()->*traits_.loadSuccessfully,
+                          traits_.loadedLine, traits_.loadFailedLine)) {
+        isLoaded_ = true;
+        Loaded.Raise();
+        LoadedStatusChanged.Raise();
+    } else {
+        FailedToLoad.Raise();
+    }
+}
+
+void DummyFullScreenAd::Show(const std::optional<std::string>&) {
+    const auto& log = DummyMediationService::Instance().Logger();
+    const auto settings = DummyMediationService::Settings();
+    isLoaded_ = false;
+    if (settings.get()->*traits_.showSuccessfully) {
+        log.Info(traits_.shownLine);
+        const auto shown = data_ ? data_ : std::make_shared<AdDTO>();
+        Shown.Raise(*shown);
+        log.Info(traits_.closedLine);
+        Closed.Raise(traits_.giveReward ? settings.get()->*traits_.giveReward : true);
+    } else {
+        log.Error(traits_.failedToShowLine);
+        FailedToShow.Raise();
+    }
+    LoadedStatusChanged.Raise();
+}
+
+} // namespace services

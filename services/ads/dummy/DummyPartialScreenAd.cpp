@@ -1,0 +1,63 @@
+#include "services/ads/dummy/DummyPartialScreenAd.h"
+
+#include "services/ads/dummy/DummyLoad.h"
+#include "services/ads/dummy/DummyMediationService.h"
+
+namespace services {
+
+void DummyPartialScreenAd::Load() {
+    isLoaded_ = false;
+    isLoading_ = true;
+    isShowing_ = false;
+    isDestroyed_ = false;
+    LoadedStatusChanged.Raise();
+    if (DummyLoad::Offline()) {
+        isLoading_ = false;
+        LoadedStatusChanged.Raise();
+        FailedToLoad.Raise();
+        return;
+    }
+    data_ = DummyLoad::Start(traits_.format,
+                             DummyMediationService::Settings().get()->*traits_.loadDelay, alive_,
+                             [this] { FinishLoad(); });
+}
+
+void DummyPartialScreenAd::FinishLoad() {
+    isLoaded_ = false;
+    isLoading_ = false;
+    if (DummyLoad::Finish(*data_, DummyMediationService::Settings().get()->*traits_.loadSuccessfully,
+                          traits_.loadedLine, traits_.loadFailedLine)) {
+        isLoaded_ = true;
+        Loaded.Raise();
+        LoadedStatusChanged.Raise();
+    } else {
+        FailedToLoad.Raise();
+    }
+}
+
+void DummyPartialScreenAd::Show(const std::optional<std::string>&) {
+    const auto& log = DummyMediationService::Instance().Logger();
+    if (!(DummyMediationService::Settings().get()->*traits_.showSuccessfully)) {
+        log.Error(traits_.failedToShowLine);
+        return;
+    }
+    log.Info(traits_.shownLine);
+    isShowing_ = true;
+    Shown.Raise(data_ ? *data_ : AdDTO{});
+}
+
+void DummyPartialScreenAd::Hide() {
+    if (!isShowing_) return;
+    DummyMediationService::Instance().Logger().Info(traits_.hiddenLine);
+    isShowing_ = false;
+    Hidden.Raise();
+}
+
+void DummyPartialScreenAd::Destroy() {
+    DummyMediationService::Instance().Logger().Info(traits_.destroyedLine);
+    isLoaded_ = isLoading_ = isShowing_ = false;
+    isDestroyed_ = true;
+    Destroyed.Raise();
+}
+
+} // namespace services
