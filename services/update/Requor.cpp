@@ -54,7 +54,9 @@ void Requor::OnPopupClosed() {
 
 void Requor::RunStartupHook() {
     Module::RunStartupHook([](const std::shared_ptr<RequorConfig>& config) {
-        Dorvish::RegisterConfig(RemoteBoundAsset::Of(config, &RequorConfig::DescribeRemoteFields));
+        // Without shipped settings there is nothing to bind; the start reports the missing asset.
+        if (config)
+            Dorvish::RegisterConfig(RemoteBoundAsset::Of(config, &RequorConfig::DescribeRemoteFields));
     });
 }
 

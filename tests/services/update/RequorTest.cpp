@@ -235,5 +235,12 @@ TEST_F(RequorTest, TheStartupHookListsTheSettingsWithRemoteConfiguration) {
     EXPECT_THAT(keys, ElementsAre("requorEnabled", "forceUpdate", "minimumVersion"));
 }
 
+TEST_F(RequorTest, WithoutSettingsTheStartupHookRegistersNothing) {
+    WriteResource("Config/DorvishConfig", {{"ConfigLists", nlohmann::json::array()}});
+    Requor::RunStartupHook();
+    EXPECT_THAT(Dorvish::Config()->ConfigLists, IsEmpty());
+    EXPECT_THAT(Journal("Dorvish"), IsEmpty());
+}
+
 } // namespace
 } // namespace services
