@@ -12,7 +12,8 @@ class PlayReview {
 public:
     static constexpr const char* kFactoryClass =
         "com.google.android.play.core.review.ReviewManagerFactory";
-    static constexpr const char* kManagerClass = "com.google.android.play.core.review.ReviewManager";
+    static constexpr const char* kManagerClass =
+        "com.google.android.play.core.review.ReviewManager";
     static constexpr const char* kInfoClass = "com.google.android.play.core.review.ReviewInfo";
     /// The simulated device's task and error classes, one per operation.
     static constexpr const char* kRequestTaskClass = "com.quimbly.simulation.ReviewRequestTask";

@@ -80,9 +80,9 @@ void Vibrator::VibrateAndroid(const VibratorConfig& settings, VibrationType type
     const auto effect = vibrator::Lookup(settings.AndroidVibrationEffectFallbacks, EnumName(type),
                                          VibrationEffectConstants::EFFECT_TICK);
     if (VibrationEffect::VibratePredefined(static_cast<int>(effect))) return;
-    const auto key =
-        vibrator::Lookup(settings.AndroidHapticFeedbackFallbacks,
-                         std::to_string(static_cast<int>(effect)), HapticFeedbackConstants::LONG_PRESS);
+    const auto key = vibrator::Lookup(settings.AndroidHapticFeedbackFallbacks,
+                                      std::to_string(static_cast<int>(effect)),
+                                      HapticFeedbackConstants::LONG_PRESS);
     if (HapticFeedback::Feedback(key))
         VibrationEffect::VibrateOneShot(settings.DefaultVibrationDuration,
                                         VibrationEffect::DEFAULT_AMPLITUDE);

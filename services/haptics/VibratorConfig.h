@@ -37,7 +37,9 @@ struct VibratorConfig : framework::ModuleConfig {
         {"Success", {{{VibrationType::Light, 0.f}, {VibrationType::Heavy, 0.15f}}}},
         {"Warning", {{{VibrationType::Heavy, 0.f}, {VibrationType::Light, 0.15f}}}},
         {"Error",
-         {{{VibrationType::Heavy, 0.f}, {VibrationType::Heavy, 0.15f}, {VibrationType::Heavy, 0.15f}}}}};
+         {{{VibrationType::Heavy, 0.f},
+           {VibrationType::Heavy, 0.15f},
+           {VibrationType::Heavy, 0.15f}}}}};
     std::map<std::string, VibrationEffectConstants> AndroidVibrationEffectFallbacks{
         {"Soft", VibrationEffectConstants::EFFECT_TICK},
         {"Selection", VibrationEffectConstants::EFFECT_TICK},
@@ -63,8 +65,10 @@ struct VibratorConfig : framework::ModuleConfig {
         list.Add("Enabled", &VibratorConfig::IsEnabled)
             .Add("IOSImpactFeedbacks", &VibratorConfig::IOSImpactFeedbacks)
             .Add("IOSNotificationFeedbacks", &VibratorConfig::IOSNotificationFeedbacks)
-            .Add("AndroidVibrationPresetFallbacks", &VibratorConfig::AndroidVibrationPresetFallbacks)
-            .Add("AndroidVibrationEffectFallbacks", &VibratorConfig::AndroidVibrationEffectFallbacks)
+            .Add("AndroidVibrationPresetFallbacks",
+                 &VibratorConfig::AndroidVibrationPresetFallbacks)
+            .Add("AndroidVibrationEffectFallbacks",
+                 &VibratorConfig::AndroidVibrationEffectFallbacks)
             .Add("AndroidHapticFeedbackFallbacks", &VibratorConfig::AndroidHapticFeedbackFallbacks)
             .Add("DefaultVibrationDuration", &VibratorConfig::DefaultVibrationDuration);
     }

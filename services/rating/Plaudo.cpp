@@ -74,22 +74,22 @@ void Plaudo::BiasedRequest(std::function<void()> onDismiss) {
     }
     // The prompt keeps the handler, so the handler holds its object weakly.
     const std::weak_ptr<engine::SceneObject> object = made.root.Shared();
-    prompt->AskForRating([object, onDismiss = std::move(onDismiss)](
-                             RatingPromptBase::UserResponse response) {
-        if (auto root = object.lock()) engine::Destroy(engine::Ref<engine::SceneObject>(root));
-        switch (response) {
-        case RatingPromptBase::UserResponse::DontAskMeAgain:
-            onDismiss();
-            SetDontAskAgain(true);
-            break;
-        case RatingPromptBase::UserResponse::WontRate:
-            onDismiss();
-            break;
-        case RatingPromptBase::UserResponse::WillRate:
-            PlatformRequest(onDismiss);
-            break;
-        }
-    });
+    prompt->AskForRating(
+        [object, onDismiss = std::move(onDismiss)](RatingPromptBase::UserResponse response) {
+            if (auto root = object.lock()) engine::Destroy(engine::Ref<engine::SceneObject>(root));
+            switch (response) {
+            case RatingPromptBase::UserResponse::DontAskMeAgain:
+                onDismiss();
+                SetDontAskAgain(true);
+                break;
+            case RatingPromptBase::UserResponse::WontRate:
+                onDismiss();
+                break;
+            case RatingPromptBase::UserResponse::WillRate:
+                PlatformRequest(onDismiss);
+                break;
+            }
+        });
 }
 
 void Plaudo::RunStartupHook() {

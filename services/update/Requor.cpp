@@ -56,7 +56,8 @@ void Requor::RunStartupHook() {
     Module::RunStartupHook([](const std::shared_ptr<RequorConfig>& config) {
         // Without shipped settings there is nothing to bind; the start reports the missing asset.
         if (config)
-            Dorvish::RegisterConfig(RemoteBoundAsset::Of(config, &RequorConfig::DescribeRemoteFields));
+            Dorvish::RegisterConfig(
+                RemoteBoundAsset::Of(config, &RequorConfig::DescribeRemoteFields));
     });
 }
 

@@ -42,9 +42,9 @@ void UpdateRequiredPopup::OnValidate() {
 void UpdateRequiredPopup::OnEnable() {
     auto config = Requor::Config();
     _forceUpdate = config && config->forceUpdate;
-    for (const auto& [button, shown] : {std::pair{updateButton, _forceUpdate},
-                                        std::pair{updateSoftButton, !_forceUpdate},
-                                        std::pair{skipVersionButton, !_forceUpdate}}) {
+    for (const auto& [button, shown] :
+         {std::pair{updateButton, _forceUpdate}, std::pair{updateSoftButton, !_forceUpdate},
+          std::pair{skipVersionButton, !_forceUpdate}}) {
         if (button) button->GetSceneObject()->SetActive(shown);
     }
     Listen(true);

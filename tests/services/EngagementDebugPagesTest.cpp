@@ -20,9 +20,9 @@ TEST_F(EngagementDebugPagesTest, EachPageHasTheFrameworkRows) {
         const char* module;
         void (*hook)();
     };
-    for (const Row& row : {Row{"Plaudo", &Plaudo::RunStartupHook},
-                           Row{"Requor", &Requor::RunStartupHook},
-                           Row{"Vibrator", &Vibrator::RunStartupHook}}) {
+    for (const Row& row :
+         {Row{"Plaudo", &Plaudo::RunStartupHook}, Row{"Requor", &Requor::RunStartupHook},
+          Row{"Vibrator", &Vibrator::RunStartupHook}}) {
         SCOPED_TRACE(row.module);
         ResetFramework();
         WriteResource(std::string("Config/") + row.module + "Config", nlohmann::json::object());

@@ -59,7 +59,8 @@ engine::NativeObject CommonClasses::VibratorService() {
     auto& handles = common_classes::Cached();
     if (handles.vibrator.IsNull())
         handles.vibrator =
-            Checked(NativeBridge::Call(CurrentActivity(), "getSystemService", "vibrator")).AsObject();
+            Checked(NativeBridge::Call(CurrentActivity(), "getSystemService", "vibrator"))
+                .AsObject();
     return handles.vibrator;
 }
 

@@ -44,7 +44,8 @@ enum class VibrationEffectCompositionConstants : std::int32_t {
 
 /// One step of a composed effect; a delay is sent only with a scale.
 struct CompositeVibration {
-    VibrationEffectCompositionConstants PrimitiveID = VibrationEffectCompositionConstants::PRIMITIVE_CLICK;
+    VibrationEffectCompositionConstants PrimitiveID =
+        VibrationEffectCompositionConstants::PRIMITIVE_CLICK;
     std::optional<float> scale;
     /// Milliseconds.
     std::optional<std::int32_t> delay;

@@ -12,13 +12,13 @@ using engine::NativeBridge;
 bool VibrationEffect::VibrateInternal(std::string_view function,
                                       std::vector<engine::NativeValue> args) {
     if (CommonClasses::SDKVersion() < 26 || !CommonClasses::HasVibrator()) return false;
-    const auto effect = CommonClasses::Checked(
-                            NativeBridge::Invoke({engine::NativeCallKind::CallStatic,
-                                                  CommonClasses::VibrationEffectClass(),
-                                                  std::string(function),
-                                                  {},
-                                                  std::move(args)}))
-                            .AsObject();
+    const auto effect =
+        CommonClasses::Checked(NativeBridge::Invoke({engine::NativeCallKind::CallStatic,
+                                                     CommonClasses::VibrationEffectClass(),
+                                                     std::string(function),
+                                                     {},
+                                                     std::move(args)}))
+            .AsObject();
     CommonClasses::Checked(NativeBridge::Call(CommonClasses::VibratorService(), "vibrate", effect));
     NativeBridge::Release(effect);
     return true;
@@ -51,9 +51,9 @@ bool VibrationEffect::VibrateWaveform(const std::vector<std::int64_t>& timings,
                                       const std::vector<int>& amplitudes, int repeat) {
     if (!CommonClasses::HasAmplitudeControl()) return VibrateWaveform(timings, repeat);
     for (int amplitude : amplitudes) CheckAmplitude(amplitude);
-    return VibrateInternal("createWaveform",
-                           {timings, std::vector<std::int64_t>(amplitudes.begin(), amplitudes.end()),
-                            repeat});
+    return VibrateInternal(
+        "createWaveform",
+        {timings, std::vector<std::int64_t>(amplitudes.begin(), amplitudes.end()), repeat});
 }
 
 void VibrationEffect::Cancel() {

@@ -35,11 +35,13 @@ void VibrationEffectComposition::VibrateComposite(
             CommonClasses::Checked(
                 NativeBridge::Call(composition, "addPrimitive", id, *step.scale, *step.delay));
         else if (step.scale)
-            CommonClasses::Checked(NativeBridge::Call(composition, "addPrimitive", id, *step.scale));
+            CommonClasses::Checked(
+                NativeBridge::Call(composition, "addPrimitive", id, *step.scale));
         else
             CommonClasses::Checked(NativeBridge::Call(composition, "addPrimitive", id));
     }
-    const auto composed = handles.Keep(CommonClasses::Checked(NativeBridge::Call(composition, "compose")));
+    const auto composed =
+        handles.Keep(CommonClasses::Checked(NativeBridge::Call(composition, "compose")));
     const auto effectClass = handles.Keep(CommonClasses::Checked(NativeBridge::CallStatic(
         "java.lang.Class", "forName", CommonClasses::kVibrationEffectClass)));
     const auto effect =

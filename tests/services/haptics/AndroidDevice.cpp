@@ -19,7 +19,8 @@ void AndroidDevice::Script() const {
     NativeBridge::Script({.className = "android.app.Activity",
                           .member = "getSystemService",
                           .objectClass = kVibratorClass});
-    NativeBridge::Script({.className = CommonClasses::kRIdClass, .member = "content", .value = 16908290});
+    NativeBridge::Script(
+        {.className = CommonClasses::kRIdClass, .member = "content", .value = 16908290});
     NativeBridge::Script({.className = "android.app.Activity",
                           .member = "findViewById",
                           .objectClass = "android.widget.FrameLayout"});
@@ -32,7 +33,8 @@ void AndroidDevice::Script() const {
                           .error = feedbackError});
     NativeBridge::Script(
         {.className = CommonClasses::kBuildVersionClass, .member = "SDK_INT", .value = apiLevel});
-    NativeBridge::Script({.className = kVibratorClass, .member = "hasVibrator", .value = hasVibrator});
+    NativeBridge::Script(
+        {.className = kVibratorClass, .member = "hasVibrator", .value = hasVibrator});
     NativeBridge::Script({.className = kVibratorClass,
                           .member = "hasAmplitudeControl",
                           .value = hasAmplitudeControl});
@@ -51,8 +53,9 @@ void AndroidDevice::Script() const {
 
 std::vector<std::string> AndroidDevice::Actions() {
     static const std::set<std::string> acting{
-        "createPredefined", "createOneShot", "createWaveform",  "performHapticFeedback", "vibrate",
-        "cancel",           "startComposition", "addPrimitive", "compose"};
+        "createPredefined",      "createOneShot", "createWaveform",
+        "performHapticFeedback", "vibrate",       "cancel",
+        "startComposition",      "addPrimitive",  "compose"};
     std::vector<std::string> actions;
     for (const auto& call : engine::NativeBridge::Calls()) {
         if (!acting.contains(call.member)) continue;
@@ -60,8 +63,9 @@ std::vector<std::string> AndroidDevice::Actions() {
         for (std::size_t i = 0; i < call.args.size(); ++i) {
             if (i) text += ", ";
             const auto& arg = call.args[i];
-            text += std::holds_alternative<engine::NativeObject>(arg.Raw()) ? arg.AsObject().className
-                                                                            : arg.ToString();
+            text += std::holds_alternative<engine::NativeObject>(arg.Raw())
+                        ? arg.AsObject().className
+                        : arg.ToString();
         }
         actions.push_back(text + ")");
     }

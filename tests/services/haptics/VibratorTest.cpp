@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -41,6 +42,10 @@ struct CallRow {
     std::vector<std::string> actions;
 };
 
+void PrintTo(const CallRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
 class VibratorCalls : public VibratorTest, public ::testing::WithParamInterface<CallRow> {};
 
 TEST_P(VibratorCalls, FollowTheApiLevelsPath) {
@@ -49,38 +54,58 @@ TEST_P(VibratorCalls, FollowTheApiLevelsPath) {
     EXPECT_EQ(AndroidDevice::Actions(), GetParam().actions);
 }
 
-const std::string kEffect = "android.os.VibrationEffect";
+const std::string kVibrationEffect = "android.os.VibrationEffect";
 
 INSTANTIATE_TEST_SUITE_P(
     Vibrator, VibratorCalls,
-    ::testing::Values(
-        CallRow{"Api29HeavyPlaysThePredefinedHeavyClick", {.apiLevel = 29}, VibrationType::Heavy,
-                {"createPredefined(5)", "vibrate(" + kEffect + ")"}},
-        CallRow{"Api33LightPlaysThePredefinedTick", {.apiLevel = 33}, VibrationType::Light,
-                {"createPredefined(2)", "vibrate(" + kEffect + ")"}},
-        CallRow{"Api29WithoutVibratorDoesNotFallBack",
-                {.apiLevel = 29, .hasVibrator = false}, VibrationType::Heavy, {}},
-        CallRow{"Api28MediumFeedbackThenOneShot", {.apiLevel = 28}, VibrationType::Medium,
-                {"performHapticFeedback(1, 2)", "createOneShot(150, -1)", "vibrate(" + kEffect + ")"}},
-        CallRow{"Api27WithoutAmplitudeControlSends255",
-                {.apiLevel = 27, .hasAmplitudeControl = false}, VibrationType::Medium,
-                {"performHapticFeedback(1, 2)", "createOneShot(150, 255)", "vibrate(" + kEffect + ")"}},
-        CallRow{"Api27RefusedFeedbackVibratesNothing",
-                {.apiLevel = 27, .viewPerformsFeedback = false}, VibrationType::Soft,
-                {"performHapticFeedback(0, 2)"}},
-        CallRow{"Api26RigidFeedbackThenOneShot", {.apiLevel = 26}, VibrationType::Rigid,
-                {"performHapticFeedback(1, 2)", "createOneShot(150, -1)", "vibrate(" + kEffect + ")"}},
-        CallRow{"Api25FeedbackThenLegacyVibration", {.apiLevel = 25}, VibrationType::Selection,
-                {"performHapticFeedback(0, 2)", "vibrate(150)"}},
-        CallRow{"Api25WithoutVibratorOnlyTheFeedback", {.apiLevel = 25, .hasVibrator = false},
-                VibrationType::Light, {"performHapticFeedback(0, 2)"}},
-        CallRow{"FailingFeedbackVibratesNothing", {.apiLevel = 27, .feedbackError = "view gone"},
-                VibrationType::Medium, {"performHapticFeedback(1, 2)"}}),
+    ::testing::Values(CallRow{"Api29HeavyPlaysThePredefinedHeavyClick",
+                              {.apiLevel = 29},
+                              VibrationType::Heavy,
+                              {"createPredefined(5)", "vibrate(" + kVibrationEffect + ")"}},
+                      CallRow{"Api33LightPlaysThePredefinedTick",
+                              {.apiLevel = 33},
+                              VibrationType::Light,
+                              {"createPredefined(2)", "vibrate(" + kVibrationEffect + ")"}},
+                      CallRow{"Api29WithoutVibratorDoesNotFallBack",
+                              {.apiLevel = 29, .hasVibrator = false},
+                              VibrationType::Heavy,
+                              {}},
+                      CallRow{"Api28MediumFeedbackThenOneShot",
+                              {.apiLevel = 28},
+                              VibrationType::Medium,
+                              {"performHapticFeedback(1, 2)", "createOneShot(150, -1)",
+                               "vibrate(" + kVibrationEffect + ")"}},
+                      CallRow{"Api27WithoutAmplitudeControlSends255",
+                              {.apiLevel = 27, .hasAmplitudeControl = false},
+                              VibrationType::Medium,
+                              {"performHapticFeedback(1, 2)", "createOneShot(150, 255)",
+                               "vibrate(" + kVibrationEffect + ")"}},
+                      CallRow{"Api27RefusedFeedbackVibratesNothing",
+                              {.apiLevel = 27, .viewPerformsFeedback = false},
+                              VibrationType::Soft,
+                              {"performHapticFeedback(0, 2)"}},
+                      CallRow{"Api26RigidFeedbackThenOneShot",
+                              {.apiLevel = 26},
+                              VibrationType::Rigid,
+                              {"performHapticFeedback(1, 2)", "createOneShot(150, -1)",
+                               "vibrate(" + kVibrationEffect + ")"}},
+                      CallRow{"Api25FeedbackThenLegacyVibration",
+                              {.apiLevel = 25},
+                              VibrationType::Selection,
+                              {"performHapticFeedback(0, 2)", "vibrate(150)"}},
+                      CallRow{"Api25WithoutVibratorOnlyTheFeedback",
+                              {.apiLevel = 25, .hasVibrator = false},
+                              VibrationType::Light,
+                              {"performHapticFeedback(0, 2)"}},
+                      CallRow{"FailingFeedbackVibratesNothing",
+                              {.apiLevel = 27, .feedbackError = "view gone"},
+                              VibrationType::Medium,
+                              {"performHapticFeedback(1, 2)"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(VibratorTest, TheFeedbackIgnoresTheGlobalSettingUpToApi32) {
-    for (const auto& [api, expected] :
-         {std::pair{32, "performHapticFeedback(1, 2)"}, std::pair{33, "performHapticFeedback(1)"}}) {
+    for (const auto& [api, expected] : {std::pair{32, "performHapticFeedback(1, 2)"},
+                                        std::pair{33, "performHapticFeedback(1)"}}) {
         SCOPED_TRACE(api);
         ResetFramework();
         engine::NativeBridge::ClearCalls();
@@ -94,8 +119,9 @@ TEST_F(VibratorTest, AFailingFeedbackIsLoggedAtFatalAndAnswersFalse) {
     AndroidDevice{.apiLevel = 27, .feedbackError = "view gone"}.Script();
     EXPECT_FALSE(HapticFeedback::Feedback(HapticFeedbackConstants::LONG_PRESS));
     // A Fatal line is an error line marked "[!]".
-    EXPECT_THAT(Journal("Vibrator"),
-                Contains("E|[!] " + Plain("Error occurred while calling \"performHapticFeedback\"")));
+    EXPECT_THAT(
+        Journal("Vibrator"),
+        Contains("E|[!] " + Plain("Error occurred while calling \"performHapticFeedback\"")));
 }
 
 TEST_F(VibratorTest, PredefinedAnswersTrueWhateverTheInnerCallDidAndFalseBelowApi29) {
@@ -129,8 +155,9 @@ TEST_F(VibratorTest, WaveformsSendAmplitudesOnlyWithAmplitudeControl) {
     AndroidDevice{}.Script();
     EXPECT_TRUE(VibrationEffect::VibrateWaveform({10, 20}, {100, 200}, 0));
     EXPECT_THAT(AndroidDevice::Actions(),
-                ElementsAre("createWaveform([10, 20], -1)", "vibrate(" + kEffect + ")",
-                            "createWaveform([10, 20], [100, 200], 0)", "vibrate(" + kEffect + ")"));
+                ElementsAre("createWaveform([10, 20], -1)", "vibrate(" + kVibrationEffect + ")",
+                            "createWaveform([10, 20], [100, 200], 0)",
+                            "vibrate(" + kVibrationEffect + ")"));
 }
 
 TEST_F(VibratorTest, EffectsBelowApi26UseTheLegacyService) {
@@ -151,19 +178,21 @@ TEST_F(VibratorTest, TheSwitchIsReadOnceFromTheSettings) {
     EXPECT_THAT(AndroidDevice::Actions(), IsEmpty());
     Vibrator::SetEnabled(true);
     Vibrator::Vibrate(VibrationType::Heavy);
-    EXPECT_THAT(AndroidDevice::Actions(), ElementsAre("createPredefined(5)", "vibrate(" + kEffect + ")"));
+    EXPECT_THAT(AndroidDevice::Actions(),
+                ElementsAre("createPredefined(5)", "vibrate(" + kVibrationEffect + ")"));
 }
 
 TEST_F(VibratorTest, APresetPlaysItsStepsAfterTheirDelays) {
     AndroidDevice{}.Script();
     Vibrator::VibratePreset(VibrationPreset::Success);
-    EXPECT_THAT(AndroidDevice::Actions(), ElementsAre("createPredefined(2)", "vibrate(" + kEffect + ")"));
+    EXPECT_THAT(AndroidDevice::Actions(),
+                ElementsAre("createPredefined(2)", "vibrate(" + kVibrationEffect + ")"));
     RunFor(0.1f);
     EXPECT_EQ(AndroidDevice::Actions().size(), 2u);
     RunFor(0.1f);
     EXPECT_THAT(AndroidDevice::Actions(),
-                ElementsAre("createPredefined(2)", "vibrate(" + kEffect + ")", "createPredefined(5)",
-                            "vibrate(" + kEffect + ")"));
+                ElementsAre("createPredefined(2)", "vibrate(" + kVibrationEffect + ")",
+                            "createPredefined(5)", "vibrate(" + kVibrationEffect + ")"));
     engine::NativeBridge::ClearCalls();
     Vibrator::VibrateSequence({});
     RunFor(1.f);
@@ -174,7 +203,8 @@ TEST_F(VibratorTest, OtherPlatformsWriteADebugLine) {
     SetPlatform(engine::RuntimePlatform::LinuxPlayer);
     Vibrator::Vibrate(VibrationType::Light);
     Vibrator::VibratePreset(VibrationPreset::Error);
-    EXPECT_THAT(Lines("Vibrator"), ElementsAre(Plain("Vibrated: Light"), Plain("Vibration preset: Error")));
+    EXPECT_THAT(Lines("Vibrator"),
+                ElementsAre(Plain("Vibrated: Light"), Plain("Vibration preset: Error")));
     EXPECT_FALSE(Vibrator::CanVibrate());
     EXPECT_THAT(AndroidDevice::Actions(), IsEmpty());
 }
@@ -191,7 +221,7 @@ TEST_F(VibratorTest, ACompositionSendsScaleAndDelayOnlyTogether) {
     EXPECT_THAT(AndroidDevice::Actions(),
                 ElementsAre("startComposition()", "addPrimitive(1)", "addPrimitive(2, 0.5)",
                             "addPrimitive(7, 0.25, 20)", "addPrimitive(3)", "compose()",
-                            "vibrate(" + kEffect + ")"));
+                            "vibrate(" + kVibrationEffect + ")"));
     EXPECT_EQ(engine::NativeBridge::LiveObjectCount(), liveBefore);
     ResetFramework();
     engine::NativeBridge::ClearCalls();

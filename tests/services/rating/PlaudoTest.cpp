@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,15 +24,15 @@ using ::testing::IsEmpty;
 
 /// A prompt with an animator whose close clip ends with "OnClosed", the three buttons and,
 /// for the starred prompt, five stars.
-nlohmann::json PromptTemplate(bool starred) {
+nlohmann::json RatingPromptTemplate(bool starred) {
     nlohmann::json fields{{"animator", {{"ref", ""}}},
                           {"rateButton", {{"ref", "Rate"}}},
                           {"askLaterButton", {{"ref", "Later"}}},
                           {"dontAskMeAgainButton", {{"ref", "Never"}}}};
-    nlohmann::json children = nlohmann::json::array(
-        {{{"name", "Rate"}, {"components", {{{"type", "Button"}}}}},
-         {{"name", "Later"}, {"components", {{{"type", "Button"}}}}},
-         {{"name", "Never"}, {"components", {{{"type", "Button"}}}}}});
+    nlohmann::json children =
+        nlohmann::json::array({{{"name", "Rate"}, {"components", {{{"type", "Button"}}}}},
+                               {{"name", "Later"}, {"components", {{{"type", "Button"}}}}},
+                               {{"name", "Never"}, {"components", {{{"type", "Button"}}}}}});
     if (starred) {
         fields["starButtons"] = nlohmann::json::array();
         for (int i = 1; i <= 5; ++i) {
@@ -49,21 +50,21 @@ nlohmann::json PromptTemplate(bool starred) {
                  {"children", {{{"name", "Fill"}, {"components", {{{"type", "Image"}}}}}}}});
         }
     }
-    return {{"name", "RatingPrompt"},
-            {"components",
-             {{{"type", starred ? "StarredRatingPrompt" : "SimpleRatingPrompt"}, {"fields", fields}},
-              {{"type", "Animator"},
-               {"fields",
-                {{"clips",
-                  {{{"trigger", "close"}, {"seconds", 0.2}, {"endEvent", "OnClosed"}}}}}}}}},
-            {"children", children}};
+    return {
+        {"name", "RatingPrompt"},
+        {"components",
+         {{{"type", starred ? "StarredRatingPrompt" : "SimpleRatingPrompt"}, {"fields", fields}},
+          {{"type", "Animator"},
+           {"fields",
+            {{"clips", {{{"trigger", "close"}, {"seconds", 0.2}, {"endEvent", "OnClosed"}}}}}}}}},
+        {"children", children}};
 }
 
 class PlaudoTest : public framework_testing::FrameworkTest {
 protected:
     PlaudoTest() {
-        WriteResource("Prompts/Simple", PromptTemplate(false));
-        WriteResource("Prompts/Starred", PromptTemplate(true));
+        WriteResource("Prompts/Simple", RatingPromptTemplate(false));
+        WriteResource("Prompts/Starred", RatingPromptTemplate(true));
     }
 
     void WriteConfig(bool biased, const std::string& prompt = "Prompts/Starred") {
@@ -121,6 +122,10 @@ struct PathRow {
     std::vector<std::string> errors;
 };
 
+void PrintTo(const PathRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
 class PlaudoPaths : public PlaudoTest, public ::testing::WithParamInterface<PathRow> {};
 
 TEST_P(PlaudoPaths, DismissOnceAndStoreOnlyDontAskAgain) {
@@ -142,22 +147,42 @@ TEST_P(PlaudoPaths, DismissOnceAndStoreOnlyDontAskAgain) {
     EXPECT_EQ(engine::NativeBridge::LiveObjectCount(), 0) << "every handle is released";
 }
 
-const std::vector<std::string> kRequestAndLaunch{"requestReviewFlow", "launchReviewFlow"};
-const std::vector<std::string> kRequestOnly{"requestReviewFlow"};
+const std::vector<std::string> kReviewRequestAndLaunch{"requestReviewFlow", "launchReviewFlow"};
+const std::vector<std::string> kReviewRequestOnly{"requestReviewFlow"};
 
 INSTANTIATE_TEST_SUITE_P(
     Plaudo, PlaudoPaths,
     ::testing::Values(
-        PathRow{"PlatformFlow", false, {}, {}, false, kRequestAndLaunch, {}},
-        PathRow{"FailedRequest", false, {}, {.requestError = -100}, false, kRequestOnly,
+        PathRow{"PlatformFlow", false, {}, {}, false, kReviewRequestAndLaunch, {}},
+        PathRow{"FailedRequest",
+                false,
+                {},
+                {.requestError = -100},
+                false,
+                kReviewRequestOnly,
                 {"ErrorRequestingFlow"}},
-        PathRow{"NoStore", false, {}, {.requestError = -1}, false, kRequestOnly,
+        PathRow{"NoStore",
+                false,
+                {},
+                {.requestError = -1},
+                false,
+                kReviewRequestOnly,
                 {"PlayStoreNotFound"}},
-        PathRow{"FailedLaunch", false, {}, {.launchError = -100}, false, kRequestAndLaunch,
+        PathRow{"FailedLaunch",
+                false,
+                {},
+                {.launchError = -100},
+                false,
+                kReviewRequestAndLaunch,
                 {"ErrorLaunchingFlow"}},
-        PathRow{"FourStarsRate", true, {"Star4", "Rate"}, {}, false, kRequestAndLaunch, {}},
-        PathRow{"FiveStarsRateFailedRequest", true, {"Star5", "Rate"}, {.requestError = -100},
-                false, kRequestOnly, {"ErrorRequestingFlow"}},
+        PathRow{"FourStarsRate", true, {"Star4", "Rate"}, {}, false, kReviewRequestAndLaunch, {}},
+        PathRow{"FiveStarsRateFailedRequest",
+                true,
+                {"Star5", "Rate"},
+                {.requestError = -100},
+                false,
+                kReviewRequestOnly,
+                {"ErrorRequestingFlow"}},
         PathRow{"ThreeStarsRateMeansDontAskAgain", true, {"Star3", "Rate"}, {}, true, {}, {}},
         PathRow{"AskLater", true, {"Later"}, {}, false, {}, {}},
         PathRow{"DontAskAgain", true, {"Never"}, {}, true, {}, {}},
@@ -209,7 +234,8 @@ TEST_F(PlaudoTest, TheStarredPromptRatesOnlyOnceAStarIsChosenAndFillsUpToIt) {
     Press("Star5");
     Press("Star2");
     std::vector<bool> filled;
-    for (const auto& star : prompt->starButtons) filled.push_back(star->fill->GetSceneObject()->ActiveSelf());
+    for (const auto& star : prompt->starButtons)
+        filled.push_back(star->fill->GetSceneObject()->ActiveSelf());
     EXPECT_THAT(filled, ElementsAre(true, true, false, false, false));
     EXPECT_TRUE(prompt->rateButton->Interactable());
     EXPECT_FALSE(prompt->allowReview);
@@ -231,14 +257,16 @@ TEST_F(PlaudoTest, TheSimplePromptSendsRatersToTheStore) {
     Press("Rate");
     RunFor(1.f);
     EXPECT_EQ(dismissed, 1);
-    EXPECT_EQ(ReviewCalls(), kRequestAndLaunch);
+    EXPECT_EQ(ReviewCalls(), kReviewRequestAndLaunch);
 }
 
 TEST_F(PlaudoTest, AMissingPromptTemplateIsAnErrorAndDismisses) {
     WriteConfig(true, "Prompts/Missing");
     Request();
     EXPECT_EQ(dismissed, 1);
-    EXPECT_THAT(Errors(), ElementsAre("E|" + Plain("The rating prompt 'Prompts/Missing' could not be created.")));
+    EXPECT_THAT(
+        Errors(),
+        ElementsAre("E|" + Plain("The rating prompt 'Prompts/Missing' could not be created.")));
 }
 
 TEST_F(PlaudoTest, StartsAtOnceWhenOnline) {

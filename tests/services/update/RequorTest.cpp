@@ -52,7 +52,7 @@ TEST(RequorVersions, ComparePartByPartWithMissingPartsBelowZero) {
     }
 }
 
-nlohmann::json PopupTemplate() {
+nlohmann::json UpdatePopupTemplate() {
     return {{"name", "UpdatePopup"},
             {"components",
              {{{"type", "UpdateRequiredPopup"},
@@ -72,7 +72,7 @@ nlohmann::json PopupTemplate() {
 class RequorTest : public framework_testing::FrameworkTest {
 protected:
     RequorTest() {
-        WriteResource("Popups/Update", PopupTemplate());
+        WriteResource("Popups/Update", UpdatePopupTemplate());
         framework::GlobalEventsManager::Instance();
         SetAppVersion("1.0.50");
     }
@@ -209,7 +209,8 @@ TEST_F(RequorTest, AMissingPopupTemplateFailsTheStartWithAnError) {
     EXPECT_EQ(State(), InitializationResult::FailedToInitialize);
     EXPECT_EQ(Requor::Instance().FailureReason(), FailureReason::InvalidConfig);
     EXPECT_THAT(Journal("Requor"),
-                ::testing::Contains("E|" + Plain("The update popup 'Popups/Missing' could not be created.")));
+                ::testing::Contains(
+                    "E|" + Plain("The update popup 'Popups/Missing' could not be created.")));
 }
 
 TEST_F(RequorTest, WaitsForRemoteConfigurationBeforeTheCheck) {
