@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                               {.apiLevel = 27, .feedbackError = "view gone"},
                               VibrationType::Medium,
                               {"performHapticFeedback(1, 2)"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(VibratorTest, TheFeedbackIgnoresTheGlobalSettingUpToApi32) {
     for (const auto& [api, expected] : {std::pair{32, "performHapticFeedback(1, 2)"},

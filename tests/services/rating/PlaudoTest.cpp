@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
         PathRow{"AskLater", true, {"Later"}, {}, false, {}, {}},
         PathRow{"DontAskAgain", true, {"Never"}, {}, true, {}, {}},
         PathRow{"SecondPressReplacesTheAnswer", true, {"Never", "Later"}, {}, false, {}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PlaudoTest, StoredDontAskAgainDismissesAtOnceInBothModes) {
     for (bool biased : {false, true}) {
