@@ -3,6 +3,7 @@
 #include "services/rating/Plaudo.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace services {
 
