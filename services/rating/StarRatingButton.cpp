@@ -29,4 +29,8 @@ void StarRatingButton::OnDisable() {
     click_ = 0;
 }
 
+void StarRatingButton::OnDestroy() {
+    prompt = nullptr;
+}
+
 } // namespace services

@@ -31,6 +31,8 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    /// Lets go of the prompt, which holds this star in turn.
+    void OnDestroy() override;
 
 private:
     engine::SubscriptionToken click_ = 0;
