@@ -27,15 +27,18 @@
 #include "services/bridges/TWFirebaseBridge.h"
 #include "services/consent/DataUsageConsentManager.h"
 #include "services/consent/UsercentricsDataUsageConsentService.h"
+#include "services/haptics/Vibrator.h"
 #include "services/localization/Lingwa.h"
 #include "services/notifications/Nudget.h"
 #include "services/privacy/PrivacyPolicy.h"
 #include "services/purchases/StorePurchasingService.h"
 #include "services/purchases/Tradwin.h"
+#include "services/rating/Plaudo.h"
 #include "services/remoteconfig/AdmostRemoteConfigService.h"
 #include "services/remoteconfig/Dorvish.h"
 #include "services/remoteconfig/FirebaseRemoteConfigService.h"
 #include "services/telemetry/Vigent.h"
+#include "services/update/Requor.h"
 
 #include <algorithm>
 #include <chrono>
@@ -137,6 +140,9 @@ int main(int argc, char** argv) {
     services::TWEngineServicesBridge::RegisterHooks();
     services::Vigent::RegisterHooks();
     services::Dorvish::RegisterHooks();
+    services::Plaudo::RegisterHooks();
+    services::Requor::RegisterHooks();
+    services::Vibrator::RegisterHooks();
     services::FirebaseRemoteConfigService::RegisterHooks(services::TWFirebaseBridge::Instance());
     services::AdmostRemoteConfigService::RegisterHooks(services::TWAdmostBridge::Instance());
     services::Pellmor::RegisterHooks();

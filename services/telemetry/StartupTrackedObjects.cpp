@@ -8,12 +8,15 @@
 #include "services/analytics/Pellmor.h"
 #include "services/consent/DataUsageConsentManager.h"
 #include "services/consent/UsercentricsDataUsageConsentService.h"
+#include "services/haptics/Vibrator.h"
 #include "services/notifications/Nudget.h"
 #include "services/privacy/PrivacyPolicy.h"
 #include "services/purchases/Tradwin.h"
+#include "services/rating/Plaudo.h"
 #include "services/remoteconfig/AdmostRemoteConfigService.h"
 #include "services/remoteconfig/Dorvish.h"
 #include "services/remoteconfig/FirebaseRemoteConfigService.h"
+#include "services/update/Requor.h"
 
 #include <typeinfo>
 
@@ -32,11 +35,11 @@ const std::vector<StartupTrackedObject>& StartupTrackedObjects::All() {
     static const std::vector<StartupTrackedObject> objects{
         Tracked<framework::Holdra>(),
         Tracked<Nudget>(),
-        NotBuilt("Plaudo"),
+        Tracked<Plaudo>(),
         Tracked<DataUsageConsentManager>(),
         Tracked<UsercentricsDataUsageConsentService>(),
         Tracked<Tradwin>(),
-        NotBuilt("Requor"),
+        Tracked<Requor>(),
         Tracked<Dorvish>(),
         Tracked<AdmostRemoteConfigService>(),
         Tracked<FirebaseRemoteConfigService>(),
@@ -45,7 +48,7 @@ const std::vector<StartupTrackedObject>& StartupTrackedObjects::All() {
         Tracked<Pellmor>(),
         Tracked<AdjustAnalyticsService>(),
         Tracked<FirebaseAnalyticsService>(),
-        NotBuilt("Vibrator"),
+        Tracked<Vibrator>(),
         Tracked<Kestrow>(),
         NotBuilt("ApplovinMediationService"),
     };

@@ -1,8 +1,8 @@
-// Stands in for the forced-update settings with the least their callers need for now.
 #include "services/update/RequorConfig.h"
 
 #include "framework/core/StaticState.h"
 #include "framework/core/TWUtility.h"
+#include "services/remoteconfig/RemoteSettingsAssets.h"
 
 namespace services {
 
@@ -15,5 +15,13 @@ std::shared_ptr<RequorConfig> RequorConfig::Instance() {
     }();
     return *fallback;
 }
+
+void RequorConfig::DescribeRemoteFields(RemoteSettingFields<RequorConfig>& fields) {
+    fields.Add("Enabled", &RequorConfig::IsEnabled, {"requorEnabled", true})
+        .Add("forceUpdate", &RequorConfig::forceUpdate, {"forceUpdate", true})
+        .Add("minimumVersion", &RequorConfig::minimumVersion, {"minimumVersion", true});
+}
+
+QUIMBLY_REGISTER_REMOTE_SETTINGS(RequorConfig, &RequorConfig::DescribeRemoteFields);
 
 } // namespace services

@@ -26,6 +26,7 @@
 #include "game/core/ui/panels/MessagePanel.h"
 #include "game/levels/LevelBase.h"
 #include "game/levels/LevelManager.h"
+#include "sdk/playreview/PlayReview.h"
 #include "tests/support/GameSceneFixture.h"
 
 #include <gmock/gmock.h>
@@ -232,13 +233,14 @@ TEST_F(RateUs, BelowFourStarsOkThanksAndClosesAtOnce) {
 }
 
 TEST_F(RateUs, FromFourStarsOkWaitsForTheRatingFlowToBeDismissed) {
+    sdk::PlayReview::Simulate({.launchCompletes = false});
     Press(popup->starButton4);
     Press(popup->okButton);
-    EXPECT_TRUE(Manager().IsOpen(PopupType::RateUs)) << "the failed review request never dismisses";
+    RunFor(1.f);
+    EXPECT_TRUE(Manager().IsOpen(PopupType::RateUs)) << "the review flow is still open";
     EXPECT_FALSE(Ui().MessagePanel->IsShown());
-    engine::StoredPreferences::SetInt("DontAskAgain", 1);
-    Press(popup->starButton5);
-    Press(popup->okButton);
+    sdk::PlayReview::Simulate({});
+    RunFor(0.1f);
     EXPECT_FALSE(Manager().IsOpen(PopupType::RateUs)) << "a dismissed flow closes the popup";
 }
 
