@@ -85,7 +85,8 @@ elseif(CASE STREQUAL "autoplay-fresh")
     endif()
 elseif(CASE STREQUAL "remote-cache")
     # A remote value reaches its bound field, is cached, and the next start reads the cache back
-    # as the field's value while it waits for the providers.
+    # as the field's value while it waits for the providers; every key the modules register has
+    # a provider.
     file(WRITE "${WORK}/remote.json"
         "{\"initialInventory\": \"[{\\\"itemId\\\":\\\"hints\\\",\\\"quantity\\\":7}]\"}")
     foreach(run 1 2)
@@ -96,7 +97,8 @@ elseif(CASE STREQUAL "remote-cache")
         if(NOT result EQUAL 0)
             message(FATAL_ERROR "quimbly run ${run} failed (${result}):\n${out}\n${err}")
         endif()
-        foreach(unexpected "Error raised at deserialization" "Couldn't parse")
+        foreach(unexpected "Error raised at deserialization" "Couldn't parse"
+                "doesn't have a provider")
             string(FIND "${out}${err}" "${unexpected}" at)
             if(NOT at EQUAL -1)
                 message(FATAL_ERROR "quimbly run ${run} printed '${unexpected}':\n${out}\n${err}")
