@@ -39,6 +39,7 @@
 #include "services/remoteconfig/FirebaseRemoteConfigService.h"
 #include "services/telemetry/Vigent.h"
 #include "services/update/Requor.h"
+#include "services/crosspromo/Brisel.h"
 
 #include <algorithm>
 #include <chrono>
@@ -142,6 +143,7 @@ int main(int argc, char** argv) {
     services::Dorvish::RegisterHooks();
     services::Plaudo::RegisterHooks();
     services::Requor::RegisterHooks();
+    services::Brisel::RegisterHooks();
     services::Vibrator::RegisterHooks();
     services::FirebaseRemoteConfigService::RegisterHooks(services::TWFirebaseBridge::Instance());
     services::AdmostRemoteConfigService::RegisterHooks(services::TWAdmostBridge::Instance());

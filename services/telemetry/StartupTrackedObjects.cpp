@@ -7,6 +7,7 @@
 #include "services/analytics/FirebaseAnalyticsService.h"
 #include "services/analytics/Pellmor.h"
 #include "services/consent/DataUsageConsentManager.h"
+#include "services/crosspromo/Brisel.h"
 #include "services/consent/UsercentricsDataUsageConsentService.h"
 #include "services/haptics/Vibrator.h"
 #include "services/notifications/Nudget.h"
@@ -44,7 +45,7 @@ const std::vector<StartupTrackedObject>& StartupTrackedObjects::All() {
         Tracked<AdmostRemoteConfigService>(),
         Tracked<FirebaseRemoteConfigService>(),
         Tracked<PrivacyPolicy>(),
-        NotBuilt("Brisel"),
+        Tracked<Brisel>(),
         Tracked<Pellmor>(),
         Tracked<AdjustAnalyticsService>(),
         Tracked<FirebaseAnalyticsService>(),

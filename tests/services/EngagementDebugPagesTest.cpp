@@ -1,4 +1,5 @@
 #include "engine/extras/console/DebugConsole.h"
+#include "services/crosspromo/Brisel.h"
 #include "services/haptics/Vibrator.h"
 #include "services/rating/Plaudo.h"
 #include "services/update/Requor.h"
@@ -22,7 +23,7 @@ TEST_F(EngagementDebugPagesTest, EachPageHasTheFrameworkRows) {
     };
     for (const Row& row :
          {Row{"Plaudo", &Plaudo::RunStartupHook}, Row{"Requor", &Requor::RunStartupHook},
-          Row{"Vibrator", &Vibrator::RunStartupHook}}) {
+          Row{"Vibrator", &Vibrator::RunStartupHook}, Row{"Brisel", &Brisel::RunStartupHook}}) {
         SCOPED_TRACE(row.module);
         ResetFramework();
         WriteResource(std::string("Config/") + row.module + "Config", nlohmann::json::object());

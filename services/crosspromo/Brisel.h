@@ -1,0 +1,103 @@
+#pragma once
+
+#include "engine/routine/Routine.h"
+#include "framework/log/AddToLoggerConfigAttribute.h"
+#include "framework/log/LogManager.h"
+#include "framework/module/Module.h"
+#include "framework/runtime/TimeoutCallback.h"
+#include "services/crosspromo/BriselConfig.h"
+#include "services/crosspromo/BriselDebugger.h"
+#include "services/crosspromo/BriselDownload.h"
+#include "services/crosspromo/BriselModuleData.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace services {
+
+/// Shows the publisher's other games. Holds the promotion set remote configuration delivers,
+/// selects one (pinned, by map key or at random), downloads the promotions' images at its start
+/// and their videos on demand into the persistent data folder, remembers those files in the
+/// preference "persistentData", and opens a promotion's store link or requests its impression.
+///
+/// `Initialized` comes only after every image download of the start has finished; when the
+/// shared "InitializationContext" times out first the module reports `FailedToInitialize`
+/// (`Timeout`) and later `Initialized`. Main thread only.
+class Brisel : public framework::Module<Brisel, BriselConfig, BriselDebugger> {
+public:
+    static constexpr const char* kLoggerName = "Brisel";
+    static constexpr framework::AddToLoggerConfigAttribute kLoggerEntry{kLoggerName};
+    static constexpr const char* kPersistentDataKey = "persistentData";
+
+    using Module::Initialize;
+    using DownloadCallback = std::function<void(const std::string& path, const BriselDownload&)>;
+
+    static bool CanShowCrossPromo();
+    /// The configuration's promotion set; none without a configuration.
+    static const CrossPromoData* GetCrossPromoData();
+    static std::optional<CrossPromo> GetPinnedPromo();
+    static std::optional<CrossPromo> GetMappedPromo(const std::string& map);
+    static std::optional<CrossPromo> GetRandomPromo();
+
+    static bool IsVideoAvailable(const CrossPromo& promo);
+    static std::optional<std::string> GetVideoPath(const CrossPromo& promo);
+    static std::optional<std::string> GetLocalVideoPath(const CrossPromo& promo);
+    /// The download of the promotion's video, shared by every caller while it runs; none when
+    /// there is no video or it is recorded already.
+    static std::shared_ptr<BriselDownload> DownloadVideo(const CrossPromo& promo);
+    /// Requests `url` and stores a successful answer's body in a new file of the persistent data
+    /// folder; `callback` then gets the file's path (empty when nothing was stored). Only http
+    /// and https addresses, and files of the streaming-assets folder, are requested.
+    static std::shared_ptr<BriselDownload> DownloadFile(const std::string& url,
+                                                        DownloadCallback callback,
+                                                        const std::string& extension);
+    static void SendImpression(const CrossPromo& promo);
+    static void Click(const CrossPromo& promo);
+
+    /// The recorded media files, as last loaded or saved.
+    static const BriselModuleData& ModuleData() { return Instance().data_; }
+
+    /// The start-up hook before the first scene: the debug page, the settings' registration with
+    /// remote configuration, and the start when the settings say `AutoInitialize`.
+    static void RunStartupHook();
+    /// Registers the hook. The app calls it once before it boots the engine.
+    static void RegisterHooks();
+
+    const framework::ILog& Logger() const override { return *logger_; }
+
+protected:
+    void Initialize(SetResult setResult) override;
+
+private:
+    friend class framework::Singleton<Brisel>;
+    Brisel() = default;
+
+    framework::TimeoutCallback TimeoutListener();
+    void StopListeningForTimeout();
+    void InitializeModule();
+    void ImportLocalCache(CrossPromoData& data) const;
+    static std::vector<std::string> CollectImageUrls(const CrossPromoData& data);
+    void DeleteStaleImages(const std::vector<std::string>& urls);
+    engine::Routine DownloadImages(std::vector<std::string> urls);
+    void Save() const;
+    /// The promotion set, none (with its error line) when it is missing or empty.
+    static const CrossPromoData* NonEmptyPromoData();
+    std::string NewGuid();
+    static bool IsMediaUrl(const std::string& url);
+    static bool IsSafeExtension(const std::string& extension);
+    /// Empty or only white space.
+    static bool IsBlank(const std::string& text);
+
+    std::shared_ptr<framework::Logger> logger_ = framework::LogManager::GetLogger(kLoggerName);
+    SetResult setResult_;
+    BriselModuleData data_;
+    std::map<std::string, std::shared_ptr<BriselDownload>> videoDownloads_;
+    std::mt19937_64 random_{std::random_device{}()};
+};
+
+} // namespace services
