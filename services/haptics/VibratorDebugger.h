@@ -11,7 +11,8 @@ class Vibrator;
 class VibratorDebugger
     : public framework::ModuleDebugger<VibratorDebugger, Vibrator, VibratorConfig> {
 protected:
-    void InitializeOptionalParameters() override {}
+    void InitializeRequiredParameters() override;
+    void InitializeOptionalParameters() override;
 
 private:
     friend class framework::Singleton<VibratorDebugger>;

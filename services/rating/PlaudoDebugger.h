@@ -10,7 +10,8 @@ class Plaudo;
 /// The rating prompt's debug page.
 class PlaudoDebugger : public framework::ModuleDebugger<PlaudoDebugger, Plaudo, PlaudoConfig> {
 protected:
-    void InitializeOptionalParameters() override {}
+    void InitializeRequiredParameters() override;
+    void InitializeOptionalParameters() override;
 
 private:
     friend class framework::Singleton<PlaudoDebugger>;

@@ -10,7 +10,9 @@ class Requor;
 /// The forced-update module's debug page.
 class RequorDebugger : public framework::ModuleDebugger<RequorDebugger, Requor, RequorConfig> {
 protected:
-    void InitializeOptionalParameters() override {}
+    void InitializeRequiredParameters() override;
+    /// Also adds the two store buttons, which are required rows.
+    void InitializeOptionalParameters() override;
 
 private:
     friend class framework::Singleton<RequorDebugger>;
