@@ -10,7 +10,7 @@ class Nudget;
 /// The notification module's debug page.
 class NudgetDebugger : public framework::ModuleDebugger<NudgetDebugger, Nudget, NudgetConfig> {
 protected:
-    void InitializeOptionalParameters() override {}
+    void InitializeOptionalParameters() override;
 
 private:
     friend class framework::Singleton<NudgetDebugger>;
