@@ -7,10 +7,12 @@ namespace services {
 
 class Tradwin;
 
-/// The purchase module's debug page: the framework's standard rows.
+/// The purchase module's debug page: the purchasing service's readiness and a restore button,
+/// and in the optional section each product's ownership with a buy button.
 class TradwinDebugger : public framework::ModuleDebugger<TradwinDebugger, Tradwin, TradwinConfig> {
 protected:
-    void InitializeOptionalParameters() override {}
+    void InitializeRequiredParameters() override;
+    void InitializeOptionalParameters() override;
 
 private:
     friend class framework::Singleton<TradwinDebugger>;
