@@ -22,6 +22,7 @@ namespace {
 class EngagementDebugPagesTest : public framework_testing::FrameworkTest {
 protected:
     using Rows = std::vector<std::pair<std::string, int>>;
+    static constexpr int kMin = std::numeric_limits<int>::min();
 
     /// The page's rows other than the framework's, as (name, sort priority), before and after
     /// the optional section is expanded.
@@ -50,7 +51,6 @@ protected:
     }
 };
 
-constexpr int kMin = std::numeric_limits<int>::min();
 
 TEST_F(EngagementDebugPagesTest, EachPageHasTheFrameworkRows) {
     struct Row {

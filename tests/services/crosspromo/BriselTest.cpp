@@ -34,13 +34,13 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAre;
 
-nlohmann::json Promo(const std::string& title, std::vector<std::string> images = {}) {
-    return {{"title", title}, {"clickUrl", "https://store.example/" + title},
-            {"hrImages", images}, {"videoUrl", ""}};
-}
-
 class BriselTest : public framework_testing::FrameworkTest {
 protected:
+    static nlohmann::json Promo(const std::string& title, std::vector<std::string> images = {}) {
+        return {{"title", title}, {"clickUrl", "https://store.example/" + title},
+                {"hrImages", images}, {"videoUrl", ""}};
+    }
+
     BriselTest() { framework::TimeoutManager::Instance(); }
 
     void WriteConfig(const nlohmann::json& data) {
