@@ -133,7 +133,8 @@ void Show(Format& format, const std::string& adUnitId, const std::string& placem
     const MaxReward reward{Text("rewardLabel", "coins"),
                            static_cast<int>(Scenario::Number(kSection, "rewardAmount", 1))};
     DeliverAfter(Scenario::Number(kSection, "showSeconds", 0), [&format, adUnitId, info, reward] {
-        if (format.rewarded) format.callbacks.OnAdReceivedRewardEvent.Raise(adUnitId, reward, info);
+        if (format.rewarded && Scenario::Flag(kSection, "rewardGranted", true))
+            format.callbacks.OnAdReceivedRewardEvent.Raise(adUnitId, reward, info);
         format.callbacks.OnAdHiddenEvent.Raise(adUnitId, info);
     });
 }

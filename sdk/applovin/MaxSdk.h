@@ -16,8 +16,8 @@ namespace sdk {
 /// `loadSeconds` (default 1), `noFillUnits` (ids whose loads fail with code 204), `revenue`
 /// (dollars per impression, default 0.001), `networkName` (default "AppLovin"), `countryCode`
 /// (default "US"), `showFails` (default false: a show of a ready ad displays), `showSeconds`
-/// (how long an ad stays on screen, default 0), `rewardAmount` (default 1), `rewardLabel`
-/// (default "coins").
+/// (how long an ad stays on screen, default 0), `rewardGranted` (whether a rewarded ad rewards
+/// before it hides, default true), `rewardAmount` (default 1), `rewardLabel` (default "coins").
 class MaxSdk {
 public:
     /// The error code of a load that found no ad.

@@ -197,6 +197,15 @@ TEST_F(UnitFullScreenAdTest, RewardedClosesWithTheRewardOfItsOwnShowOnly) {
     RunFor(0.1f);
     EXPECT_THAT(events, ElementsAre("Shown", "RevenueDataObtained", "Closed 1"));
 
+    sdk::Scenario::Set({{"applovin", {{"loadSeconds", 0}, {"rewardGranted", false}}}});
+    ad.Load();
+    RunFor(0.1f);
+    events.clear();
+    ad.Show();
+    RunFor(0.1f);
+    EXPECT_THAT(events, ElementsAre("Shown", "RevenueDataObtained", "Closed 0"))
+        << "the earlier reward does not carry over";
+
     sdk::Scenario::Set({{"applovin", {{"showFails", true}}}});
     ad.Load();
     RunFor(1.1f);
