@@ -71,6 +71,15 @@ void UnitFullScreenAd::Load() {
 }
 
 void UnitFullScreenAd::StartLoad() {
+    NewRecords();
+    const auto config = ApplovinServiceAccess::ServiceConfig();
+    if (config->AmazonAdapterEnabled && format_.amazonEligible(*config, AdUnitId))
+        LoadThroughAmazon();
+    else
+        format_.load(AdUnitId);
+}
+
+void UnitFullScreenAd::NewRecords() {
     data_ = std::make_shared<AdDTO>();
     data_->Id = AdUnitId;
     data_->Format = format_.format;
@@ -78,11 +87,10 @@ void UnitFullScreenAd::StartLoad() {
     data_->MediationSource = "AppLovin";
     errorData_ = std::make_shared<AdErrorDTO>();
     revenueData_ = std::make_shared<AdRevenueDTO>();
-    const auto config = ApplovinServiceAccess::ServiceConfig();
-    if (config->AmazonAdapterEnabled && format_.amazonEligible(*config, AdUnitId))
-        LoadThroughAmazon();
-    else
-        format_.load(AdUnitId);
+}
+
+void UnitFullScreenAd::EnsureRecords() {
+    if (!data_) NewRecords();
 }
 
 void UnitFullScreenAd::LoadThroughAmazon() {
@@ -162,6 +170,7 @@ void UnitFullScreenAd::HandleLoadFailed(const sdk::MaxErrorInfo& error) {
 }
 
 void UnitFullScreenAd::HandleDisplayed(const sdk::MaxAdInfo&) {
+    EnsureRecords();
     ApplovinServiceAccess::Logger().Debug(std::string(format_.displayedLine) + AdUnitId);
     isShowing_ = true;
     Shown.Raise(*data_);
@@ -173,6 +182,7 @@ void UnitFullScreenAd::HandleClicked(const sdk::MaxAdInfo&) {
 }
 
 void UnitFullScreenAd::HandleRevenuePaid(const sdk::MaxAdInfo& info) {
+    EnsureRecords();
     ApplovinServiceAccess::Logger().Debug(std::string(format_.revenuePaidLine) + AdUnitId);
     revenueData_->SetRevenue(info.Revenue);
     RevenueDataObtained.Raise(*data_, *revenueData_);
@@ -195,6 +205,7 @@ void UnitFullScreenAd::HandleDisplayFailed(const sdk::MaxErrorInfo& error,
 }
 
 void UnitFullScreenAd::OnLoaded(const sdk::MaxAdInfo& info) {
+    EnsureRecords();
     isLoading_ = false;
     revenue_ = info.Revenue;
     Loaded.Raise();
@@ -213,6 +224,7 @@ void UnitFullScreenAd::OnLoaded(const sdk::MaxAdInfo& info) {
 }
 
 void UnitFullScreenAd::OnFailed(AdOpError operation, const sdk::MaxErrorInfo& error) {
+    EnsureRecords();
     errorData_ = std::make_shared<AdErrorDTO>();
     errorData_->OpType = operation;
     errorData_->Reason = std::to_string(error.Code);

@@ -63,6 +63,10 @@ protected:
 
 private:
     void StartLoad();
+    /// Fresh load records: this unit's id and format, the MAX source, started now.
+    void NewRecords();
+    /// A callback before any load (a show without one) still finds records to fill.
+    void EnsureRecords();
     void LoadThroughAmazon();
     void OnLoaded(const sdk::MaxAdInfo& info);
     void OnFailed(AdOpError operation, const sdk::MaxErrorInfo& error);

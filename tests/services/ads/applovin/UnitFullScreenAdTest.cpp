@@ -170,6 +170,16 @@ TEST_F(UnitFullScreenAdTest, LoadsWhileBlockedRunOnceAtTheUnblock) {
     EXPECT_THAT(sdk::MaxSdk::Calls(), ElementsAre("LoadInterstitial(fast)"))
         << "the deferred load meets the loaded unit";
 
+    UnitInterstitialAd neverLoaded("never");
+    neverLoaded.Initialize();
+    Record(neverLoaded);
+    EXPECT_EQ(neverLoaded.Data(), nullptr);
+    neverLoaded.Show();
+    RunFor(0.1f);
+    EXPECT_THAT(events, ElementsAre("FailedToShow", "ErrorDataObtained -24"));
+    ASSERT_NE(neverLoaded.Data(), nullptr);
+    EXPECT_EQ(neverLoaded.Data()->Id, "never");
+
     UnitInterstitialAd invalid("  ");
     EXPECT_FALSE(invalid.Enabled());
     invalid.Load();
