@@ -26,6 +26,9 @@ struct ApplicationFacts {
     DeviceType deviceType = DeviceType::Handheld;
     /// The device's UI culture name, such as "en-US".
     std::string uiCultureName = "en-US";
+    std::string deviceModel = "Quimbly Simulated Device";
+    /// The operating system's description, such as "Android OS 14 / API-34".
+    std::string operatingSystem = "Android OS 14 / API-34";
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
 };
 
@@ -44,6 +47,8 @@ public:
     static RuntimePlatform Platform() { return Facts().platform; }
     static DeviceType Device() { return Facts().deviceType; }
     static const std::string& UiCultureName() { return Facts().uiCultureName; }
+    static const std::string& DeviceModel() { return Facts().deviceModel; }
+    static const std::string& OperatingSystem() { return Facts().operatingSystem; }
 
     static NetworkReachability InternetReachability();
     static void SetInternetReachability(NetworkReachability reachability);

@@ -1,0 +1,235 @@
+#include "services/ads/applovin/units/UnitFullScreenAd.h"
+
+#include "engine/application/Application.h"
+#include "engine/text/TrimBlanks.h"
+#include "framework/clock/DateTimeUtility.h"
+#include "framework/runtime/MainThreadDispatcher.h"
+#include "sdk/applovin/MaxSdk.h"
+#include "services/ads/applovin/ApplovinServiceAccess.h"
+
+#include <nlohmann/json.hpp>
+
+namespace services {
+
+namespace unit_full_screen_ad {
+
+const char* TrueOrFalse(bool value) { return value ? "True" : "False"; }
+
+std::string CustomDataJson() {
+    nlohmann::ordered_json data;
+    data["app_version"] = engine::Application::Version();
+    data["device_model"] = engine::Application::DeviceModel();
+    data["os_version"] = engine::Application::OperatingSystem();
+    return data.dump();
+}
+
+} // namespace unit_full_screen_ad
+
+UnitFullScreenAd::UnitFullScreenAd(const UnitFullScreenFormat& format, const std::string& adUnitId)
+    : AdUnitId(engine::TrimBlanks(adUnitId)),
+      format_(format),
+      customData_(unit_full_screen_ad::CustomDataJson()),
+      self_(std::make_shared<UnitFullScreenAd*>(this)) {}
+
+bool UnitFullScreenAd::IsLoaded() const {
+    return !AdUnitId.empty() && sdk::MaxSdk::IsInitialized() && format_.isReady(AdUnitId);
+}
+
+void UnitFullScreenAd::Initialize() {
+    const auto& log = ApplovinServiceAccess::Logger();
+    log.Info(std::string(format_.initializeTag) + "Attempt to initialize ad: " + AdUnitId);
+    if (initialized_) return;
+    initialized_ = true;
+    log.Info(std::string(format_.initializeTag) + "Initializing ad: " + AdUnitId);
+    framework::MainThreadDispatcher::Instance();
+    Subscribe();
+}
+
+void UnitFullScreenAd::Load() {
+    const auto& log = ApplovinServiceAccess::Logger();
+    const std::string tag = format_.logTag;
+    if (format_.logsLoads) log.Debug(tag + "Load requested for " + AdUnitId);
+    if (block_.Defer()) {
+        if (format_.logsLoads) log.Debug(tag + "Load blocked for " + AdUnitId);
+        return;
+    }
+    if (IsLoaded() || isLoading_) {
+        if (format_.logsLoads)
+            log.Debug(tag + "IsLoading: " + unit_full_screen_ad::TrueOrFalse(isLoading_) +
+                      ", IsLoaded: " + unit_full_screen_ad::TrueOrFalse(IsLoaded()) + " " +
+                      AdUnitId);
+        return;
+    }
+    if (AdUnitId.empty()) {
+        log.Error(format_.invalidIdError);
+        return;
+    }
+    if (format_.logsLoads) log.Debug(tag + "Starting load for " + AdUnitId);
+    StartLoad();
+    LoadedStatusChanged.Raise();
+    isLoading_ = true;
+}
+
+void UnitFullScreenAd::StartLoad() {
+    NewRecords();
+    const auto config = ApplovinServiceAccess::ServiceConfig();
+    if (config->AmazonAdapterEnabled && format_.amazonEligible(*config, AdUnitId))
+        LoadThroughAmazon();
+    else
+        format_.load(AdUnitId);
+}
+
+void UnitFullScreenAd::NewRecords() {
+    data_ = std::make_shared<AdDTO>();
+    data_->Id = AdUnitId;
+    data_->Format = format_.format;
+    data_->StartLoadingTime = framework::DateTimeUtility::UtcNow();
+    data_->MediationSource = "AppLovin";
+    errorData_ = std::make_shared<AdErrorDTO>();
+    revenueData_ = std::make_shared<AdRevenueDTO>();
+}
+
+void UnitFullScreenAd::EnsureRecords() {
+    if (!data_) NewRecords();
+}
+
+void UnitFullScreenAd::LoadThroughAmazon() {
+    if (amazonRequest_) {
+        format_.load(AdUnitId);
+        return;
+    }
+    const auto config = ApplovinServiceAccess::ServiceConfig();
+    amazonRequest_ = std::make_unique<sdk::AmazonVideoAdRequest>(
+        config->AmazonVideoSize.Width, config->AmazonVideoSize.Height,
+        format_.amazonSlotId(*config));
+    const auto answer = [format = &format_, unit = AdUnitId](const char* key,
+                                                             const std::string& raw) {
+        format->setLocalExtraParameter(unit, key, raw);
+        EnqueueOnMainThread([format, unit] { format->load(unit); });
+    };
+    amazonRequest_->OnSuccess = [answer](const sdk::AmazonVideoAdRequest::Response& response) {
+        answer(ApplovinServiceAccess::AMAZON_AD_RESPONSE, response.RawResponse);
+    };
+    amazonRequest_->OnFailure = [answer](const sdk::AmazonVideoAdRequest::Error& error) {
+        answer(ApplovinServiceAccess::AMAZON_AD_ERROR, error.RawError);
+    };
+    amazonRequest_->LoadAd();
+}
+
+void UnitFullScreenAd::Show(const std::optional<std::string>& adTag) {
+    if (format_.logsLoads)
+        ApplovinServiceAccess::Logger().Debug(std::string(format_.logTag) +
+                                              "Request interstitial show: " + AdUnitId);
+    format_.show(AdUnitId, adTag.value_or(""), customData_);
+}
+
+void UnitFullScreenAd::BlockLoad() {
+    if (format_.logsLoads)
+        ApplovinServiceAccess::Logger().Debug(std::string(format_.logTag) + "Block loading " +
+                                              AdUnitId);
+    block_.Block();
+}
+
+void UnitFullScreenAd::UnblockLoad() {
+    if (format_.logsLoads)
+        ApplovinServiceAccess::Logger().Debug(std::string(format_.logTag) + "Unblock loading " +
+                                              AdUnitId);
+    if (block_.Unblock()) Load();
+}
+
+void UnitFullScreenAd::EnqueueOnMainThread(std::function<void()> work) {
+    if (auto dispatcher = framework::MainThreadDispatcher::Instance())
+        dispatcher->Enqueue(std::move(work));
+}
+
+void UnitFullScreenAd::Subscribe() {
+    auto& callbacks = format_.callbacks();
+    callbacks.OnAdLoadedEvent += Deliver(&UnitFullScreenAd::HandleLoaded);
+    callbacks.OnAdLoadFailedEvent += Deliver(&UnitFullScreenAd::HandleLoadFailed);
+    callbacks.OnAdDisplayedEvent += Deliver(&UnitFullScreenAd::HandleDisplayed);
+    callbacks.OnAdClickedEvent += Deliver(&UnitFullScreenAd::HandleClicked);
+    callbacks.OnAdRevenuePaidEvent += Deliver(&UnitFullScreenAd::HandleRevenuePaid);
+    callbacks.OnAdHiddenEvent += Deliver(&UnitFullScreenAd::HandleHidden);
+    callbacks.OnAdDisplayFailedEvent += Deliver(&UnitFullScreenAd::HandleDisplayFailed);
+}
+
+void UnitFullScreenAd::HandleLoaded(const sdk::MaxAdInfo& info) {
+    const auto& log = ApplovinServiceAccess::Logger();
+    log.Debug(std::string(format_.loadedLine) + AdUnitId);
+    log.Debug(std::string(format_.logTag) + info.ToString());
+    OnLoaded(info);
+}
+
+void UnitFullScreenAd::HandleLoadFailed(const sdk::MaxErrorInfo& error) {
+    const auto& log = ApplovinServiceAccess::Logger();
+    log.Error(std::string(format_.loadFailedLine) + AdUnitId);
+    log.Error(std::string(format_.logTag) + error.ToString());
+    isLoading_ = false;
+    FailedToLoad.Raise();
+    OnFailed(AdOpError::Load, error);
+}
+
+void UnitFullScreenAd::HandleDisplayed(const sdk::MaxAdInfo&) {
+    EnsureRecords();
+    ApplovinServiceAccess::Logger().Debug(std::string(format_.displayedLine) + AdUnitId);
+    isShowing_ = true;
+    Shown.Raise(*data_);
+}
+
+void UnitFullScreenAd::HandleClicked(const sdk::MaxAdInfo&) {
+    ApplovinServiceAccess::Logger().Debug(std::string(format_.clickedLine) + AdUnitId);
+    Clicked.Raise();
+}
+
+void UnitFullScreenAd::HandleRevenuePaid(const sdk::MaxAdInfo& info) {
+    EnsureRecords();
+    ApplovinServiceAccess::Logger().Debug(std::string(format_.revenuePaidLine) + AdUnitId);
+    revenueData_->SetRevenue(info.Revenue);
+    RevenueDataObtained.Raise(*data_, *revenueData_);
+}
+
+void UnitFullScreenAd::HandleHidden(const sdk::MaxAdInfo&) {
+    ApplovinServiceAccess::Logger().Debug(std::string(format_.hiddenLine) + AdUnitId);
+    isShowing_ = false;
+    Closed.Raise(ClosedWithReward());
+}
+
+void UnitFullScreenAd::HandleDisplayFailed(const sdk::MaxErrorInfo& error,
+                                           const sdk::MaxAdInfo&) {
+    const auto& log = ApplovinServiceAccess::Logger();
+    log.Error(std::string(format_.displayFailedLine) + AdUnitId);
+    log.Error(std::string(format_.logTag) + error.ToString());
+    isShowing_ = false;
+    FailedToShow.Raise();
+    OnFailed(AdOpError::Display, error);
+}
+
+void UnitFullScreenAd::OnLoaded(const sdk::MaxAdInfo& info) {
+    EnsureRecords();
+    isLoading_ = false;
+    revenue_ = info.Revenue;
+    Loaded.Raise();
+    LoadedStatusChanged.Raise();
+    data_->EndLoadingTime = framework::DateTimeUtility::UtcNow();
+    data_->Tag = info.Placement;
+    data_->Id = info.AdUnitIdentifier;
+    data_->Format = info.AdFormat;
+    data_->Source = info.NetworkName;
+    data_->Country = sdk::MaxSdk::CountryCode();
+    data_->CreativeId = info.CreativeIdentifier;
+    data_->WaterfallLatency = info.WaterfallInfo.LatencyMillis;
+    data_->NetworkPlacement = info.NetworkPlacement;
+    data_->SetEcpm(info.Revenue);
+    AdDataObtained.Raise(*data_);
+}
+
+void UnitFullScreenAd::OnFailed(AdOpError operation, const sdk::MaxErrorInfo& error) {
+    EnsureRecords();
+    errorData_ = std::make_shared<AdErrorDTO>();
+    errorData_->OpType = operation;
+    errorData_->Reason = std::to_string(error.Code);
+    data_->EndLoadingTime = framework::DateTimeUtility::UtcNow();
+    ErrorDataObtained.Raise(*data_, *errorData_);
+}
+
+} // namespace services

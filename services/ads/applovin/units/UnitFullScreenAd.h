@@ -1,0 +1,97 @@
+#pragma once
+
+#include "sdk/applovin/AmazonVideoAdRequest.h"
+#include "services/ads/IAdFullScreen.h"
+#include "services/ads/applovin/ApplovinLoadBlock.h"
+#include "services/ads/applovin/IApplovinAd.h"
+#include "services/ads/applovin/units/UnitFullScreenFormat.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace services {
+
+/// One MAX full-screen ad unit. The SDK's callbacks are shared by every unit of the format:
+/// each handler drops those of other units on the delivering thread and runs its work on the
+/// main thread. `IsLoaded` asks the SDK every time. The first eligible load asks Amazon for a
+/// pre-bid and loads from MAX once Amazon answered, with or without a bid.
+class UnitFullScreenAd : public IAdFullScreen, public IApplovinAd {
+public:
+    /// Fixed for the object's life: the given id trimmed of surrounding white space.
+    const std::string AdUnitId;
+
+    bool Enabled() const override { return !AdUnitId.empty(); }
+    bool IsLoaded() const override;
+    bool IsLoading() const override { return isLoading_; }
+    bool IsShowing() const override { return isShowing_; }
+    bool Initialized() const { return initialized_; }
+    /// Dollars per impression of the last loaded ad; 0 until the first.
+    double Revenue() const { return revenue_; }
+    std::shared_ptr<const AdDTO> Data() const override { return data_; }
+    std::shared_ptr<const AdRevenueDTO> RevenueData() const override { return revenueData_; }
+    std::shared_ptr<const AdErrorDTO> ErrorData() const override { return errorData_; }
+    /// The custom data every show carries: app version, device model and OS, compact JSON.
+    const std::string& CustomData() const { return customData_; }
+
+    void Initialize() override;
+    void Load() override;
+    void Show(const std::optional<std::string>& adTag) override;
+    using IAd::Show;
+    void BlockLoad() override;
+    void UnblockLoad() override;
+
+protected:
+    UnitFullScreenAd(const UnitFullScreenFormat& format, const std::string& adUnitId);
+
+    /// An SDK callback handler: on the delivering thread it drops the callbacks of other units;
+    /// this unit's it hands to `handle` on the main thread, while the unit lives.
+    template <class Self, class... Args>
+    std::function<void(const std::string&, const Args&...)>
+    Deliver(void (Self::*handle)(const Args&...)) {
+        return [self = std::weak_ptr<UnitFullScreenAd*>(self_), id = AdUnitId,
+                handle](const std::string& unit, const Args&... args) {
+            if (unit != id) return;
+            EnqueueOnMainThread([self, handle, args...] {
+                if (auto ad = self.lock()) (static_cast<Self&>(**ad).*handle)(args...);
+            });
+        };
+    }
+    static void EnqueueOnMainThread(std::function<void()> work);
+    /// The value `Closed` carries when the ad is hidden.
+    virtual bool ClosedWithReward() { return true; }
+
+private:
+    void StartLoad();
+    /// Fresh load records: this unit's id and format, the MAX source, started now.
+    void NewRecords();
+    /// A callback before any load (a show without one) still finds records to fill.
+    void EnsureRecords();
+    void LoadThroughAmazon();
+    void OnLoaded(const sdk::MaxAdInfo& info);
+    void OnFailed(AdOpError operation, const sdk::MaxErrorInfo& error);
+    void Subscribe();
+    void HandleLoaded(const sdk::MaxAdInfo& info);
+    void HandleLoadFailed(const sdk::MaxErrorInfo& error);
+    void HandleDisplayed(const sdk::MaxAdInfo& info);
+    void HandleClicked(const sdk::MaxAdInfo& info);
+    void HandleRevenuePaid(const sdk::MaxAdInfo& info);
+    void HandleHidden(const sdk::MaxAdInfo& info);
+    void HandleDisplayFailed(const sdk::MaxErrorInfo& error, const sdk::MaxAdInfo& info);
+
+    const UnitFullScreenFormat& format_;
+    std::string customData_;
+    ApplovinLoadBlock block_;
+    bool initialized_ = false;
+    bool isLoading_ = false;
+    bool isShowing_ = false;
+    double revenue_ = 0;
+    std::shared_ptr<AdDTO> data_;
+    std::shared_ptr<AdRevenueDTO> revenueData_;
+    std::shared_ptr<AdErrorDTO> errorData_;
+    std::unique_ptr<sdk::AmazonVideoAdRequest> amazonRequest_;
+    /// Outlives the unit in handlers the SDK keeps: cleared when the unit goes.
+    std::shared_ptr<UnitFullScreenAd*> self_;
+};
+
+} // namespace services
