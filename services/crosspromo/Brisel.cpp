@@ -140,7 +140,9 @@ engine::Routine Brisel::DownloadImages(std::vector<std::string> urls) {
             },
             "");
     }
-    co_await engine::Until([pending] { return *pending == 0; });
+    // The wait reads the frame's own `pending`: a shared pointer copied into a lambda temporary
+    // of a co_await is destroyed twice by this compiler.
+    co_await engine::Until([&pending] { return *pending == 0; });
     StopListeningForTimeout();
     Save();
     setResult_(framework::InitializationResult::Initialized);
