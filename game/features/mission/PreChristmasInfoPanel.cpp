@@ -1,10 +1,38 @@
-// Stands in for the pre-event info panel with the least its callers need for now.
 #include "game/features/mission/PreChristmasInfoPanel.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/ui/Text.h"
+#include "game/services/remoteconfig/RemoteConfigManager.h"
+
+#include <string>
 
 namespace game {
 
 QUIMBLY_REGISTER_COMPONENT(PreChristmasInfoPanel);
+
+void PreChristmasInfoPanel::InitializePanel(const engine::Ref<game::GameManager>& gameManager) {
+    LiveEventPanel::InitializePanel(gameManager);
+    _animationTweens.Clear();
+}
+
+void PreChristmasInfoPanel::PopulateView() {
+    _animationTweens.Open(GetTransform(), _animationStartingPoint, _animationEndingPoint);
+    if (_headerText) {
+        _headerText->SetText("The 'Quimbly Mission' will start at Level " +
+                             std::to_string(RemoteConfigManager::QuimblyMissionStartLevel()));
+    }
+}
+
+void PreChristmasInfoPanel::CloseMenu() {
+    auto self = Self<PreChristmasInfoPanel>();
+    _animationTweens.Close(GetTransform(), _animationStartingPoint, [self] {
+        if (self) self->SetObjectActive(false);
+    });
+}
+
+void PreChristmasInfoPanel::OnDestroy() {
+    _animationTweens.Clear();
+    LiveEventPanel::OnDestroy();
+}
 
 } // namespace game

@@ -37,4 +37,16 @@ bool RemoteConfigManager::IsOfferConditionsActive() {
     return sdk::AdmostRemoteConfig::GetBool("IsOfferConditionsActive", false);
 }
 
+bool RemoteConfigManager::IsQuimblyMissionActive() {
+    return sdk::AdmostRemoteConfig::GetBool("IsQuimblyMissionActive", false);
+}
+
+int RemoteConfigManager::QuimblyMissionStartLevel() {
+    return static_cast<int>(sdk::AdmostRemoteConfig::GetLong("QuimblyMissionStartLevel", 5));
+}
+
+int RemoteConfigManager::QuimblyMissionTimeLimitHours() {
+    return static_cast<int>(sdk::AdmostRemoteConfig::GetLong("QuimblyMissionTimeLimitHours", 48));
+}
+
 } // namespace game

@@ -19,6 +19,12 @@ public:
     static int ComplimentPanelShowFrequency();
     /// "IsOfferConditionsActive", default false.
     static bool IsOfferConditionsActive();
+    /// "IsQuimblyMissionActive", default false.
+    static bool IsQuimblyMissionActive();
+    /// "QuimblyMissionStartLevel", default 5.
+    static int QuimblyMissionStartLevel();
+    /// "QuimblyMissionTimeLimitHours", default 48.
+    static int QuimblyMissionTimeLimitHours();
 
     template <class Owner> static void DescribeFields(engine::FieldList<Owner>& fields) {
         CustomBehaviour::DescribeFields(fields);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/core/ui/UIPanel.h"
+
+namespace game {
+
+/// A panel of the live events, which their managers show and hide as a whole by switching its
+/// object on and off. The content follows the object, since the UI root leaves every panel's
+/// content hidden after initialising it.
+class LiveEventPanel : public UIPanel {
+public:
+    /// The panel's object and its content on or off; raises no panel event.
+    void SetObjectActive(bool isActive);
+    /// The object and its content are both on.
+    bool IsObjectActive() const;
+
+    template <class Owner> static void DescribeFields(engine::FieldList<Owner>& fields) {
+        UIPanel::DescribeFields(fields);
+    }
+};
+
+} // namespace game
