@@ -6,7 +6,7 @@
 namespace game {
 
 void LiveEventPanel::SetObjectActive(bool isActive) {
-    GetSceneObject()->SetActive(isActive);
+    if (isActive) GetSceneObject()->SetActive(true);
     GenericTools::SetActive(SubMain, isActive);
 }
 

@@ -5,11 +5,12 @@
 namespace game {
 
 /// A panel of the live events, which their managers show and hide as a whole by switching its
-/// object on and off. The content follows the object, since the UI root leaves every panel's
-/// content hidden after initialising it.
+/// object on and off. Switching on turns the content on with the object, since the UI root
+/// leaves every panel's content hidden after initialising it; switching off turns the content
+/// off and leaves the object active, as the UI root keeps every panel's object.
 class LiveEventPanel : public UIPanel {
 public:
-    /// The panel's object and its content on or off; raises no panel event.
+    /// The panel shown or hidden as a whole; raises no panel event.
     void SetObjectActive(bool isActive);
     /// The object and its content are both on.
     bool IsObjectActive() const;

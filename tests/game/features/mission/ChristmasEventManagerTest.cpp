@@ -3,6 +3,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/tween/Animator.h"
 #include "game/core/ui/UIManager.h"
 #include "game/features/mission/ChristmasEventCounterPanel.h"
 #include "game/features/mission/ChristmasEventDatas.h"
@@ -219,6 +220,62 @@ TEST_F(ChristmasEventManagerTest, WithTheSwitchOffNothingIsTouched) {
     EXPECT_EQ(StoredPreferences::GetInt("LevelPastAfterChristmasEventStarted", 0), 10);
     EXPECT_EQ(StoredPreferences::GetInt("IsEventActive", 0), 1);
     EXPECT_FALSE(Counter().IsObjectActive());
+}
+
+class ChristmasProgressionMenuTest : public testing_mission::MissionTest {
+protected:
+    game::ChristmasProgressionMenuPanel& Menu() { return *Ui().ChristmasProgressionMenuPanel; }
+    static bool IsActive(const engine::Ref<engine::Component>& component) {
+        return component->GetSceneObject()->ActiveSelf();
+    }
+};
+
+TEST_F(ChristmasProgressionMenuTest, ShowsHandedOutRewardsOpenAndShakesTheNewOnesLockOpen) {
+    StoreRunningMission(100, TimeSpan::FromDays(1) + TimeSpan::FromHours(3) +
+                                 TimeSpan::FromMinutes(7) + TimeSpan::FromSeconds(30));
+    auto track = game::ChristmasEventDatas::DefaultTrack();
+    track.ChristmasEventDataList[0].IsRewardGranted = true;
+    engine::StoredPreferences::SetString("ChristmasEventsJson", track.ToJson());
+    Start();
+    auto& connectors = Menu()._connectorList;
+    ASSERT_EQ(connectors.size(), track.ChristmasEventDataList.size());
+    connectors[1]->_recentlyUnlockedSprite = engine::Sprite{.name = "OpenLock", .size = {}};
+    Menu()._connectorStarAnimators[1]->SetEnabled(false);
+
+    Ui().ChristmasEventCounterPanel->OpenEventMenu(1, [] {});
+    EXPECT_EQ(Menu()._eventTimeLeftText->GetText(), "1:03:07");
+    EXPECT_TRUE(IsActive(connectors[0]->_numberText));
+    EXPECT_EQ(connectors[0]->_numberText->GetText(), "1");
+    EXPECT_TRUE(connectors[0]->_greenLightImage->Enabled());
+    EXPECT_FALSE(IsActive(connectors[0]->_lockedImage));
+    for (std::size_t i = 1; i < connectors.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(IsActive(connectors[i]->_lockedImage));
+        EXPECT_FALSE(IsActive(connectors[i]->_numberText));
+        EXPECT_FALSE(connectors[i]->_greenLightImage->Enabled());
+    }
+    EXPECT_TRUE(connectors[1]->IsAnimationTriggered);
+    EXPECT_FALSE(connectors[2]->IsAnimationTriggered);
+
+    RunFor(1.f);
+    EXPECT_NE(connectors[1]->_lockedImage->GetSprite().name, "OpenLock") << "still shaking";
+    RunFor(1.1f);
+    EXPECT_EQ(connectors[1]->_lockedImage->GetSprite().name, "OpenLock");
+    EXPECT_TRUE(IsActive(connectors[1]->_greenLightImage));
+    EXPECT_NEAR(connectors[1]->_lockedImage->GetTransform()->LocalEulerAngles().z, 0.f, 0.01f)
+        << "back at rest";
+
+    int closed = 0;
+    engine::ScopedSubscription closing(Menu().OnEventPanelClosed, [&closed] { ++closed; });
+    Menu().CloseMenu();
+    EXPECT_TRUE(Menu()._connectorStarAnimators[1]->Enabled());
+    EXPECT_FALSE(connectors[1]->IsAnimationTriggered);
+    RunFor(0.6f);
+    EXPECT_FALSE(Menu()._bgTransform->ActiveSelf()) << "shrunk away";
+    RunFor(1.5f);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(Menu()._connectorStarAnimators[1]->Enabled());
+    EXPECT_TRUE(Mission().GetChristmasEventDatas().ChristmasEventDataList[1].IsRewardGranted);
 }
 
 } // namespace

@@ -60,7 +60,9 @@ TEST_F(InGameNoAdsPriceManagerTest, ARestartResumesWithTheSmallerTimeLeftUntilAN
     EXPECT_EQ(Panel()._timeLeftText->GetText(), "0d:00h:05m");
     const auto end = engine::DateTime::Parse(StoredPreferences::GetString("InGameNoAdsTimeLeft"));
     ASSERT_TRUE(end);
-    EXPECT_NEAR((*end - engine::DateTime::Now()).TotalMinutes(), 5.0, 0.01);
+    // The device clock runs on while the test does.
+    EXPECT_LE((*end - engine::DateTime::Now()).TotalMinutes(), 5.0);
+    EXPECT_GT((*end - engine::DateTime::Now()).TotalMinutes(), 4.9);
 }
 
 TEST_F(InGameNoAdsPriceManagerTest, ARewardWhoseEndHasPassedAtStartIsOver) {
