@@ -26,7 +26,8 @@ ChristmasEventCounterPanel::Progress ChristmasEventCounterPanel::ProgressAt(int 
 
 void ChristmasEventCounterPanel::PopulateView() {
     const auto& mission = GameManager->ChristmasEventManager;
-    if (_eventTimeLeftText) _eventTimeLeftText->SetText(TimeLeftText(mission->EventTimerHoursCached()));
+    if (_eventTimeLeftText)
+        _eventTimeLeftText->SetText(TimeLeftText(mission->EventTimerHoursCached()));
     const auto progress = ProgressAt(ChristmasEventManager::LevelPastAfterChristmasEventStarted());
     if (_completedLevelCountText) _completedLevelCountText->SetText(progress.completed);
     if (_totalLevelCountText) _totalLevelCountText->SetText(progress.total);

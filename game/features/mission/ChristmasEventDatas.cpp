@@ -31,8 +31,8 @@ std::optional<ChristmasEventDatas> ChristmasEventDatas::FromJson(std::string_vie
         const auto needed = element.find("NeededLevelsForGrant");
         const auto granted = element.find("IsRewardGranted");
         if (id == element.end() || !id->is_number_integer() || type == element.end() ||
-            !type->is_number_integer() || needed == element.end() ||
-            !needed->is_number_integer() || granted == element.end() || !granted->is_boolean()) {
+            !type->is_number_integer() || needed == element.end() || !needed->is_number_integer() ||
+            granted == element.end() || !granted->is_boolean()) {
             return std::nullopt;
         }
         const int typeNumber = type->get<int>();
@@ -40,9 +40,9 @@ std::optional<ChristmasEventDatas> ChristmasEventDatas::FromJson(std::string_vie
             typeNumber > static_cast<int>(ChristmasRewardType::NoAdsForHours6)) {
             return std::nullopt;
         }
-        track.ChristmasEventDataList.emplace_back(id->get<std::int32_t>(),
-                                                  static_cast<ChristmasRewardType>(typeNumber),
-                                                  needed->get<std::int32_t>(), granted->get<bool>());
+        track.ChristmasEventDataList.emplace_back(
+            id->get<std::int32_t>(), static_cast<ChristmasRewardType>(typeNumber),
+            needed->get<std::int32_t>(), granted->get<bool>());
     }
     return track;
 }

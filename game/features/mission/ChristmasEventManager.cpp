@@ -106,8 +106,8 @@ void ChristmasEventManager::HandleEventTimer() {
             engine::TimeSpan::FromHours(RemoteConfigManager::QuimblyMissionTimeLimitHours());
         SetEventTimerDate(LiveEventClock::EndText(limit));
         const auto end = LiveEventClock::ReadEnd(EventTimerDate(), "EventTimerDate");
-        SetEventTimerHours(LiveEventClock::TimeLeftText(
-            end ? *end - engine::DateTime::Now() : engine::TimeSpan()));
+        SetEventTimerHours(LiveEventClock::TimeLeftText(end ? *end - engine::DateTime::Now()
+                                                            : engine::TimeSpan()));
     } else {
         const auto end = LiveEventClock::ReadEnd(storedEnd, "EventTimerDate");
         SetEventTimerHours(LiveEventClock::TimeLeftText(
@@ -133,7 +133,8 @@ void ChristmasEventManager::LevelLoadedWithType(CurrentLevelType) {
         SetCounterPanelActive(true);
         HandleEventTimer();
         PopulateCounterPanel();
-        if (UiManager->ChristmasEventCounterPanel) UiManager->ChristmasEventCounterPanel->OpenEventMenu();
+        if (UiManager->ChristmasEventCounterPanel)
+            UiManager->ChristmasEventCounterPanel->OpenEventMenu();
     }
     if (IsEventActive() == 1) {
         _isTimerStarted = true;

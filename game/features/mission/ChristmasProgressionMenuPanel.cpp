@@ -42,7 +42,8 @@ void ChristmasProgressionMenuPanel::PopulateView(int recentlyUnlockedItemId,
             _connectorList[i]->LockPanel();
         }
     }
-    if (_eventTimeLeftText) _eventTimeLeftText->SetText(TimeLeftText(mission->EventTimerHoursCached()));
+    if (_eventTimeLeftText)
+        _eventTimeLeftText->SetText(TimeLeftText(mission->EventTimerHoursCached()));
     if (recentlyUnlockedItemId == -1) return;
     for (std::size_t i = 0; i < track.size() && i < _connectorList.size(); ++i) {
         if (track[i].RewardId != recentlyUnlockedItemId || !_connectorList[i]) continue;
@@ -60,8 +61,8 @@ void ChristmasProgressionMenuPanel::CloseMenu() {
     for (std::size_t i = 0; i < _connectorList.size(); ++i) {
         const auto& connector = _connectorList[i];
         if (!connector || !connector->IsAnimationTriggered) continue;
-        const auto star =
-            i < _connectorStarAnimators.size() ? _connectorStarAnimators[i] : engine::Ref<engine::Animator>();
+        const auto star = i < _connectorStarAnimators.size() ? _connectorStarAnimators[i]
+                                                             : engine::Ref<engine::Animator>();
         if (star) star->SetEnabled(true);
         StartRoutine(StopStarAnimation(star));
         connector->IsAnimationTriggered = false;
@@ -69,8 +70,8 @@ void ChristmasProgressionMenuPanel::CloseMenu() {
     }
 }
 
-engine::Routine ChristmasProgressionMenuPanel::StopStarAnimation(
-    engine::Ref<engine::Animator> starAnimator) {
+engine::Routine
+ChristmasProgressionMenuPanel::StopStarAnimation(engine::Ref<engine::Animator> starAnimator) {
     co_await engine::WaitSeconds(kStarAnimationSeconds);
     if (starAnimator) starAnimator->SetEnabled(false);
     OnEventPanelClosed.Raise();

@@ -63,14 +63,15 @@ engine::Tween ChristmasProgressionMenuPanelConnector::ShakeLockedImage() {
     }
     auto transform = _lockedImage->GetTransform();
     const engine::Vector3 rest = transform->LocalEulerAngles();
-    return engine::Tween::Value(0.f, 1.f, kLockerShakeSeconds,
-                                [transform, rest, peaks, shakes](float progress) {
-                                    const float at = progress * static_cast<float>(shakes);
-                                    const int i = std::min(static_cast<int>(at), shakes - 1);
-                                    const float z =
-                                        peaks[i] + (peaks[i + 1] - peaks[i]) * (at - static_cast<float>(i));
-                                    transform->SetLocalEulerAngles(rest + engine::Vector3{0.f, 0.f, z});
-                                })
+    return engine::Tween::Value(
+               0.f, 1.f, kLockerShakeSeconds,
+               [transform, rest, peaks, shakes](float progress) {
+                   const float at = progress * static_cast<float>(shakes);
+                   const int i = std::min(static_cast<int>(at), shakes - 1);
+                   const float z =
+                       peaks[i] + (peaks[i + 1] - peaks[i]) * (at - static_cast<float>(i));
+                   transform->SetLocalEulerAngles(rest + engine::Vector3{0.f, 0.f, z});
+               })
         .SetTarget(transform);
 }
 

@@ -9,11 +9,12 @@ std::string LiveEventClock::EndText(engine::TimeSpan span) {
 }
 
 std::optional<engine::DateTime> LiveEventClock::ReadEnd(const std::string& text,
-                                                         const std::string& key) {
+                                                        const std::string& key) {
     auto end = engine::DateTime::Parse(text);
     if (!end) {
-        engine::EngineLog::Error("\"" + key + "\" does not read as a date in the current culture (\"" +
-                                 text + "\"); the timer is taken as run out");
+        engine::EngineLog::Error("\"" + key +
+                                 "\" does not read as a date in the current culture (\"" + text +
+                                 "\"); the timer is taken as run out");
     }
     return end;
 }

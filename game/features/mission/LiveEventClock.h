@@ -23,7 +23,8 @@ public:
     static std::optional<engine::TimeSpan> ReadTimeLeft(const std::string& text);
     /// The stored time left after a restart: the smaller of `end` − now and the stored value;
     /// a stored value that does not read leaves the end to govern.
-    static engine::TimeSpan TimeLeftAtStart(engine::DateTime end, const std::string& storedTimeLeft);
+    static engine::TimeSpan TimeLeftAtStart(engine::DateTime end,
+                                            const std::string& storedTimeLeft);
 };
 
 /// Counts the seconds of game time between two countdown ticks: each tick drops what is left

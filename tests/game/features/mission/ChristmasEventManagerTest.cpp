@@ -1,9 +1,9 @@
 // The mission on the game scene: its start, the counted levels, a due reward from the level's
 // completion to the hand-out, the countdown and the restarts.
 
+#include "engine/tween/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/tween/Animator.h"
 #include "game/core/ui/UIManager.h"
 #include "game/features/mission/ChristmasEventCounterPanel.h"
 #include "game/features/mission/ChristmasEventDatas.h"
@@ -55,8 +55,10 @@ TEST_F(ChristmasEventManagerTest, StartsOnlyAtTheLoadThatReadsTheStartLevel) {
     EXPECT_EQ(StoredPreferences::GetInt("IsEventActive", 0), 1);
     EXPECT_TRUE(Counter().IsObjectActive());
     EXPECT_TRUE(Menu().IsObjectActive());
-    EXPECT_EQ(Mission().EventTimerHoursCached().Hours() + 24 * Mission().EventTimerHoursCached().Days(),
-              47) << "48 hours less the moment it took";
+    EXPECT_EQ(Mission().EventTimerHoursCached().Hours() +
+                  24 * Mission().EventTimerHoursCached().Days(),
+              47)
+        << "48 hours less the moment it took";
     const auto end = engine::DateTime::Parse(StoredPreferences::GetString("EventTimerDate"));
     ASSERT_TRUE(end);
     EXPECT_NEAR((*end - engine::DateTime::Now()).TotalHours(), 48.0, 0.01);

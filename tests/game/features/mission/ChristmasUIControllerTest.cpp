@@ -1,7 +1,8 @@
 // The mission's decorations follow the UI root's scene switch.
 
-#include "engine/object/SceneObject.h"
 #include "game/features/mission/ChristmasUIController.h"
+
+#include "engine/object/SceneObject.h"
 #include "tests/support/GameSceneFixture.h"
 
 namespace {

@@ -1,8 +1,9 @@
 // The timed no-ads reward: its start and replacement, its countdown, and what a restart finds.
 
+#include "game/features/mission/InGameNoAdsPriceManager.h"
+
 #include "engine/ui/Text.h"
 #include "game/core/ui/UIManager.h"
-#include "game/features/mission/InGameNoAdsPriceManager.h"
 #include "game/features/mission/InGameNoAdsPricePanel.h"
 #include "tests/game/features/mission/MissionFixture.h"
 
@@ -37,7 +38,8 @@ TEST_F(InGameNoAdsPriceManagerTest, ARewardCountsDownOnGameTimeAndANewOneReplace
     EXPECT_EQ(Panel()._timeLeftText->GetText(), "0d:00h:09m");
 
     NoAds().StartInGameNoAdsPriceTimer(TimeSpan::FromHours(6));
-    EXPECT_EQ(NoAds().InGameNoAdsTimerHoursCached(), TimeSpan::FromHours(6)) << "replaced, not added";
+    EXPECT_EQ(NoAds().InGameNoAdsTimerHoursCached(), TimeSpan::FromHours(6))
+        << "replaced, not added";
     const auto end = engine::DateTime::Parse(StoredPreferences::GetString("InGameNoAdsTimeLeft"));
     ASSERT_TRUE(end);
     EXPECT_NEAR((*end - engine::DateTime::Now()).TotalHours(), 6.0, 0.001);
@@ -96,7 +98,8 @@ TEST_F(InGameNoAdsPriceManagerTest, ItsTimeLeftIsKeptApartFromTheMissions) {
     ASSERT_TRUE(RunUntilLevelPlays());
     NoAds().StartInGameNoAdsPriceTimer(TimeSpan::FromMinutes(10));
     RunFor(2.05f);
-    const auto missionLeft = engine::TimeSpan::Parse(StoredPreferences::GetString("EventTimerHours"));
+    const auto missionLeft =
+        engine::TimeSpan::Parse(StoredPreferences::GetString("EventTimerHours"));
     ASSERT_TRUE(missionLeft);
     EXPECT_GT(*missionLeft, TimeSpan::FromHours(9));
     EXPECT_EQ(StoredPreferences::GetString("InGameNoAdsTimerHours"), "00:09:58");

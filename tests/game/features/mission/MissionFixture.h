@@ -42,7 +42,8 @@ protected:
     void Start(const nlohmann::json& extra = nlohmann::json::object()) {
         nlohmann::json values = {
             {"LevelOrderText: 1",
-             nlohmann::json{{"NewList", {"LV_1", "JB_2", "SB_3", "LV_10", "LV_11", "LV_12"}}}.dump()},
+             nlohmann::json{{"NewList", {"LV_1", "JB_2", "SB_3", "LV_10", "LV_11", "LV_12"}}}
+                 .dump()},
             {"IsQuimblyMissionActive", true},
             {"QuimblyMissionStartLevel", 5}};
         values.update(extra);

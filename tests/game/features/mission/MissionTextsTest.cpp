@@ -43,7 +43,8 @@ TEST(ChristmasEventDatas, TheDefaultTrackIsStoredInItsMemberOrder) {
 TEST(ChristmasEventDatas, KeepsAGrantedRewardAndRefusesMalformedText) {
     auto track = ChristmasEventDatas::DefaultTrack();
     track.ChristmasEventDataList[2].IsRewardGranted = true;
-    EXPECT_TRUE(ChristmasEventDatas::FromJson(track.ToJson())->ChristmasEventDataList[2].IsRewardGranted);
+    EXPECT_TRUE(
+        ChristmasEventDatas::FromJson(track.ToJson())->ChristmasEventDataList[2].IsRewardGranted);
 
     const char* malformed[] = {
         "",
@@ -68,10 +69,10 @@ TEST(ChristmasEventCounterPanel, ShowsTheProgressTowardTheNextReward) {
         float fill;
     };
     const Row rows[] = {
-        {0, "0", "/ 50", 0.f},      {49, "49", "/ 50", 0.98f},   {50, "0", "/ 50", 0.f},
-        {120, "20", "/ 50", 0.4f},  {149, "49", "/ 50", 0.98f},  {150, "0", "/ 100", 0.f},
-        {249, "99", "/ 100", 0.99f}, {250, "0", "/ 200", 0.f},   {300, "50", "/ 200", 0.25f},
-        {449, "199", "/ 200", 0.995f}, {450, "", "", 1.f},       {700, "", "", 1.f},
+        {0, "0", "/ 50", 0.f},         {49, "49", "/ 50", 0.98f},  {50, "0", "/ 50", 0.f},
+        {120, "20", "/ 50", 0.4f},     {149, "49", "/ 50", 0.98f}, {150, "0", "/ 100", 0.f},
+        {249, "99", "/ 100", 0.99f},   {250, "0", "/ 200", 0.f},   {300, "50", "/ 200", 0.25f},
+        {449, "199", "/ 200", 0.995f}, {450, "", "", 1.f},         {700, "", "", 1.f},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.count);

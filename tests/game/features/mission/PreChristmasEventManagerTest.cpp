@@ -1,10 +1,11 @@
 // The bar toward the mission's start level: what each load and completion shows.
 
+#include "game/features/mission/PreChristmasEventManager.h"
+
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/ui/UIManager.h"
 #include "game/features/mission/PreChristmasEventBar.h"
-#include "game/features/mission/PreChristmasEventManager.h"
 #include "game/features/mission/PreChristmasInfoPanel.h"
 #include "tests/game/features/mission/MissionFixture.h"
 
