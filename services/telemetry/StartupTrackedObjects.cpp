@@ -3,6 +3,7 @@
 #include "engine/object/TypeNames.h"
 #include "framework/holdra/Holdra.h"
 #include "services/ads/Kestrow.h"
+#include "services/ads/applovin/ApplovinMediationService.h"
 #include "services/analytics/AdjustAnalyticsService.h"
 #include "services/analytics/FirebaseAnalyticsService.h"
 #include "services/analytics/Pellmor.h"
@@ -51,7 +52,7 @@ const std::vector<StartupTrackedObject>& StartupTrackedObjects::All() {
         Tracked<FirebaseAnalyticsService>(),
         Tracked<Vibrator>(),
         Tracked<Kestrow>(),
-        NotBuilt("ApplovinMediationService"),
+        Tracked<ApplovinMediationService>(),
     };
     return objects;
 }

@@ -4,6 +4,7 @@
 #include "services/ads/IAdFullScreen.h"
 #include "services/ads/applovin/ApplovinLoadBlock.h"
 #include "services/ads/applovin/IApplovinAd.h"
+#include "services/ads/applovin/MaxAdRecords.h"
 #include "services/ads/applovin/units/UnitFullScreenFormat.h"
 
 #include <functional>
@@ -28,9 +29,11 @@ public:
     bool Initialized() const { return initialized_; }
     /// Dollars per impression of the last loaded ad; 0 until the first.
     double Revenue() const { return revenue_; }
-    std::shared_ptr<const AdDTO> Data() const override { return data_; }
-    std::shared_ptr<const AdRevenueDTO> RevenueData() const override { return revenueData_; }
-    std::shared_ptr<const AdErrorDTO> ErrorData() const override { return errorData_; }
+    std::shared_ptr<const AdDTO> Data() const override { return records_.Data; }
+    std::shared_ptr<const AdRevenueDTO> RevenueData() const override {
+        return records_.RevenueData;
+    }
+    std::shared_ptr<const AdErrorDTO> ErrorData() const override { return records_.ErrorData; }
     /// The custom data every show carries: app version, device model and OS, compact JSON.
     const std::string& CustomData() const { return customData_; }
 
@@ -63,8 +66,6 @@ protected:
 
 private:
     void StartLoad();
-    /// Fresh load records: this unit's id and format, the MAX source, started now.
-    void NewRecords();
     /// A callback before any load (a show without one) still finds records to fill.
     void EnsureRecords();
     void LoadThroughAmazon();
@@ -86,9 +87,7 @@ private:
     bool isLoading_ = false;
     bool isShowing_ = false;
     double revenue_ = 0;
-    std::shared_ptr<AdDTO> data_;
-    std::shared_ptr<AdRevenueDTO> revenueData_;
-    std::shared_ptr<AdErrorDTO> errorData_;
+    MaxAdRecords records_;
     std::unique_ptr<sdk::AmazonVideoAdRequest> amazonRequest_;
     /// Outlives the unit in handlers the SDK keeps: cleared when the unit goes.
     std::shared_ptr<UnitFullScreenAd*> self_;
