@@ -1,5 +1,8 @@
 #include "services/ads/applovin/ApplovinMediationService.h"
 
+#include "engine/native/NativeBridge.h"
+#include "framework/adid/AdIdUtility.h"
+#include "framework/runtime/MainThreadDispatcher.h"
 #include "sdk/adjust/AdjustDeviceId.h"
 #include "services/consent/DataUsageConsentManager.h"
 #include "tests/services/ads/applovin/ApplovinFixture.h"
@@ -142,6 +145,65 @@ TEST_F(ApplovinMediationServiceTest, RegistersWithTheAdModuleBindsItsSettingsAnd
                             [&](const auto& entry) { return entry.asset == applovin; }));
     Kestrow::OpenDebugMenu();
     EXPECT_THAT(sdk::MaxSdk::Calls(), ElementsAre("ShowMediationDebugger()"));
+}
+
+} // namespace services::testing_ads
+
+namespace services::testing_ads {
+
+TEST_F(ApplovinMediationServiceTest, TheAdModuleRunsItsAdsThroughMaxEndToEnd) {
+    WriteKestrowConfig({{"InterstitialShowCap", 0}, {"FirstInterstitialShowCap", 0}});
+    FailConsent();
+    ApplovinMediationService::Inject();
+    Start(false);
+    RunFor(1.f);
+    ASSERT_TRUE(Service().Ready());
+    Kestrow::Interstitial().Load();
+    Kestrow::Banner().Load();
+    RunFor(1.5f);
+    ASSERT_TRUE(Kestrow::Interstitial().IsLoaded());
+    EXPECT_THAT(sdk::MaxSdk::Calls(), Contains("CreateBanner(banner, 7)"));
+    std::vector<bool> closed;
+    Kestrow::Interstitial().Closed.Subscribe([&](bool value) { closed.push_back(value); });
+    Kestrow::Interstitial().Show(std::string("level_end"));
+    RunFor(0.5f);
+    EXPECT_THAT(closed, ElementsAre(true));
+    EXPECT_THAT(adjust->events, Contains(::testing::HasSubstr("unit=inter")));
+}
+
+} // namespace services::testing_ads
+
+namespace services::testing_ads {
+
+TEST_F(ApplovinMediationServiceTest, ATesterDeviceGetsTheDebuggersAsTheModuleSettingsSay) {
+    for (bool openDebugger : {false, true}) {
+        SCOPED_TRACE(openDebugger);
+        ResetFramework();
+        ResetSdks();
+        ASSERT_TRUE(framework::MainThreadDispatcher::Instance());
+        WriteKestrowConfig({{"TestDeviceIds", {"tester-1"}},
+                            {"OpenMediationDebuggerOnTestDevices", openDebugger}});
+        WriteApplovinConfig({{"AmazonAdapterEnabled", true}});
+        engine::NativeBridge::Script({.className = framework::AdIdUtility::kPlayerClass,
+                                      .member = "currentActivity",
+                                      .objectClass = "android.app.Activity"});
+        engine::NativeBridge::Script({.className = framework::AdIdUtility::kClientClass,
+                                      .member = "getAdvertisingIdInfo",
+                                      .objectClass = "AdInfo"});
+        engine::NativeBridge::Script({.className = "AdInfo", .member = "getId", .value = "tester-1"});
+        ApplovinMediationService::Inject();
+        Start(false);
+        RunFor(0.2f);
+        ASSERT_TRUE(Kestrow::IsTesterDevice());
+        FailConsent();
+        RunFor(1.f);
+        const auto calls = sdk::MaxSdk::Calls();
+        EXPECT_THAT(calls, Contains("SetCreativeDebuggerEnabled(true)"));
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "ShowMediationDebugger()"),
+                  openDebugger ? 1 : 0);
+        EXPECT_THAT(sdk::Amazon::Calls(),
+                    Contains(std::string("EnableTesting(") + (openDebugger ? "true" : "false") + ")"));
+    }
 }
 
 } // namespace services::testing_ads
