@@ -1,7 +1,6 @@
 #include "services/ads/applovin/units/UnitFullScreenAd.h"
 
 #include "engine/text/TrimBlanks.h"
-#include "framework/runtime/MainThreadDispatcher.h"
 #include "sdk/applovin/MaxSdk.h"
 #include "services/ads/applovin/ApplovinServiceAccess.h"
 
@@ -16,8 +15,7 @@ const char* TrueOrFalse(bool value) { return value ? "True" : "False"; }
 UnitFullScreenAd::UnitFullScreenAd(const UnitFullScreenFormat& format, const std::string& adUnitId)
     : AdUnitId(engine::TrimBlanks(adUnitId)),
       format_(format),
-      customData_(ApplovinServiceAccess::CustomData()),
-      self_(std::make_shared<UnitFullScreenAd*>(this)) {}
+      customData_(ApplovinServiceAccess::CustomData()) {}
 
 bool UnitFullScreenAd::IsLoaded() const {
     return !AdUnitId.empty() && sdk::MaxSdk::IsInitialized() && format_.isReady(AdUnitId);
@@ -29,7 +27,6 @@ void UnitFullScreenAd::Initialize() {
     if (initialized_) return;
     initialized_ = true;
     log.Info(std::string(format_.initializeTag) + "Initializing ad: " + AdUnitId);
-    framework::MainThreadDispatcher::Instance();
     Subscribe();
 }
 
@@ -81,7 +78,7 @@ void UnitFullScreenAd::LoadThroughAmazon() {
     const auto answer = [format = &format_, unit = AdUnitId](const char* key,
                                                              const std::string& raw) {
         format->setLocalExtraParameter(unit, key, raw);
-        EnqueueOnMainThread([format, unit] { format->load(unit); });
+        MainThreadRelay<UnitFullScreenAd>::Enqueue([format, unit] { format->load(unit); });
     };
     amazonRequest_->OnSuccess = [answer](const sdk::AmazonVideoAdRequest::Response& response) {
         answer(ApplovinServiceAccess::AMAZON_AD_RESPONSE, response.RawResponse);
@@ -111,11 +108,6 @@ void UnitFullScreenAd::UnblockLoad() {
         ApplovinServiceAccess::Logger().Debug(std::string(format_.logTag) + "Unblock loading " +
                                               AdUnitId);
     if (block_.Unblock()) Load();
-}
-
-void UnitFullScreenAd::EnqueueOnMainThread(std::function<void()> work) {
-    if (auto dispatcher = framework::MainThreadDispatcher::Instance())
-        dispatcher->Enqueue(std::move(work));
 }
 
 void UnitFullScreenAd::Subscribe() {

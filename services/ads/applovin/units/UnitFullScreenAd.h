@@ -4,6 +4,7 @@
 #include "services/ads/IAdFullScreen.h"
 #include "services/ads/applovin/ApplovinLoadBlock.h"
 #include "services/ads/applovin/IApplovinAd.h"
+#include "services/ads/applovin/MainThreadRelay.h"
 #include "services/ads/applovin/MaxAdRecords.h"
 #include "services/ads/applovin/units/UnitFullScreenFormat.h"
 
@@ -52,15 +53,9 @@ protected:
     template <class Self, class... Args>
     std::function<void(const std::string&, const Args&...)>
     Deliver(void (Self::*handle)(const Args&...)) {
-        return [self = std::weak_ptr<UnitFullScreenAd*>(self_), id = AdUnitId,
-                handle](const std::string& unit, const Args&... args) {
-            if (unit != id) return;
-            EnqueueOnMainThread([self, handle, args...] {
-                if (auto ad = self.lock()) (static_cast<Self&>(**ad).*handle)(args...);
-            });
-        };
+        return relay_.To(static_cast<void (UnitFullScreenAd::*)(const Args&...)>(handle),
+                         AdUnitId);
     }
-    static void EnqueueOnMainThread(std::function<void()> work);
     /// The value `Closed` carries when the ad is hidden.
     virtual bool ClosedWithReward() { return true; }
 
@@ -89,8 +84,7 @@ private:
     double revenue_ = 0;
     MaxAdRecords records_;
     std::unique_ptr<sdk::AmazonVideoAdRequest> amazonRequest_;
-    /// Outlives the unit in handlers the SDK keeps: cleared when the unit goes.
-    std::shared_ptr<UnitFullScreenAd*> self_;
+    MainThreadRelay<UnitFullScreenAd> relay_{*this};
 };
 
 } // namespace services
