@@ -3,10 +3,13 @@
 #include "services/ads/applovin/banner/MultipleBannerAd.h"
 #include "services/ads/applovin/banner/UnitBannerAd.h"
 
+#include "engine/application/Application.h"
 #include "services/consent/DataUsageConsentManager.h"
 #include "tests/services/ads/applovin/ApplovinFixture.h"
 
 #include <gmock/gmock.h>
+
+#include <sstream>
 
 namespace services::testing_ads {
 
@@ -216,6 +219,55 @@ TEST_F(ApplovinBannerTest, TheFastPhaseEndsAtItsTimeOutOnce) {
                          "O|[BANNERBUSINESS] Fast banner timeout! Continue normally"),
               1);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "O|[BANNERBUSINESS] Switch to mutli banner"), 1);
+}
+
+TEST_F(ApplovinBannerTest, ALoadWhileShowingResizesForTheNewNetworkAndAHiddenOneOnlyNotesIt) {
+    sdk::Scenario::Set({{"applovin", {{"loadSeconds", 1}, {"networkName", "Google AdMob"}}}});
+    auto& unit = *UnitBannerAd::New("banner");
+    unit.Initialize();
+    unit.Load();
+    RunFor(1.1f);
+    TakeCalls();
+    unit.Show(std::string("home"));
+    const float width = engine::Application::SafeArea().width / sdk::MaxSdk::GetScreenDensity();
+    std::ostringstream expected;
+    expected << "SetBannerWidth(banner, " << std::max(0.95f * width, 320.f) << ")";
+    EXPECT_THAT(TakeCalls(), ElementsAre("SetBannerPlacement(banner, home)", "HideBanner(banner)",
+                                         expected.str(), "ShowBanner(banner)"));
+    RunFor(0.2f);
+    EXPECT_THAT(ApplovinLines(), Contains(StartsWith("O|[UNITBANNERAD] Banner layout:   x: 0")));
+    sdk::MaxAdInfo refresh;
+    refresh.AdUnitIdentifier = "banner";
+    refresh.NetworkName = "AppLovin";
+    sdk::MaxSdk::BannerCallbacks().OnAdLoadedEvent.Raise("banner", refresh);
+    RunFor(0.1f);
+    std::ostringstream full;
+    full << "SetBannerWidth(banner, " << width << ")";
+    EXPECT_THAT(TakeCalls(), ElementsAre("HideBanner(banner)", full.str(), "ShowBanner(banner)"))
+        << "a refresh while shown is resized for its network";
+    unit.Hide();
+    TakeCalls();
+    sdk::MaxSdk::BannerCallbacks().OnAdLoadedEvent.Raise("banner", refresh);
+    RunFor(0.1f);
+    EXPECT_THAT(TakeCalls(), IsEmpty());
+}
+
+TEST_F(ApplovinBannerTest, AfterDestroyTheBusinessBannerPassesNothingOn) {
+    auto& service = StartService();
+    RunFor(1.f);
+    auto& banner = service.Banner();
+    auto loaded = Count(banner.Loaded);
+    auto destroyed = Count(banner.Destroyed);
+    banner.Load();
+    RunFor(1.1f);
+    EXPECT_EQ(*loaded, 1);
+    banner.Destroy();
+    EXPECT_GE(*destroyed, 1) << "the destruction itself still reaches the listeners";
+    EXPECT_TRUE(banner.IsDestroyed());
+    banner.Load();
+    RunFor(1.1f);
+    EXPECT_TRUE(banner.IsLoaded());
+    EXPECT_EQ(*loaded, 1);
 }
 
 } // namespace services::testing_ads
