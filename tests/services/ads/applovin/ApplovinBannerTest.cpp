@@ -270,4 +270,37 @@ TEST_F(ApplovinBannerTest, AfterDestroyTheBusinessBannerPassesNothingOn) {
     EXPECT_EQ(*loaded, 1);
 }
 
+TEST_F(ApplovinBannerTest, AHiddenMultipleBannerOnlyMovesItsSelection) {
+    auto fast = UnitBannerAd::New("fast");
+    auto main = UnitBannerAd::New("banner");
+    MultipleBannerAd multi({"fast", "banner"}, {fast.get(), main.get()});
+    multi.Initialize();
+    sdk::Scenario::Set({{"applovin", {{"loadSeconds", 1}, {"revenue", 0.003}}}});
+    main->Load();
+    RunFor(6.f);
+    EXPECT_EQ(multi.SelectedBanner(), main.get());
+    EXPECT_FALSE(multi.IsShowing());
+    EXPECT_THAT(TakeCallsStarting("ShowBanner"), IsEmpty());
+    EXPECT_THAT(ApplovinLines(), Contains("O|[MULTIBANNERAD] Banner \"fast\" (was showing: False) "
+                                          "will be switched with \"banner\""));
+}
+
+TEST_F(ApplovinBannerTest, AFastIdEqualToTheMainIdIsOneUnitWhosePhaseRunsOnce) {
+    WriteApplovinConfig({{"androidFastBannerAdUnitId", "banner"}});
+    auto& service = StartService();
+    RunFor(1.f);
+    auto& banner = dynamic_cast<BusinessBannerAd&>(service.Banner());
+    EXPECT_EQ(&banner.FastBanner(), &banner.DefaultBanner());
+    EXPECT_EQ(banner.MultiBanner().Units().size(), 1u);
+    banner.Load();
+    RunFor(1.1f);
+    banner.Show();
+    banner.Show();
+    const auto lines = ApplovinLines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                         "O|[BANNERBUSINESS] Fast banner loaded or timed out, unblocking other ad types"),
+              1);
+    EXPECT_EQ(&banner.Current(), static_cast<const IAdPartialScreen*>(&banner.MultiBanner()));
+}
+
 } // namespace services::testing_ads
