@@ -10,7 +10,9 @@ namespace app {
 struct AdsServiceOption {
     /// The simulated service that answers from the scenario.
     static constexpr const char* kSimulated = "simulated";
-    static constexpr const char* kDefault = kSimulated;
+    /// The AppLovin MAX service, over the simulated MAX and Amazon SDKs.
+    static constexpr const char* kApplovin = "applovin";
+    static constexpr const char* kDefault = kApplovin;
 
     /// The error text for a name that is no service.
     static std::optional<std::string> Check(const std::string& name);

@@ -18,7 +18,7 @@ const char* UsageText() {
            "                     remote values (a JSON object from key to value) that the\n"
            "                     simulated Firebase and Admost remote configurations serve,\n"
            "                     over the shipped defaults (assets/remote/defaults.json)\n"
-           "  --ads-service NAME the ad mediation service: simulated (the default)\n"
+           "  --ads-service NAME the ad mediation service: applovin (the default) or simulated\n"
            "  --help             show this text\n"
            "autoplay: follows each level's hints until it completes, on the simulated clock,\n"
            "  from a fresh install: in a temporary data folder unless --data-dir names one\n"

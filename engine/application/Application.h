@@ -16,6 +16,14 @@ enum class NetworkReachability {
     ReachableViaLocalAreaNetwork
 };
 
+/// The part of the screen that notches and system bars leave free, in pixels.
+struct ScreenSafeArea {
+    float x = 0;
+    float y = 0;
+    float width = 1080;
+    float height = 1920;
+};
+
 /// What the application knows of itself and its device.
 struct ApplicationFacts {
     std::string identifier = "com.fernvale.quimbly";
@@ -29,6 +37,7 @@ struct ApplicationFacts {
     std::string deviceModel = "Quimbly Simulated Device";
     /// The operating system's description, such as "Android OS 14 / API-34".
     std::string operatingSystem = "Android OS 14 / API-34";
+    ScreenSafeArea safeArea{};
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
 };
 
@@ -49,6 +58,7 @@ public:
     static const std::string& UiCultureName() { return Facts().uiCultureName; }
     static const std::string& DeviceModel() { return Facts().deviceModel; }
     static const std::string& OperatingSystem() { return Facts().operatingSystem; }
+    static const ScreenSafeArea& SafeArea() { return Facts().safeArea; }
 
     static NetworkReachability InternetReachability();
     static void SetInternetReachability(NetworkReachability reachability);

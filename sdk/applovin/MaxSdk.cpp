@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <mutex>
 #include <set>
+#include <sstream>
 #include <thread>
 
 namespace sdk {
@@ -24,11 +25,25 @@ struct Format {
     bool rewarded;
 };
 
+/// One view format: its callbacks, the SDK's format name and what each created view is at.
+struct ViewFormat {
+    MaxViewCallbacks callbacks;
+    const char* name;
+};
+
+/// A created banner or MREC view; a new creation or a destroy makes pending loads stale.
+struct View {
+    int generation = 0;
+    bool loaded = false;
+    MaxSdk::Rect layout;
+};
+
 struct State {
     std::mutex mutex;
     std::vector<std::string> calls;
     std::set<std::string> ready;
     std::map<std::string, std::map<std::string, std::string>> extras;
+    std::map<std::string, View> views;
 };
 
 State& Current() {
@@ -46,6 +61,26 @@ Format& Rewarded() {
     static Format format{{}, "REWARDED", "LoadRewardedAd", "ShowRewardedAd",
                          "SetRewardedAdLocalExtraParameter", true};
     return format;
+}
+
+Format& AppOpen() {
+    static Format format{{}, "APPOPEN", "LoadAppOpenAd", "ShowAppOpenAd", "", false};
+    return format;
+}
+
+ViewFormat& Banner() {
+    static ViewFormat format{{}, "BANNER"};
+    return format;
+}
+
+ViewFormat& Mrec() {
+    static ViewFormat format{{}, "MREC"};
+    return format;
+}
+
+MaxSdkEvent<MaxSdkConfiguration>& SdkInitialized() {
+    static MaxSdkEvent<MaxSdkConfiguration> event;
+    return event;
 }
 
 void Record(std::string call) {
@@ -78,10 +113,10 @@ bool NoFill(const std::string& adUnitId) {
            std::find(it->begin(), it->end(), adUnitId) != it->end();
 }
 
-MaxAdInfo AdInfo(const Format& format, const std::string& adUnitId, const std::string& placement) {
+MaxAdInfo AdInfo(const char* format, const std::string& adUnitId, const std::string& placement) {
     MaxAdInfo info;
     info.AdUnitIdentifier = adUnitId;
-    info.AdFormat = format.name;
+    info.AdFormat = format;
     info.NetworkName = Text("networkName", "AppLovin");
     info.NetworkPlacement = adUnitId + "-placement";
     info.Placement = placement;
@@ -109,7 +144,7 @@ void Load(Format& format, const std::string& adUnitId) {
             return;
         }
         SetReady(adUnitId, true);
-        format.callbacks.OnAdLoadedEvent.Raise(adUnitId, AdInfo(format, adUnitId, ""));
+        format.callbacks.OnAdLoadedEvent.Raise(adUnitId, AdInfo(format.name, adUnitId, ""));
     });
 }
 
@@ -117,7 +152,7 @@ void Show(Format& format, const std::string& adUnitId, const std::string& placem
           const std::string& customData) {
     Record(std::string(format.showCall) + "(" + adUnitId + ", " + placement + ", " + customData +
            ")");
-    const auto info = AdInfo(format, adUnitId, placement);
+    const auto info = AdInfo(format.name, adUnitId, placement);
     if (!IsReady(adUnitId) || Scenario::Flag(kSection, "showFails", false)) {
         DeliverAfter(0, [&format, adUnitId, info] {
             format.callbacks.OnAdDisplayFailedEvent.Raise(
@@ -146,7 +181,108 @@ void SetExtra(const Format& format, const std::string& adUnitId, const std::stri
     Current().extras[adUnitId][key] = value;
 }
 
+std::string Flag(bool value) { return value ? "true" : "false"; }
+
+std::string Number(float value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+MaxConsentDialogState ConsentDialogState() {
+    const std::string name = Text("consentDialogState", "Unknown");
+    if (name == "Applies") return MaxConsentDialogState::Applies;
+    if (name == "DoesNotApply") return MaxConsentDialogState::DoesNotApply;
+    return MaxConsentDialogState::Unknown;
+}
+
+/// Creates (or re-creates) a view at `layout`: it loads after the load time.
+void CreateView(ViewFormat& format, const std::string& adUnitId, MaxSdk::Rect layout) {
+    int generation = 0;
+    {
+        std::lock_guard lock(Current().mutex);
+        auto& view = Current().views[adUnitId];
+        generation = ++view.generation;
+        view.loaded = false;
+        view.layout = layout;
+    }
+    DeliverAfter(Scenario::Number(kSection, "loadSeconds", 1), [&format, adUnitId, generation] {
+        {
+            std::lock_guard lock(Current().mutex);
+            auto& view = Current().views[adUnitId];
+            if (view.generation != generation) return;
+            view.loaded = !NoFill(adUnitId);
+        }
+        if (NoFill(adUnitId)) {
+            format.callbacks.OnAdLoadFailedEvent.Raise(adUnitId,
+                                                       MaxErrorInfo{MaxSdk::kNoFill, "No Fill"});
+            return;
+        }
+        format.callbacks.OnAdLoadedEvent.Raise(adUnitId, AdInfo(format.name, adUnitId, ""));
+    });
+}
+
+/// A shown view that has loaded counts an impression.
+void ShowView(ViewFormat& format, const std::string& adUnitId) {
+    {
+        std::lock_guard lock(Current().mutex);
+        auto it = Current().views.find(adUnitId);
+        if (it == Current().views.end() || !it->second.loaded) return;
+    }
+    const auto info = AdInfo(format.name, adUnitId, "");
+    DeliverAfter(0, [&format, adUnitId, info] {
+        format.callbacks.OnAdRevenuePaidEvent.Raise(adUnitId, info);
+    });
+}
+
+void DestroyView(const std::string& adUnitId) {
+    std::lock_guard lock(Current().mutex);
+    auto& view = Current().views[adUnitId];
+    ++view.generation;
+    view.loaded = false;
+}
+
+MaxSdk::Rect BannerFrame(float x, float y) {
+    const float width = 320;
+    return {x, y, width, MaxSdk::GetAdaptiveBannerHeight(width)};
+}
+
 } // namespace max_sdk
+
+MaxSdkEvent<MaxSdkConfiguration>& MaxSdk::OnSdkInitializedEvent() {
+    return max_sdk::SdkInitialized();
+}
+
+void MaxSdk::SetVerboseLogging(bool enabled) {
+    max_sdk::Record("SetVerboseLogging(" + max_sdk::Flag(enabled) + ")");
+}
+
+void MaxSdk::SetSdkKey(const std::string& sdkKey) { max_sdk::Record("SetSdkKey(" + sdkKey + ")"); }
+
+void MaxSdk::SetUserId(const std::string& userId) { max_sdk::Record("SetUserId(" + userId + ")"); }
+
+void MaxSdk::InitializeSdk() {
+    max_sdk::Record("InitializeSdk()");
+    max_sdk::DeliverAfter(Scenario::Number(max_sdk::kSection, "initSeconds", 0.5), [] {
+        max_sdk::SdkInitialized().Raise(GetSdkConfiguration());
+    });
+}
+
+MaxSdkConfiguration MaxSdk::GetSdkConfiguration() {
+    return {IsInitialized(), max_sdk::ConsentDialogState(), CountryCode()};
+}
+
+void MaxSdk::SetMuted(bool muted) { max_sdk::Record("SetMuted(" + max_sdk::Flag(muted) + ")"); }
+
+void MaxSdk::SetCreativeDebuggerEnabled(bool enabled) {
+    max_sdk::Record("SetCreativeDebuggerEnabled(" + max_sdk::Flag(enabled) + ")");
+}
+
+void MaxSdk::ShowMediationDebugger() { max_sdk::Record("ShowMediationDebugger()"); }
+
+void MaxSdk::SetHasUserConsent(bool hasUserConsent) {
+    max_sdk::Record("SetHasUserConsent(" + max_sdk::Flag(hasUserConsent) + ")");
+}
 
 bool MaxSdk::IsInitialized() {
     return Scenario::Flag(max_sdk::kSection, "initialized", true);
@@ -192,6 +328,118 @@ void MaxSdk::SetRewardedAdLocalExtraParameter(const std::string& adUnitId, const
     max_sdk::SetExtra(max_sdk::Rewarded(), adUnitId, key, value);
 }
 
+bool MaxSdk::IsAppOpenAdReady(const std::string& adUnitId) { return max_sdk::IsReady(adUnitId); }
+
+void MaxSdk::LoadAppOpenAd(const std::string& adUnitId) {
+    max_sdk::Load(max_sdk::AppOpen(), adUnitId);
+}
+
+void MaxSdk::ShowAppOpenAd(const std::string& adUnitId, const std::string& placement,
+                           const std::string& customData) {
+    max_sdk::Show(max_sdk::AppOpen(), adUnitId, placement, customData);
+}
+
+MaxFullScreenCallbacks& MaxSdk::AppOpenCallbacks() { return max_sdk::AppOpen().callbacks; }
+
+void MaxSdk::CreateMRec(const std::string& adUnitId, MaxBannerPosition position) {
+    max_sdk::Record("CreateMRec(" + adUnitId + ", " + std::to_string(static_cast<int>(position)) +
+                    ")");
+    max_sdk::CreateView(max_sdk::Mrec(), adUnitId, {0, 0, 300, 250});
+}
+
+void MaxSdk::SetMRecCustomData(const std::string& adUnitId, const std::string& customData) {
+    max_sdk::Record("SetMRecCustomData(" + adUnitId + ", " + customData + ")");
+}
+
+void MaxSdk::SetMRecPlacement(const std::string& adUnitId, const std::string& placement) {
+    max_sdk::Record("SetMRecPlacement(" + adUnitId + ", " + placement + ")");
+}
+
+void MaxSdk::ShowMRec(const std::string& adUnitId) {
+    max_sdk::Record("ShowMRec(" + adUnitId + ")");
+    max_sdk::ShowView(max_sdk::Mrec(), adUnitId);
+}
+
+void MaxSdk::HideMRec(const std::string& adUnitId) { max_sdk::Record("HideMRec(" + adUnitId + ")"); }
+
+void MaxSdk::DestroyMRec(const std::string& adUnitId) {
+    max_sdk::Record("DestroyMRec(" + adUnitId + ")");
+    max_sdk::DestroyView(adUnitId);
+}
+
+MaxViewCallbacks& MaxSdk::MRecCallbacks() { return max_sdk::Mrec().callbacks; }
+
+void MaxSdk::CreateBanner(const std::string& adUnitId, MaxBannerPosition position) {
+    max_sdk::Record("CreateBanner(" + adUnitId + ", " +
+                    std::to_string(static_cast<int>(position)) + ")");
+    max_sdk::CreateView(max_sdk::Banner(), adUnitId, max_sdk::BannerFrame(0, 0));
+}
+
+void MaxSdk::CreateBanner(const std::string& adUnitId, float x, float y) {
+    max_sdk::Record("CreateBanner(" + adUnitId + ", " + max_sdk::Number(x) + ", " +
+                    max_sdk::Number(y) + ")");
+    max_sdk::CreateView(max_sdk::Banner(), adUnitId, max_sdk::BannerFrame(x, y));
+}
+
+void MaxSdk::SetBannerWidth(const std::string& adUnitId, float width) {
+    max_sdk::Record("SetBannerWidth(" + adUnitId + ", " + max_sdk::Number(width) + ")");
+    std::lock_guard lock(max_sdk::Current().mutex);
+    max_sdk::Current().views[adUnitId].layout.width = width;
+}
+
+void MaxSdk::SetBannerExtraParameter(const std::string& adUnitId, const std::string& key,
+                                     const std::string& value) {
+    max_sdk::Record("SetBannerExtraParameter(" + adUnitId + ", " + key + ", " + value + ")");
+}
+
+void MaxSdk::SetBannerLocalExtraParameter(const std::string& adUnitId, const std::string& key,
+                                          const std::string& value) {
+    max_sdk::Record("SetBannerLocalExtraParameter(" + adUnitId + ", " + key + ")");
+    std::lock_guard lock(max_sdk::Current().mutex);
+    max_sdk::Current().extras[adUnitId][key] = value;
+}
+
+void MaxSdk::SetBannerBackgroundColor(const std::string& adUnitId, engine::Color color) {
+    max_sdk::Record("SetBannerBackgroundColor(" + adUnitId + ", " + max_sdk::Number(color.r) +
+                    " " + max_sdk::Number(color.g) + " " + max_sdk::Number(color.b) + " " +
+                    max_sdk::Number(color.a) + ")");
+}
+
+void MaxSdk::SetBannerCustomData(const std::string& adUnitId, const std::string& customData) {
+    max_sdk::Record("SetBannerCustomData(" + adUnitId + ", " + customData + ")");
+}
+
+void MaxSdk::SetBannerPlacement(const std::string& adUnitId, const std::string& placement) {
+    max_sdk::Record("SetBannerPlacement(" + adUnitId + ", " + placement + ")");
+}
+
+void MaxSdk::ShowBanner(const std::string& adUnitId) {
+    max_sdk::Record("ShowBanner(" + adUnitId + ")");
+    max_sdk::ShowView(max_sdk::Banner(), adUnitId);
+}
+
+void MaxSdk::HideBanner(const std::string& adUnitId) {
+    max_sdk::Record("HideBanner(" + adUnitId + ")");
+}
+
+void MaxSdk::DestroyBanner(const std::string& adUnitId) {
+    max_sdk::Record("DestroyBanner(" + adUnitId + ")");
+    max_sdk::DestroyView(adUnitId);
+}
+
+MaxSdk::Rect MaxSdk::GetBannerLayout(const std::string& adUnitId) {
+    std::lock_guard lock(max_sdk::Current().mutex);
+    return max_sdk::Current().views[adUnitId].layout;
+}
+
+MaxViewCallbacks& MaxSdk::BannerCallbacks() { return max_sdk::Banner().callbacks; }
+
+float MaxSdk::GetScreenDensity() {
+    return static_cast<float>(Scenario::Number(max_sdk::kSection, "screenDensity", 2.625));
+}
+
+float MaxSdk::GetAdaptiveBannerHeight(float width) { return width >= 728 ? 90.f : 50.f; }
+
 MaxFullScreenCallbacks& MaxSdk::InterstitialCallbacks() {
     return max_sdk::Interstitial().callbacks;
 }
@@ -220,9 +468,14 @@ void MaxSdk::Reset() {
         max_sdk::Current().calls.clear();
         max_sdk::Current().ready.clear();
         max_sdk::Current().extras.clear();
+        max_sdk::Current().views.clear();
     }
     max_sdk::Interstitial().callbacks.Clear();
     max_sdk::Rewarded().callbacks.Clear();
+    max_sdk::AppOpen().callbacks.Clear();
+    max_sdk::Banner().callbacks.Clear();
+    max_sdk::Mrec().callbacks.Clear();
+    max_sdk::SdkInitialized().Clear();
 }
 
 } // namespace sdk

@@ -3,6 +3,7 @@
 #include "engine/object/TypeNames.h"
 #include "framework/holdra/Holdra.h"
 #include "services/ads/Kestrow.h"
+#include "services/ads/applovin/ApplovinMediationService.h"
 #include "services/analytics/AdjustAnalyticsService.h"
 #include "services/analytics/FirebaseAnalyticsService.h"
 #include "services/analytics/Pellmor.h"
@@ -28,10 +29,6 @@ template <class T> StartupTrackedObject StartupTrackedObjects::Tracked() {
             []() -> framework::IInitializeHandler& { return T::Instance(); }};
 }
 
-StartupTrackedObject StartupTrackedObjects::NotBuilt(std::string typeName) {
-    return {std::move(typeName), {}};
-}
-
 const std::vector<StartupTrackedObject>& StartupTrackedObjects::All() {
     static const std::vector<StartupTrackedObject> objects{
         Tracked<framework::Holdra>(),
@@ -51,7 +48,7 @@ const std::vector<StartupTrackedObject>& StartupTrackedObjects::All() {
         Tracked<FirebaseAnalyticsService>(),
         Tracked<Vibrator>(),
         Tracked<Kestrow>(),
-        NotBuilt("ApplovinMediationService"),
+        Tracked<ApplovinMediationService>(),
     };
     return objects;
 }

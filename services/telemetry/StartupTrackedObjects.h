@@ -11,8 +11,7 @@ namespace services {
 /// One module or service whose start start-up telemetry reports.
 struct StartupTrackedObject {
     std::string typeName;
-    /// Reaches the object's instance, creating it when it does not exist yet; empty while the
-    /// object is not part of the build.
+    /// Reaches the object's instance, creating it when it does not exist yet.
     std::function<framework::IInitializeHandler&()> instance;
 };
 
@@ -26,7 +25,6 @@ public:
 
 private:
     template <class T> static StartupTrackedObject Tracked();
-    static StartupTrackedObject NotBuilt(std::string typeName);
 };
 
 } // namespace services

@@ -53,9 +53,7 @@ void Vigent::Initialize(SetResult setResult) {
     // A start that throws reports nothing: the module stays `Initializing`.
     try {
         if (!Config()->CustomStartupTracking) ListenForSceneChange(true);
-        for (const auto& tracked : StartupTrackedObjects::All()) {
-            if (tracked.instance) Track(tracked);
-        }
+        for (const auto& tracked : StartupTrackedObjects::All()) Track(tracked);
     } catch (const std::exception& exception) {
         Logger().Error("Start-up tracking could not start.", exception);
         return;

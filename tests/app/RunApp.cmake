@@ -30,6 +30,13 @@ elseif(CASE STREQUAL "ads-service")
         message(FATAL_ERROR "the simulated service did not register (${result}):\n${out}\n${err}")
     endif()
     execute_process(
+        COMMAND "${QUIMBLY}" --fast --seconds 1 --data-dir "${WORK}/data"
+        RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    string(FIND "${out}${err}" "Registering Service: ApplovinMediationService" at)
+    if(NOT result EQUAL 0 OR at EQUAL -1)
+        message(FATAL_ERROR "the default AppLovin service did not register (${result}):\n${out}\n${err}")
+    endif()
+    execute_process(
         COMMAND "${QUIMBLY}" --fast --seconds 1 --data-dir "${WORK}/data" --ads-service nosuch
         RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
     string(FIND "${err}" "--ads-service" at)

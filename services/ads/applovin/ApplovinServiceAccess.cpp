@@ -1,7 +1,10 @@
 #include "services/ads/applovin/ApplovinServiceAccess.h"
 
+#include "engine/application/Application.h"
 #include "framework/core/TWUtility.h"
 #include "framework/log/LogManager.h"
+
+#include <nlohmann/json.hpp>
 
 namespace services {
 
@@ -13,6 +16,14 @@ std::shared_ptr<const ApplovinMediationServiceConfig> ApplovinServiceAccess::Ser
     if (auto config = framework::TWUtility::LoadConfig<ApplovinMediationServiceConfig>())
         return config;
     return std::make_shared<const ApplovinMediationServiceConfig>();
+}
+
+std::string ApplovinServiceAccess::CustomData() {
+    nlohmann::ordered_json data;
+    data["app_version"] = engine::Application::Version();
+    data["device_model"] = engine::Application::DeviceModel();
+    data["os_version"] = engine::Application::OperatingSystem();
+    return data.dump();
 }
 
 } // namespace services

@@ -4,6 +4,7 @@
 #include "services/ads/applovin/ApplovinMediationServiceConfig.h"
 
 #include <memory>
+#include <string>
 
 namespace services {
 
@@ -21,6 +22,9 @@ public:
     /// The "Config/ApplovinMediationServiceConfig" asset, cached once found; a missing asset is
     /// looked up again at the next read, and reads as the defaults meanwhile.
     static std::shared_ptr<const ApplovinMediationServiceConfig> ServiceConfig();
+    /// The custom data every ad carries: "app_version", "device_model" and "os_version" as the
+    /// engine reports them, in this order, as compact JSON.
+    static std::string CustomData();
 };
 
 } // namespace services

@@ -108,12 +108,9 @@ TEST_F(VigentTest, TracksTheFixedRowsInOrder) {
                             "PrivacyPolicy", "Brisel", "Pellmor", "AdjustAnalyticsService",
                             "FirebaseAnalyticsService", "Vibrator", "Kestrow",
                             "ApplovinMediationService"));
-    for (const char* built : {"Holdra", "DataUsageConsentManager",
-                              "UsercentricsDataUsageConsentService", "PrivacyPolicy"}) {
-        SCOPED_TRACE(built);
-        const auto row = std::find_if(names.begin(), names.end(),
-                                      [&](const std::string& name) { return name == built; });
-        EXPECT_TRUE(StartupTrackedObjects::All()[row - names.begin()].instance);
+    for (const auto& tracked : StartupTrackedObjects::All()) {
+        SCOPED_TRACE(tracked.typeName);
+        EXPECT_TRUE(tracked.instance);
     }
 }
 

@@ -1,13 +1,8 @@
 #include "services/ads/applovin/units/UnitFullScreenAd.h"
 
-#include "engine/application/Application.h"
 #include "engine/text/TrimBlanks.h"
-#include "framework/clock/DateTimeUtility.h"
-#include "framework/runtime/MainThreadDispatcher.h"
 #include "sdk/applovin/MaxSdk.h"
 #include "services/ads/applovin/ApplovinServiceAccess.h"
-
-#include <nlohmann/json.hpp>
 
 namespace services {
 
@@ -15,21 +10,12 @@ namespace unit_full_screen_ad {
 
 const char* TrueOrFalse(bool value) { return value ? "True" : "False"; }
 
-std::string CustomDataJson() {
-    nlohmann::ordered_json data;
-    data["app_version"] = engine::Application::Version();
-    data["device_model"] = engine::Application::DeviceModel();
-    data["os_version"] = engine::Application::OperatingSystem();
-    return data.dump();
-}
-
 } // namespace unit_full_screen_ad
 
 UnitFullScreenAd::UnitFullScreenAd(const UnitFullScreenFormat& format, const std::string& adUnitId)
     : AdUnitId(engine::TrimBlanks(adUnitId)),
       format_(format),
-      customData_(unit_full_screen_ad::CustomDataJson()),
-      self_(std::make_shared<UnitFullScreenAd*>(this)) {}
+      customData_(ApplovinServiceAccess::CustomData()) {}
 
 bool UnitFullScreenAd::IsLoaded() const {
     return !AdUnitId.empty() && sdk::MaxSdk::IsInitialized() && format_.isReady(AdUnitId);
@@ -41,7 +27,6 @@ void UnitFullScreenAd::Initialize() {
     if (initialized_) return;
     initialized_ = true;
     log.Info(std::string(format_.initializeTag) + "Initializing ad: " + AdUnitId);
-    framework::MainThreadDispatcher::Instance();
     Subscribe();
 }
 
@@ -71,7 +56,7 @@ void UnitFullScreenAd::Load() {
 }
 
 void UnitFullScreenAd::StartLoad() {
-    NewRecords();
+    records_.Start(AdUnitId, format_.format);
     const auto config = ApplovinServiceAccess::ServiceConfig();
     if (config->AmazonAdapterEnabled && format_.amazonEligible(*config, AdUnitId))
         LoadThroughAmazon();
@@ -79,19 +64,7 @@ void UnitFullScreenAd::StartLoad() {
         format_.load(AdUnitId);
 }
 
-void UnitFullScreenAd::NewRecords() {
-    data_ = std::make_shared<AdDTO>();
-    data_->Id = AdUnitId;
-    data_->Format = format_.format;
-    data_->StartLoadingTime = framework::DateTimeUtility::UtcNow();
-    data_->MediationSource = "AppLovin";
-    errorData_ = std::make_shared<AdErrorDTO>();
-    revenueData_ = std::make_shared<AdRevenueDTO>();
-}
-
-void UnitFullScreenAd::EnsureRecords() {
-    if (!data_) NewRecords();
-}
+void UnitFullScreenAd::EnsureRecords() { records_.Ensure(AdUnitId, format_.format); }
 
 void UnitFullScreenAd::LoadThroughAmazon() {
     if (amazonRequest_) {
@@ -105,7 +78,7 @@ void UnitFullScreenAd::LoadThroughAmazon() {
     const auto answer = [format = &format_, unit = AdUnitId](const char* key,
                                                              const std::string& raw) {
         format->setLocalExtraParameter(unit, key, raw);
-        EnqueueOnMainThread([format, unit] { format->load(unit); });
+        MainThreadRelay<UnitFullScreenAd>::Enqueue([format, unit] { format->load(unit); });
     };
     amazonRequest_->OnSuccess = [answer](const sdk::AmazonVideoAdRequest::Response& response) {
         answer(ApplovinServiceAccess::AMAZON_AD_RESPONSE, response.RawResponse);
@@ -135,11 +108,6 @@ void UnitFullScreenAd::UnblockLoad() {
         ApplovinServiceAccess::Logger().Debug(std::string(format_.logTag) + "Unblock loading " +
                                               AdUnitId);
     if (block_.Unblock()) Load();
-}
-
-void UnitFullScreenAd::EnqueueOnMainThread(std::function<void()> work) {
-    if (auto dispatcher = framework::MainThreadDispatcher::Instance())
-        dispatcher->Enqueue(std::move(work));
 }
 
 void UnitFullScreenAd::Subscribe() {
@@ -173,7 +141,7 @@ void UnitFullScreenAd::HandleDisplayed(const sdk::MaxAdInfo&) {
     EnsureRecords();
     ApplovinServiceAccess::Logger().Debug(std::string(format_.displayedLine) + AdUnitId);
     isShowing_ = true;
-    Shown.Raise(*data_);
+    Shown.Raise(*records_.Data);
 }
 
 void UnitFullScreenAd::HandleClicked(const sdk::MaxAdInfo&) {
@@ -184,8 +152,8 @@ void UnitFullScreenAd::HandleClicked(const sdk::MaxAdInfo&) {
 void UnitFullScreenAd::HandleRevenuePaid(const sdk::MaxAdInfo& info) {
     EnsureRecords();
     ApplovinServiceAccess::Logger().Debug(std::string(format_.revenuePaidLine) + AdUnitId);
-    revenueData_->SetRevenue(info.Revenue);
-    RevenueDataObtained.Raise(*data_, *revenueData_);
+    records_.RevenueData->SetRevenue(info.Revenue);
+    RevenueDataObtained.Raise(*records_.Data, *records_.RevenueData);
 }
 
 void UnitFullScreenAd::HandleHidden(const sdk::MaxAdInfo&) {
@@ -210,26 +178,14 @@ void UnitFullScreenAd::OnLoaded(const sdk::MaxAdInfo& info) {
     revenue_ = info.Revenue;
     Loaded.Raise();
     LoadedStatusChanged.Raise();
-    data_->EndLoadingTime = framework::DateTimeUtility::UtcNow();
-    data_->Tag = info.Placement;
-    data_->Id = info.AdUnitIdentifier;
-    data_->Format = info.AdFormat;
-    data_->Source = info.NetworkName;
-    data_->Country = sdk::MaxSdk::CountryCode();
-    data_->CreativeId = info.CreativeIdentifier;
-    data_->WaterfallLatency = info.WaterfallInfo.LatencyMillis;
-    data_->NetworkPlacement = info.NetworkPlacement;
-    data_->SetEcpm(info.Revenue);
-    AdDataObtained.Raise(*data_);
+    records_.Loaded(info, true);
+    AdDataObtained.Raise(*records_.Data);
 }
 
 void UnitFullScreenAd::OnFailed(AdOpError operation, const sdk::MaxErrorInfo& error) {
     EnsureRecords();
-    errorData_ = std::make_shared<AdErrorDTO>();
-    errorData_->OpType = operation;
-    errorData_->Reason = std::to_string(error.Code);
-    data_->EndLoadingTime = framework::DateTimeUtility::UtcNow();
-    ErrorDataObtained.Raise(*data_, *errorData_);
+    records_.Failed(operation, error);
+    ErrorDataObtained.Raise(*records_.Data, *records_.ErrorData);
 }
 
 } // namespace services

@@ -4,6 +4,8 @@
 #include "services/ads/IAdFullScreen.h"
 #include "services/ads/applovin/ApplovinLoadBlock.h"
 #include "services/ads/applovin/IApplovinAd.h"
+#include "services/ads/applovin/MainThreadRelay.h"
+#include "services/ads/applovin/MaxAdRecords.h"
 #include "services/ads/applovin/units/UnitFullScreenFormat.h"
 
 #include <functional>
@@ -28,9 +30,11 @@ public:
     bool Initialized() const { return initialized_; }
     /// Dollars per impression of the last loaded ad; 0 until the first.
     double Revenue() const { return revenue_; }
-    std::shared_ptr<const AdDTO> Data() const override { return data_; }
-    std::shared_ptr<const AdRevenueDTO> RevenueData() const override { return revenueData_; }
-    std::shared_ptr<const AdErrorDTO> ErrorData() const override { return errorData_; }
+    std::shared_ptr<const AdDTO> Data() const override { return records_.Data; }
+    std::shared_ptr<const AdRevenueDTO> RevenueData() const override {
+        return records_.RevenueData;
+    }
+    std::shared_ptr<const AdErrorDTO> ErrorData() const override { return records_.ErrorData; }
     /// The custom data every show carries: app version, device model and OS, compact JSON.
     const std::string& CustomData() const { return customData_; }
 
@@ -49,22 +53,14 @@ protected:
     template <class Self, class... Args>
     std::function<void(const std::string&, const Args&...)>
     Deliver(void (Self::*handle)(const Args&...)) {
-        return [self = std::weak_ptr<UnitFullScreenAd*>(self_), id = AdUnitId,
-                handle](const std::string& unit, const Args&... args) {
-            if (unit != id) return;
-            EnqueueOnMainThread([self, handle, args...] {
-                if (auto ad = self.lock()) (static_cast<Self&>(**ad).*handle)(args...);
-            });
-        };
+        return relay_.To(static_cast<void (UnitFullScreenAd::*)(const Args&...)>(handle),
+                         AdUnitId);
     }
-    static void EnqueueOnMainThread(std::function<void()> work);
     /// The value `Closed` carries when the ad is hidden.
     virtual bool ClosedWithReward() { return true; }
 
 private:
     void StartLoad();
-    /// Fresh load records: this unit's id and format, the MAX source, started now.
-    void NewRecords();
     /// A callback before any load (a show without one) still finds records to fill.
     void EnsureRecords();
     void LoadThroughAmazon();
@@ -86,12 +82,9 @@ private:
     bool isLoading_ = false;
     bool isShowing_ = false;
     double revenue_ = 0;
-    std::shared_ptr<AdDTO> data_;
-    std::shared_ptr<AdRevenueDTO> revenueData_;
-    std::shared_ptr<AdErrorDTO> errorData_;
+    MaxAdRecords records_;
     std::unique_ptr<sdk::AmazonVideoAdRequest> amazonRequest_;
-    /// Outlives the unit in handlers the SDK keeps: cleared when the unit goes.
-    std::shared_ptr<UnitFullScreenAd*> self_;
+    MainThreadRelay<UnitFullScreenAd> relay_{*this};
 };
 
 } // namespace services

@@ -9,7 +9,12 @@ namespace services {
 /// is granted by the game, the label and amount are only logged.
 class UnitRewardedVideoAd : public UnitFullScreenAd {
 public:
+    static constexpr const char* kTypeName = "UnitRewardedVideoAd";
+
     explicit UnitRewardedVideoAd(const std::string& adUnitId);
+
+    /// The class name.
+    std::string ToString() const { return kTypeName; }
 
     void Initialize() override;
     void Show(const std::optional<std::string>& adTag) override;

@@ -1,4 +1,4 @@
-#include "sdk/applovin/AmazonVideoAdRequest.h"
+#include "sdk/applovin/AmazonAdRequest.h"
 
 #include "engine/routine/Scheduler.h"
 #include "sdk/Scenario.h"
@@ -8,7 +8,7 @@
 
 namespace sdk {
 
-namespace amazon_video_ad_request {
+namespace amazon_ad_request {
 
 constexpr const char* kSection = "amazon";
 
@@ -22,13 +22,13 @@ State& Current() {
     return state;
 }
 
-} // namespace amazon_video_ad_request
+} // namespace amazon_ad_request
 
-AmazonVideoAdRequest::AmazonVideoAdRequest(int width, int height, std::string slotId)
+AmazonAdRequest::AmazonAdRequest(int width, int height, std::string slotId)
     : width_(width), height_(height), slotId_(std::move(slotId)) {}
 
-void AmazonVideoAdRequest::LoadAd() {
-    namespace request = amazon_video_ad_request;
+void AmazonAdRequest::LoadAd() {
+    namespace request = amazon_ad_request;
     {
         std::lock_guard lock(request::Current().mutex);
         request::Current().loads.push_back(slotId_);
@@ -39,7 +39,8 @@ void AmazonVideoAdRequest::LoadAd() {
                                std::to_string(width_) + "x" + std::to_string(height_);
     engine::Scheduler::Current().CallAfter(
         Scenario::Number(request::kSection, "bidSeconds", 0.5),
-        [success = OnSuccess, failure = OnFailure, fails, answer] {
+        [success = OnSuccess, failure = OnFailure, fails, answer, destroyed = destroyed_] {
+            if (*destroyed) return;
             std::thread([&] {
                 if (fails && failure) failure(Error{answer});
                 if (!fails && success) success(Response{answer});
@@ -47,14 +48,16 @@ void AmazonVideoAdRequest::LoadAd() {
         });
 }
 
-std::vector<std::string> AmazonVideoAdRequest::Loads() {
-    auto& state = amazon_video_ad_request::Current();
+void AmazonAdRequest::DestroyFetchManager() { *destroyed_ = true; }
+
+std::vector<std::string> AmazonAdRequest::Loads() {
+    auto& state = amazon_ad_request::Current();
     std::lock_guard lock(state.mutex);
     return state.loads;
 }
 
-void AmazonVideoAdRequest::Reset() {
-    auto& state = amazon_video_ad_request::Current();
+void AmazonAdRequest::Reset() {
+    auto& state = amazon_ad_request::Current();
     std::lock_guard lock(state.mutex);
     state.loads.clear();
 }

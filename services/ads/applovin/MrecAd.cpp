@@ -1,0 +1,126 @@
+#include "services/ads/applovin/MrecAd.h"
+
+#include "framework/clock/DateTimeUtility.h"
+#include "sdk/applovin/MaxSdk.h"
+#include "services/ads/applovin/ApplovinServiceAccess.h"
+
+namespace services::applovin {
+
+namespace mrec_ad {
+
+constexpr const char* kFormat = "MREC";
+
+} // namespace mrec_ad
+
+MrecAd::MrecAd() : customData_(ApplovinServiceAccess::CustomData()) {}
+
+std::string MrecAd::AdUnitId() { return ApplovinServiceAccess::ServiceConfig()->MrecID(); }
+
+bool MrecAd::Enabled() const { return !AdUnitId().empty(); }
+
+void MrecAd::Initialize() {
+    auto& callbacks = sdk::MaxSdk::MRecCallbacks();
+    callbacks.OnAdLoadedEvent += relay_.To(&MrecAd::HandleLoaded);
+    callbacks.OnAdLoadFailedEvent += relay_.To(&MrecAd::HandleLoadFailed);
+    callbacks.OnAdClickedEvent += relay_.To(&MrecAd::HandleClicked);
+    callbacks.OnAdRevenuePaidEvent += relay_.To(&MrecAd::HandleRevenuePaid);
+    callbacks.OnAdExpandedEvent += relay_.To(&MrecAd::HandleExpanded);
+    callbacks.OnAdCollapsedEvent += relay_.To(&MrecAd::HandleCollapsed);
+}
+
+void MrecAd::Load() {
+    if (block_.Defer()) return;
+    if (isLoaded_ || isLoading_) return;
+    const std::string id = AdUnitId();
+    if (id.empty()) {
+        ApplovinServiceAccess::Logger().Error("Mrec ID is invalid");
+        return;
+    }
+    records_.Start(id, mrec_ad::kFormat);
+    sdk::MaxSdk::CreateMRec(id, sdk::MaxBannerPosition::Centered);
+    sdk::MaxSdk::SetMRecCustomData(id, customData_);
+    isLoaded_ = false;
+    isLoading_ = true;
+    isShowing_ = false;
+    isDestroyed_ = false;
+    LoadedStatusChanged.Raise();
+}
+
+void MrecAd::Show(const std::optional<std::string>& adTag) {
+    const std::string id = AdUnitId();
+    if (adTag && !adTag->empty()) sdk::MaxSdk::SetMRecPlacement(id, *adTag);
+    sdk::MaxSdk::ShowMRec(id);
+    isShowing_ = true;
+    EnsureRecords();
+    Shown.Raise(*records_.Data);
+}
+
+void MrecAd::Hide() {
+    sdk::MaxSdk::HideMRec(AdUnitId());
+    isShowing_ = false;
+    Hidden.Raise();
+}
+
+void MrecAd::Destroy() {
+    sdk::MaxSdk::DestroyMRec(AdUnitId());
+    isLoaded_ = false;
+    isLoading_ = false;
+    isShowing_ = false;
+    isDestroyed_ = true;
+    Destroyed.Raise();
+}
+
+void MrecAd::UnblockLoad() {
+    if (block_.Unblock()) Load();
+}
+
+void MrecAd::EnsureRecords() { records_.Ensure(AdUnitId(), mrec_ad::kFormat); }
+
+void MrecAd::HandleLoaded(const sdk::MaxAdInfo& info) {
+    const auto& log = ApplovinServiceAccess::Logger();
+    log.Debug("OnMrecAdLoaded: " + info.AdUnitIdentifier);
+    log.Debug(info.ToString());
+    EnsureRecords();
+    isLoaded_ = true;
+    isLoading_ = false;
+    Loaded.Raise();
+    LoadedStatusChanged.Raise();
+    records_.Loaded(info, true);
+    AdDataObtained.Raise(*records_.Data);
+    // A refresh of the view reports again on the same record, loading from now.
+    records_.Data->StartLoadingTime = framework::DateTimeUtility::UtcNow();
+}
+
+void MrecAd::HandleLoadFailed(const sdk::MaxErrorInfo& error) {
+    const auto& log = ApplovinServiceAccess::Logger();
+    log.Error("OnMrecAdLoadFailed: " + AdUnitId());
+    log.Error(error.ToString());
+    EnsureRecords();
+    isLoaded_ = false;
+    isLoading_ = false;
+    FailedToLoad.Raise();
+    records_.Failed(AdOpError::Load, error);
+    ErrorDataObtained.Raise(*records_.Data, *records_.ErrorData);
+}
+
+void MrecAd::HandleClicked(const sdk::MaxAdInfo& info) {
+    ApplovinServiceAccess::Logger().Debug("OnMrecAdClicked: " + info.AdUnitIdentifier);
+    Clicked.Raise();
+}
+
+void MrecAd::HandleRevenuePaid(const sdk::MaxAdInfo& info) {
+    ApplovinServiceAccess::Logger().Debug("OnMrecAdRevenuePaid: " + info.AdUnitIdentifier);
+    EnsureRecords();
+    records_.RevenueData->SetRevenue(info.Revenue);
+    RevenueDataObtained.Raise(*records_.Data, *records_.RevenueData);
+}
+
+void MrecAd::HandleExpanded(const sdk::MaxAdInfo& info) {
+    ApplovinServiceAccess::Logger().Debug("OnMrecAdExpanded: " + info.AdUnitIdentifier);
+}
+
+void MrecAd::HandleCollapsed(const sdk::MaxAdInfo& info) {
+    ApplovinServiceAccess::Logger().Debug("OnMrecAdCollapsed: " + info.AdUnitIdentifier);
+}
+
+} // namespace services::applovin

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "services/ads/IAdPartialScreen.h"
+#include "services/ads/applovin/ApplovinLoadBlock.h"
+#include "services/ads/applovin/IApplovinAd.h"
+#include "services/ads/applovin/MainThreadRelay.h"
+#include "services/ads/applovin/MaxAdRecords.h"
+
+#include <string>
+
+namespace services::applovin {
+
+/// The AppLovin service's one MREC unit, whose id the settings hold (read at every use). It
+/// keeps its own flags, set before the events that report them; the SDK's callbacks run on the
+/// main thread. A load creates the SDK's view, centred.
+class MrecAd : public IAdPartialScreen, public IApplovinAd {
+public:
+    MrecAd();
+
+    bool Enabled() const override;
+    bool IsLoaded() const override { return isLoaded_; }
+    bool IsLoading() const override { return isLoading_; }
+    bool IsShowing() const override { return isShowing_; }
+    bool IsDestroyed() const override { return isDestroyed_; }
+    std::shared_ptr<const AdDTO> Data() const override { return records_.Data; }
+    std::shared_ptr<const AdRevenueDTO> RevenueData() const override {
+        return records_.RevenueData;
+    }
+    std::shared_ptr<const AdErrorDTO> ErrorData() const override { return records_.ErrorData; }
+    const std::string& ExtraParameters() const { return customData_; }
+
+    /// Subscribes to the SDK's MREC callbacks; each call adds one more set.
+    void Initialize() override;
+    void Load() override;
+    /// Shows the view and raises `Shown` at once.
+    void Show(const std::optional<std::string>& adTag) override;
+    using IAd::Show;
+    void Hide() override;
+    void Destroy() override;
+    void BlockLoad() override { block_.Block(); }
+    void UnblockLoad() override;
+
+private:
+    static std::string AdUnitId();
+    void EnsureRecords();
+    void HandleLoaded(const sdk::MaxAdInfo& info);
+    void HandleLoadFailed(const sdk::MaxErrorInfo& error);
+    void HandleClicked(const sdk::MaxAdInfo& info);
+    void HandleRevenuePaid(const sdk::MaxAdInfo& info);
+    void HandleExpanded(const sdk::MaxAdInfo& info);
+    void HandleCollapsed(const sdk::MaxAdInfo& info);
+
+    std::string customData_;
+    ApplovinLoadBlock block_;
+    bool isLoaded_ = false;
+    bool isLoading_ = false;
+    bool isShowing_ = false;
+    bool isDestroyed_ = true;
+    MaxAdRecords records_;
+    MainThreadRelay<MrecAd> relay_{*this};
+};
+
+} // namespace services::applovin
