@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config ccache clang lld
     nlohmann-json3-dev libsqlite3-dev libssl-dev libbox2d-dev libcurl4-openssl-dev
-    libcpp-httplib-dev libcmark-dev libfribidi-dev libmcrypt-dev
+    libcpp-httplib-dev libcmark-dev libfribidi-dev libmcrypt-dev libstb-dev
     libgtest-dev libgmock-dev libbenchmark-dev
 )
 

@@ -107,7 +107,10 @@ public:
     static std::vector<std::shared_ptr<Component>> CollectInScenes(ComponentFilter filter,
                                                                    bool includeInactive);
 
-    template <class T> static bool IsA(const Component* component) {
+    /// `TComponent` is left to the call (it is always Component), so that this header does not
+    /// need the class complete.
+    template <class T, class TComponent = Component>
+    static bool IsA(const TComponent* component) {
         if (!component) return false;
         // A cast compares type names along the class tree on every call; the answer for each
         // dynamic type is worked out once per thread.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/texture/Texture.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,15 +20,15 @@ struct RenderTextureDefinition {
 
 /// A texture that players draw into; headless it keeps its size and what was drawn last.
 /// Shared-owned: whoever created it holds it, players and widgets refer to it.
-class RenderTexture {
+class RenderTexture final : public Texture {
 public:
     static std::shared_ptr<RenderTexture> Create(RenderTextureDefinition definition);
 
     explicit RenderTexture(RenderTextureDefinition definition);
 
     const std::string& Name() const { return definition_.name; }
-    int Width() const { return definition_.width; }
-    int Height() const { return definition_.height; }
+    int Width() const override { return definition_.width; }
+    int Height() const override { return definition_.height; }
     int DepthBits() const { return definition_.depthBits; }
 
     /// Called by a player for each frame it draws; `source` names what it plays.

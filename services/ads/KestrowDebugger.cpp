@@ -52,10 +52,13 @@ void KestrowDebugger::InitializeRequiredParameters() {
                                                {&Kestrow::AppOpen(), &appOpen_},
                                                {&Kestrow::Mrec(), &mrec_}};
     for (auto [ad, records] : types)
-        ad->AdDataObtained.Subscribe([records](const AdDTO& data) { records->ad = data; });
+        ad->AdDataObtained.Subscribe(
+            [records = records](const AdDTO& data) { records->ad = data; });
     for (auto [ad, records] : types)
         ad->RevenueDataObtained.Subscribe(
-            [records](const AdDTO&, const AdRevenueDTO& revenue) { records->revenue = revenue; });
+            [records = records](const AdDTO&, const AdRevenueDTO& revenue) {
+                records->revenue = revenue;
+            });
 }
 
 void KestrowDebugger::AddSettingView(const std::string& label, bool KestrowConfig::*field,
@@ -188,7 +191,7 @@ void KestrowDebugger::AddBlock(const Block& block) {
     for (const auto& [row, value] : revenueRows) {
         AddOptionalView<std::string>(
             prefix + row.first,
-            [records, value] {
+            [records, value = value] {
                 return records->revenue ? kestrow_debugger::Number(value(*records->revenue))
                                         : std::string();
             },

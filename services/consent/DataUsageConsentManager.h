@@ -9,6 +9,7 @@
 #include "services/consent/DataUsageConsentConfig.h"
 #include "services/consent/DataUsageConsentDebugger.h"
 #include "services/consent/TcfRecord.h"
+#include "services/consent/UserAdTrackingState.h"
 #include "services/consent/UserResponse.h"
 
 #include <cstddef>
@@ -84,6 +85,9 @@ public:
     static Area CurrentArea();
     /// True after the own region detection failed, false after it succeeded.
     static bool GeoLocationFetchingFailed();
+    /// The player's answer to the iOS tracking-permission request; this build never asks, so it
+    /// stays `Unknown`.
+    static UserAdTrackingState UserAdTracking() { return UserAdTrackingState::Unknown; }
 
     /// The answer for a CMP template id, from the service's live consent map.
     static UserResponse GetConsent(const std::string& templateID);

@@ -19,13 +19,7 @@ namespace services {
 namespace UsercentricsDataUsageConsentServiceText {
 
 std::string AreaName(const std::optional<Area>& area) {
-    if (!area) return "Unknown";
-    switch (*area) {
-    case Area::Safe: return "Safe";
-    case Area::EuropeEconomicArea: return "EuropeEconomicArea";
-    case Area::California: return "California";
-    }
-    return "Unknown";
+    return area ? EnumName(*area) : "Unknown";
 }
 
 std::string OrNull(const std::optional<std::string>& text) {

@@ -1,6 +1,7 @@
 #include "services/crosspromo/Brisel.h"
 
 #include "engine/application/Application.h"
+#include "engine/device/AdvertisingIdentifier.h"
 #include "engine/files/Files.h"
 #include "engine/routine/Waits.h"
 #include "engine/scene/StartupHooks.h"
@@ -19,6 +20,7 @@
 #include <cctype>
 #include <cstdio>
 #include <set>
+#include <stdexcept>
 
 namespace services {
 
@@ -300,6 +302,79 @@ std::optional<CrossPromo> Brisel::GetMappedPromo(const std::string& map) {
     return it->second;
 }
 
+const std::vector<std::string>& Brisel::ImageUrls(const CrossPromo& promo, Resolution resolution) {
+    switch (resolution) {
+    case Resolution::LowResolution:
+        return promo.lrImages;
+    case Resolution::MediumResolution:
+        return promo.mrImages;
+    case Resolution::HighResolution:
+        return promo.hrImages;
+    }
+    throw std::invalid_argument("resolution " + EnumName(resolution) + " is not a resolution");
+}
+
+int Brisel::RandomIndex(std::size_t count) {
+    return std::uniform_int_distribution<int>(0, static_cast<int>(count) - 1)(random_);
+}
+
+PromoImage Brisel::LoadRandomImage(const CrossPromo& promo, Resolution resolution) {
+    const auto& urls = ImageUrls(promo, resolution);
+    if (urls.empty()) {
+        Instance().logger_->Warn("imageUrls is empty for " + EnumName(resolution) +
+                                 ". Local image will be used instead.");
+        return LoadLocalImage(promo);
+    }
+    return LoadImage(promo, resolution, Instance().RandomIndex(urls.size()));
+}
+
+PromoImage Brisel::LoadImage(const CrossPromo& promo, Resolution resolution, int index) {
+    auto& self = Instance();
+    const auto& log = *self.logger_;
+    const auto& urls = ImageUrls(promo, resolution);
+    if (urls.empty()) {
+        log.Warn("imageUrls is empty! Local image will be used instead.");
+        return LoadLocalImage(promo);
+    }
+    if (index < 0 || static_cast<std::size_t>(index) >= urls.size()) {
+        log.WarnFormat("imageUrls has less elements than {0}. Random index will be used instead.",
+                       {index});
+        index = self.RandomIndex(urls.size());
+    }
+    const auto& url = urls[static_cast<std::size_t>(index)];
+    if (url.empty()) {
+        log.WarnFormat("imageUrl is invalid for index {0}. Local image will be used instead.",
+                       {index});
+        return LoadLocalImage(promo);
+    }
+    const auto entry = self.data_.images.find(url);
+    if (entry == self.data_.images.end() || IsBlank(entry->second)) {
+        log.Warn("imagePath is invalid. Local image will be used instead.");
+        return LoadLocalImage(promo);
+    }
+    const auto& path = entry->second;
+    if (!engine::Files::Exists(path)) {
+        log.Warn("File on \"" + path + "\" doesn't exist. Local image will be used instead.");
+        return LoadLocalImage(promo);
+    }
+    const auto file = engine::Files::Read(path);
+    auto texture = engine::Texture2D::Create(2, 2);
+    // A file that is no image is as unusable as an empty one.
+    if (!file.Ok() || file.bytes.empty() || !texture->LoadImage(file.bytes)) {
+        log.Warn("File is invalid. Local image will be used instead.");
+        return LoadLocalImage(promo);
+    }
+    return {std::move(texture), false};
+}
+
+PromoImage Brisel::LoadLocalImage(const CrossPromo& promo) {
+    if (IsBlank(promo.localImagePath)) {
+        Instance().logger_->Error("localImagePath is invalid");
+        return {};
+    }
+    return {engine::Texture2D::LoadResource(promo.localImagePath), true};
+}
+
 bool Brisel::IsVideoAvailable(const CrossPromo& promo) {
     return !IsBlank(promo.videoUrl) && Instance().data_.videos.contains(promo.videoUrl);
 }
@@ -364,9 +439,11 @@ void Brisel::SendImpression(const CrossPromo& promo) {
     self.logger_->Debug("Sending impression: " + url + ".");
     engine::WebRequestDefinition request;
     request.url = url;
-    engine::WebRequests::Send(std::move(request), [&self, url](const engine::WebResponse&) {
-        self.logger_->Debug("Sent impression: " + url);
-    });
+    // The answer may come after the module is gone: it keeps only the logger.
+    engine::WebRequests::Send(std::move(request),
+                              [logger = self.logger_, url](const engine::WebResponse&) {
+                                  logger->Debug("Sent impression: " + url);
+                              });
 }
 
 void Brisel::Click(const CrossPromo& promo) {
@@ -382,7 +459,21 @@ void Brisel::Click(const CrossPromo& promo) {
         self.logger_->Error("Refused to open the link \"" + promo.clickUrl + "\".");
         return;
     }
-    engine::Application::OpenUrl(promo.clickUrl);
+    if (engine::Application::Platform() != engine::RuntimePlatform::IPhonePlayer) {
+        engine::Application::OpenUrl(promo.clickUrl);
+        return;
+    }
+    engine::AdvertisingIdentifier::Request(
+        [&self, clickUrl = promo.clickUrl](const std::string& identifier, bool,
+                                           const std::string& error) {
+            if (!IsBlank(error)) self.logger_->Error(error);
+            OpenLink(IsBlank(identifier) ? clickUrl : clickUrl + "?idfa=" + identifier);
+        });
+}
+
+void Brisel::OpenLink(const std::string& link) {
+    Instance().logger_->Debug("Opening " + link + "...");
+    engine::Application::OpenUrl(link);
 }
 
 void Brisel::RunStartupHook() {

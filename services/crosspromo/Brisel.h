@@ -9,6 +9,8 @@
 #include "services/crosspromo/BriselDebugger.h"
 #include "services/crosspromo/BriselDownload.h"
 #include "services/crosspromo/BriselModuleData.h"
+#include "services/crosspromo/PromoImage.h"
+#include "services/crosspromo/Resolution.h"
 
 #include <functional>
 #include <map>
@@ -44,6 +46,15 @@ public:
     static std::optional<CrossPromo> GetMappedPromo(const std::string& map);
     static std::optional<CrossPromo> GetRandomPromo();
 
+    /// One of the resolution's images at random, or the local image when the list is empty.
+    /// Throws std::invalid_argument for a value that is no resolution.
+    static PromoImage LoadRandomImage(const CrossPromo& promo, Resolution resolution);
+    /// The downloaded image at `index` of the resolution's list (a random one when the index is
+    /// out of range); the local image, with a warning, when it is not there or not an image.
+    static PromoImage LoadImage(const CrossPromo& promo, Resolution resolution, int index);
+    /// The promotion's image among the app's resources.
+    static PromoImage LoadLocalImage(const CrossPromo& promo);
+
     static bool IsVideoAvailable(const CrossPromo& promo);
     static std::optional<std::string> GetVideoPath(const CrossPromo& promo);
     static std::optional<std::string> GetLocalVideoPath(const CrossPromo& promo);
@@ -57,7 +68,12 @@ public:
                                                         DownloadCallback callback,
                                                         const std::string& extension);
     static void SendImpression(const CrossPromo& promo);
+    /// Opens the promotion's store link; on iOS the advertising identifier, when the platform
+    /// gives one, is appended as "?idfa=".
     static void Click(const CrossPromo& promo);
+
+    /// Empty or only white space: such ids, maps, paths and URLs count as missing.
+    static bool IsBlank(const std::string& text);
 
     /// The recorded media files, as last loaded or saved.
     static const BriselModuleData& ModuleData() { return Instance().data_; }
@@ -88,10 +104,12 @@ private:
     /// The promotion set, none (with its error line) when it is missing or empty.
     static const CrossPromoData* NonEmptyPromoData();
     std::string NewGuid();
+    static const std::vector<std::string>& ImageUrls(const CrossPromo& promo,
+                                                     Resolution resolution);
+    int RandomIndex(std::size_t count);
+    static void OpenLink(const std::string& link);
     static bool IsMediaUrl(const std::string& url);
     static bool IsSafeExtension(const std::string& extension);
-    /// Empty or only white space.
-    static bool IsBlank(const std::string& text);
 
     std::shared_ptr<framework::Logger> logger_ = framework::LogManager::GetLogger(kLoggerName);
     SetResult setResult_;

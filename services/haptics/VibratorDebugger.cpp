@@ -38,7 +38,8 @@ void VibratorDebugger::InitializeOptionalParameters() {
         {"EFFECT_DOUBLE_CLICK", VibrationEffectConstants::EFFECT_DOUBLE_CLICK}};
     for (const auto& [name, effect] : effects)
         AddOptionalButton(
-            name, [effect] { VibrationEffect::VibratePredefined(static_cast<int>(effect)); },
+            name,
+            [effect = effect] { VibrationEffect::VibratePredefined(static_cast<int>(effect)); },
             priority++);
     priority = 30;
     using H = HapticFeedbackConstants;
@@ -50,7 +51,8 @@ void VibratorDebugger::InitializeOptionalParameters() {
         {"HF_GESTURE_END", H::GESTURE_END},       {"HF_CONFIRM", H::CONFIRM},
         {"HF_REJECT", H::REJECT},                 {"HF_VIRTUAL_KEY_RELEASE", H::VIRTUAL_KEY_RELEASE}};
     for (const auto& [name, feedback] : feedbacks)
-        AddOptionalButton(name, [feedback] { HapticFeedback::Feedback(feedback); }, priority++);
+        AddOptionalButton(
+            name, [feedback = feedback] { HapticFeedback::Feedback(feedback); }, priority++);
 }
 
 } // namespace services

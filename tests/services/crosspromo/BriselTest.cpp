@@ -10,17 +10,21 @@
 #include "services/crosspromo/MigrateToPersistentData.h"
 #include "services/crosspromo/ParallelArrayMap.h"
 #include "services/remoteconfig/Dorvish.h"
-#include "tests/framework/FrameworkFixture.h"
-#include "tests/support/LoopbackHttpServer.h"
+#include "engine/device/AdvertisingIdentifier.h"
+#include "tests/services/crosspromo/BriselFixture.h"
+#include "tests/support/EncodedPng.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -34,54 +38,7 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAre;
 
-class BriselTest : public framework_testing::FrameworkTest {
-protected:
-    static nlohmann::json Promo(const std::string& title, std::vector<std::string> images = {}) {
-        return {{"title", title}, {"clickUrl", "https://store.example/" + title},
-                {"hrImages", images}, {"videoUrl", ""}};
-    }
-
-    BriselTest() { framework::TimeoutManager::Instance(); }
-
-    void WriteConfig(const nlohmann::json& data) {
-        WriteResource("Config/BriselConfig", {{"CrossPromoData", data}});
-    }
-
-    static void Start() {
-        Dorvish::Instance().Initialize();
-        Brisel::Instance().Initialize();
-    }
-
-    static InitializationResult State() { return Brisel::Instance().State().Value(); }
-
-    /// Runs frames until `done` holds, at most `seconds` of simulated time.
-    void RunUntil(const std::function<bool()>& done, float seconds = 10.f) {
-        for (float waited = 0.f; !done() && waited < seconds; waited += 0.05f) RunFor(0.05f);
-    }
-
-    /// Serves `body` at each path and counts the requests and their referer headers.
-    void Serve(const std::vector<std::string>& paths, const std::string& body = "image-bytes") {
-        for (const auto& path : paths)
-            server_.Routes().Get(path, [this, body](const httplib::Request& request,
-                                                    httplib::Response& response) {
-                std::lock_guard lock(mutex_);
-                ++hits_[request.path];
-                referers_.push_back(request.get_header_value("referer"));
-                response.set_content(body, "image/png");
-            });
-    }
-
-    std::string PersistentFile(const std::string& name, const std::string& content) {
-        const auto path = engine::DataPaths::PersistentDataPath() / name;
-        std::ofstream(path) << content;
-        return path.string();
-    }
-
-    testing_support::LoopbackHttpServer server_;
-    std::mutex mutex_;
-    std::map<std::string, int> hits_;
-    std::vector<std::string> referers_;
-};
+class BriselTest : public testing_crosspromo::BriselFixture {};
 
 TEST_F(BriselTest, SelectionFallsBackToARandomPromotionWithItsWarning) {
     struct Row {
@@ -324,6 +281,150 @@ TEST_F(BriselTest, ClicksOpenOnlyWebAndStoreLinks) {
         const bool opens = std::string_view(link).find("://") != std::string_view::npos &&
                            !std::string_view(link).starts_with("file");
         EXPECT_EQ(engine::Application::OpenedUrls().size(), before + (opens ? 1 : 0));
+    }
+}
+
+class BriselImageTest : public testing_crosspromo::BriselFixture {
+protected:
+    static constexpr const char* kGood = "https://cdn.example/good.png";
+    static constexpr const char* kOther = "https://cdn.example/other.png";
+    static constexpr const char* kMissing = "https://cdn.example/missing.png";
+    static constexpr const char* kEmpty = "https://cdn.example/empty.png";
+    static constexpr const char* kPage = "https://cdn.example/page.png";
+    static constexpr const char* kBlankPath = "https://cdn.example/blank.png";
+    static constexpr const char* kUnrecorded = "ftp://cdn.example/unrecorded.png";
+
+    /// A ready module whose earlier run recorded one file of each kind, and the shipped image
+    /// "Promo/Local".
+    void SetUp() override {
+        std::filesystem::create_directories(engine::DataPaths::AssetsPath() / "Promo");
+        std::ofstream(engine::DataPaths::AssetsPath() / "Promo" / "Local.png", std::ios::binary)
+            << testing_support::EncodedPng(1, 1, {0, 0, 255, 255});
+        BriselModuleData data;
+        data.images = {{kGood, PersistentFile("good", testing_support::EncodedPng(4, 2, {9, 9, 9, 255}))},
+                       {kOther, PersistentFile("other", testing_support::EncodedPng(4, 2, {8, 8, 8, 255}))},
+                       {kMissing, (engine::DataPaths::PersistentDataPath() / "gone").string()},
+                       {kEmpty, PersistentFile("empty", "")},
+                       {kPage, PersistentFile("page", "<html>404</html>")},
+                       {kBlankPath, " "}};
+        Record(data);
+        WriteConfig({{"Promos",
+                      {{"All", Promo("All", {kGood, kOther, kMissing, kEmpty, kPage, kBlankPath,
+                                             kUnrecorded})}}}});
+        StartReady();
+        Log().Clear();
+    }
+
+    static CrossPromo WithImages(std::vector<std::string> images) {
+        CrossPromo promo;
+        promo.title = "One";
+        promo.localImagePath = "Promo/Local";
+        promo.hrImages = std::move(images);
+        return promo;
+    }
+};
+
+TEST_F(BriselImageTest, ARecordedImageIsDecodedFromItsFile) {
+    const auto image = Brisel::LoadImage(WithImages({kGood}), Resolution::HighResolution, 0);
+    ASSERT_TRUE(image.texture);
+    EXPECT_FALSE(image.fromResources);
+    EXPECT_EQ(image.texture->Width(), 4);
+    EXPECT_EQ(image.texture->Pixel(0, 0), (std::array<std::uint8_t, 4>{9, 9, 9, 255}));
+    EXPECT_THAT(Journal("Brisel"), IsEmpty());
+}
+
+TEST_F(BriselImageTest, AnUnusableImageFallsBackToTheLocalImageWithItsWarning) {
+    const auto missing = (engine::DataPaths::PersistentDataPath() / "gone").string();
+    struct Row {
+        std::vector<std::string> images;
+        std::string warning;
+        bool formatted = false;
+    };
+    for (const Row& row : {
+             Row{{}, "imageUrls is empty! Local image will be used instead."},
+             Row{{""}, "imageUrl is invalid for index 0. Local image will be used instead.", true},
+             Row{{kUnrecorded}, "imagePath is invalid. Local image will be used instead."},
+             Row{{kBlankPath}, "imagePath is invalid. Local image will be used instead."},
+             Row{{kMissing},
+                 "File on \"" + missing + "\" doesn't exist. Local image will be used instead."},
+             Row{{kEmpty}, "File is invalid. Local image will be used instead."},
+             Row{{kPage}, "File is invalid. Local image will be used instead."},
+         }) {
+        SCOPED_TRACE(row.warning);
+        Log().Clear();
+        const auto image = Brisel::LoadImage(WithImages(row.images), Resolution::HighResolution, 0);
+        EXPECT_TRUE(image.fromResources);
+        ASSERT_TRUE(image.texture);
+        EXPECT_EQ(image.texture, engine::Texture2D::LoadResource("Promo/Local"));
+        EXPECT_THAT(Journal("Brisel"),
+                    ElementsAre("W|" + (row.formatted ? Formatted(row.warning) : Plain(row.warning))));
+    }
+}
+
+TEST_F(BriselImageTest, AnIndexPastTheListPicksARandomImage) {
+    std::set<int> shades;
+    for (int i = 0; i < 40; ++i) {
+        Log().Clear();
+        const auto image =
+            Brisel::LoadImage(WithImages({kGood, kOther}), Resolution::HighResolution, 5);
+        ASSERT_TRUE(image.texture);
+        EXPECT_FALSE(image.fromResources);
+        shades.insert(image.texture->Pixel(0, 0)[0]);
+        EXPECT_THAT(Journal("Brisel"),
+                    ElementsAre("W|" + Formatted("imageUrls has less elements than 5. Random "
+                                                 "index will be used instead.")));
+    }
+    EXPECT_EQ(shades, (std::set<int>{8, 9}));
+}
+
+TEST_F(BriselImageTest, AnEmptyResolutionListUsesTheLocalImage) {
+    auto promo = WithImages({kGood});
+    auto image = Brisel::LoadRandomImage(promo, Resolution::MediumResolution);
+    EXPECT_TRUE(image.fromResources);
+    EXPECT_TRUE(image.texture);
+    promo.localImagePath = "";
+    image = Brisel::LoadRandomImage(promo, Resolution::LowResolution);
+    EXPECT_FALSE(image.texture);
+    EXPECT_FALSE(image.fromResources);
+    EXPECT_THAT(Journal("Brisel"),
+                ElementsAre("W|" + Plain("imageUrls is empty for MediumResolution. Local image "
+                                         "will be used instead."),
+                            "W|" + Plain("imageUrls is empty for LowResolution. Local image will "
+                                         "be used instead."),
+                            "E|" + Plain("localImagePath is invalid")));
+    EXPECT_THROW(Brisel::LoadRandomImage(promo, static_cast<Resolution>(7)),
+                 std::invalid_argument);
+}
+
+TEST_F(BriselTest, AClickOnIosCarriesTheAdvertisingIdentifier) {
+    struct Row {
+        engine::AdvertisingIdentifierAnswer answer;
+        std::string opened;
+        std::vector<std::string> errors;
+    };
+    for (const Row& row : {
+             Row{{"6D92078A-8246-4BA4-AE5B-76104861E7DC", true, ""},
+                 "https://store.example/one?idfa=6D92078A-8246-4BA4-AE5B-76104861E7DC", {}},
+             Row{{"", false, "tracking not authorized"}, "https://store.example/one",
+                 {"E|" + Plain("tracking not authorized")}},
+         }) {
+        SCOPED_TRACE(row.opened);
+        auto facts = engine::Application::Facts();
+        facts.platform = engine::RuntimePlatform::IPhonePlayer;
+        engine::Application::Reset(facts);
+        engine::AdvertisingIdentifier::SetAnswer(row.answer);
+        Log().Clear();
+        CrossPromo promo;
+        promo.clickUrl = "https://store.example/one";
+        Brisel::Click(promo);
+        EXPECT_THAT(engine::Application::OpenedUrls(), IsEmpty()) << "the answer comes later";
+        Frame();
+        EXPECT_THAT(engine::Application::OpenedUrls(), ElementsAre(row.opened));
+        std::vector<std::string> expected{
+            "O|" + Plain("Clicked cross promo link: https://store.example/one.")};
+        expected.insert(expected.end(), row.errors.begin(), row.errors.end());
+        expected.push_back("O|" + Plain("Opening " + row.opened + "..."));
+        EXPECT_EQ(Journal("Brisel"), expected);
     }
 }
 
