@@ -2,6 +2,7 @@
 
 #include "engine/native/NativeBridge.h"
 #include "framework/adid/AdIdUtility.h"
+#include "services/notifications/AndroidNotificationCenter.h"
 
 namespace app {
 
@@ -14,6 +15,10 @@ void SimulatedDevice::Script() {
                                   .objectClass = "AdvertisingIdClient$Info"});
     engine::NativeBridge::Script(
         {.className = "AdvertisingIdClient$Info", .member = "getId", .value = kAdvertisingId});
+    engine::NativeBridge::Script(
+        {.className = services::AndroidNotificationCenter::kCenterClass,
+         .member = "UserPermissionToPost",
+         .value = static_cast<std::int64_t>(services::NotificationPermission::Allowed)});
 }
 
 } // namespace app

@@ -3,7 +3,7 @@
 namespace app {
 
 /// The device the app plays on: what its native bridge answers that the publisher's modules ask
-/// for at start-up (the advertising id).
+/// for at start-up (the advertising id, notifications allowed).
 class SimulatedDevice {
 public:
     /// The advertising id the device reports.

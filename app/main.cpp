@@ -1,8 +1,10 @@
 #include "app/AdsServiceOption.h"
+#include "app/AutoplayScenario.h"
 #include "app/CommandLine.h"
 #include "app/FreshDataFolder.h"
 #include "app/RemoteConfigFile.h"
 #include "app/SimulatedDevice.h"
+#include "app/StartupTrace.h"
 #include "app/Timeline.h"
 #include "engine/Engine.h"
 #include "engine/log/EngineLog.h"
@@ -136,6 +138,7 @@ int main(int argc, char** argv) {
     if (options.autoplay) {
         if (options.allLevels) autoplayLevels = game::Autoplayer::ShippedLevelNames();
         game::Autoplayer::ServeLevelOrder(autoplayLevels);
+        app::AutoplayScenario::Apply();
     }
     framework::RuntimeStartup::RegisterHooks();
     framework::DateTimeUtility::RegisterHooks();
@@ -170,6 +173,12 @@ int main(int argc, char** argv) {
     services::Kestrow::RegisterHooks();
     game::RegisterGameScene();
     game::RegisterBootScene();
+    app::StartupTrace startupTrace(options.autoplay ? stdout : nullptr, options.traceFile);
+    if (startupTrace.Error()) {
+        std::fprintf(stderr, "quimbly: --trace: %s\n", startupTrace.Error()->c_str());
+        return 2;
+    }
+    startupTrace.Attach();
     int managersInitialized = 0;
     engine::ScopedSubscription countManagers(game::GameManager::ManagerInitialized(),
                                              [&](const std::string&) { ++managersInitialized; });

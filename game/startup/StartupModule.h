@@ -1,9 +1,12 @@
 #pragma once
 
+#include "framework/module/FailureReason.h"
+#include "framework/module/IInitializeHandler.h"
 #include "framework/module/InitializationResult.h"
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace game {
@@ -18,6 +21,8 @@ struct StartupModule {
     std::function<void()> start;
     /// Calls back with the module's first result, at once when it is in.
     std::function<void(ReadyCallback)> whenReady;
+    /// The name of the module's failure reason; empty for modules that keep none.
+    std::function<std::string()> failureReason = [] { return std::string(); };
 
     /// The entry of a module reached through `M::Instance()`; a module that has left its
     /// initial state already is not started again.
@@ -38,7 +43,16 @@ struct StartupModule {
                         module.Initialize();
                     },
                 .whenReady =
-                    [](ReadyCallback callback) { M::Instance().WhenReady(std::move(callback)); }};
+                    [](ReadyCallback callback) { M::Instance().WhenReady(std::move(callback)); },
+                .failureReason =
+                    [] {
+                        if constexpr (std::is_base_of_v<framework::IInitializeHandler, M>) {
+                            const framework::IInitializeHandler& handler = M::Instance();
+                            return framework::EnumName(handler.FailureReason());
+                        } else {
+                            return std::string();
+                        }
+                    }};
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/routine/Scheduler.h"
 #include "sdk/Scenario.h"
+#include "sdk/SdkTrace.h"
 
 #include <algorithm>
 #include <mutex>
@@ -49,6 +50,7 @@ Format& Rewarded() {
 }
 
 void Record(std::string call) {
+    SdkTrace::RecordLine("MaxSdk", call);
     std::lock_guard lock(Current().mutex);
     Current().calls.push_back(std::move(call));
 }
