@@ -1,11 +1,17 @@
 #include "game/startup/GameInitializeManager.h"
 
 #include "engine/application/Application.h"
+#include "engine/extras/console/DebugConsole.h"
+#include "engine/native/NativeBridge.h"
 #include "engine/object/SceneObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "framework/adid/AdIdUtility.h"
+#include "framework/runtime/MainThreadDispatcher.h"
 #include "game/startup/GameConfig.h"
 #include "game/startup/PlayerDataManager.h"
+#include "game/startup/utilities/PlayerData.h"
+#include "tests/support/AdvertisingIdScript.h"
 #include "tests/support/ShippedFrameworkFixture.h"
 
 #include <gmock/gmock.h>
@@ -323,6 +329,45 @@ TEST_F(GameInitializeManagerTest, TheFirstSessionIsDecidedByThePlayerDataStore) 
     EXPECT_TRUE(answers.empty());
     PlayerDataManager::Instance().Initialize();
     EXPECT_THAT(answers, testing::ElementsAre("10"));
+}
+
+struct TesterRow {
+    const char* name;
+    const char* id;
+    bool tester;
+    const char* line;
+};
+
+class GameInitializeManagerTesterTest : public GameInitializeManagerTest,
+                                        public testing::WithParamInterface<TesterRow> {};
+
+TEST_P(GameInitializeManagerTesterTest, TheCheckAfterRemoteConfigurationOpensTheDebugConsole) {
+    const auto& row = GetParam();
+    Config()->OpenDebugMenuOnTestDevices = true;
+    Config()->TestDeviceIds = {"tester-1"};
+    ASSERT_TRUE(framework::MainThreadDispatcher::Instance());
+    testing_support::ScriptAdvertisingId(row.id);
+    Boot();
+    RunFor(1.f);
+    EXPECT_EQ(GameInitializeManager::IsAdTestUser(), row.tester);
+    EXPECT_EQ(engine::DebugConsole::Current().IsSetUp(), row.tester);
+    EXPECT_EQ(Log().Count(row.line), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ids, GameInitializeManagerTesterTest,
+    testing::Values(TesterRow{"Tester", "tester-1", true,
+                              "Ad Id is in the testers list. Opening debug panel."},
+                    TesterRow{"OtherDevice", "tester-2", false, "Ad Id isn't in the testers list."},
+                    TesterRow{"NoId", "", false, "Ad ID is invalid."}),
+    [](const testing::TestParamInfo<TesterRow>& row) { return std::string(row.param.name); });
+
+TEST_F(GameInitializeManagerTest, QuittingEndsTheFirstSessionInMemory) {
+    Boot();
+    PlayerDataManager::Instance().Initialize();
+    ASSERT_TRUE(GameUtilities::PlayerData::FirstSession());
+    sequencer_->MarkShuttingDown();
+    EXPECT_FALSE(GameUtilities::PlayerData::FirstSession());
 }
 
 } // namespace
