@@ -56,7 +56,8 @@
 
 namespace {
 
-/// Simulated seconds the boot may take before the app gives up on the game scene.
+/// Seconds the boot may take before the app gives up on the game scene (a module that never
+/// reports, such as a forced update, holds it).
 constexpr float kBootLimitSeconds = 60.f;
 
 /// Steps on the wall clock for `seconds`, or until `done` holds when given.
