@@ -50,7 +50,7 @@ protected:
     }
 };
 
-struct VersionRow {
+struct PlayerDataVersionRow {
     const char* name;
     std::optional<std::string> storedVersion;
     std::optional<bool> storedFirstSession;
@@ -63,7 +63,7 @@ struct VersionRow {
 };
 
 class PlayerDataVersionTest : public PlayerDataManagerTest,
-                              public testing::WithParamInterface<VersionRow> {};
+                              public testing::WithParamInterface<PlayerDataVersionRow> {};
 
 TEST_P(PlayerDataVersionTest, DetectsFirstRunsAndUpdates) {
     const auto& row = GetParam();
@@ -79,15 +79,21 @@ TEST_P(PlayerDataVersionTest, DetectsFirstRunsAndUpdates) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, PlayerDataVersionTest,
     testing::Values(
-        VersionRow{"FirstRun", std::nullopt, std::nullopt, "1.0.0", true, false, "", "1.0.0"},
-        VersionRow{"UpdateComparesNumerically", "1.0.9", false, "1.0.10", false, true, "1.0.9",
-                   "1.0.10"},
-        VersionRow{"PreviousVersionIsNormalised", "01.2", false, "1.3", false, true, "1.2", "1.3"},
-        VersionRow{"PlainRerun", "1.0.0", false, "1.0.0", false, false, "", "1.0.0"},
-        VersionRow{"Downgrade", "2.0.0", false, "1.5.0", false, false, "", "1.5.0"},
-        VersionRow{"RunningVersionWithALetter", "1.0.0", true, "1.2.3b", false, false, "", "1.0.0"},
-        VersionRow{"StoredVersionThatDoesNotParse", "one", true, "1.0.0", false, false, "", "one"}),
-    [](const testing::TestParamInfo<VersionRow>& row) { return std::string(row.param.name); });
+        PlayerDataVersionRow{"FirstRun", std::nullopt, std::nullopt, "1.0.0", true, false, "",
+                             "1.0.0"},
+        PlayerDataVersionRow{"UpdateComparesNumerically", "1.0.9", false, "1.0.10", false, true,
+                             "1.0.9", "1.0.10"},
+        PlayerDataVersionRow{"PreviousVersionIsNormalised", "01.2", false, "1.3", false, true,
+                             "1.2", "1.3"},
+        PlayerDataVersionRow{"PlainRerun", "1.0.0", false, "1.0.0", false, false, "", "1.0.0"},
+        PlayerDataVersionRow{"Downgrade", "2.0.0", false, "1.5.0", false, false, "", "1.5.0"},
+        PlayerDataVersionRow{"RunningVersionWithALetter", "1.0.0", true, "1.2.3b", false, false, "",
+                             "1.0.0"},
+        PlayerDataVersionRow{"StoredVersionThatDoesNotParse", "one", true, "1.0.0", false, false,
+                             "", "one"}),
+    [](const testing::TestParamInfo<PlayerDataVersionRow>& row) {
+        return std::string(row.param.name);
+    });
 
 TEST_F(PlayerDataManagerTest, TheFirstRunFlagReachesStorageWithTheNextSaveEvent) {
     ASSERT_EQ(Start(), InitializationResult::Initialized);
