@@ -239,15 +239,22 @@ void GameInitializeManager::OnCustomProcessInitializationCompleted(const std::st
 
 engine::Routine GameInitializeManager::LoadingSceneRoutine() {
     services::Vigent::StartTrackingCustomProcess("LoadingScene");
-    _loadingSceneOperation = engine::SceneManager::Current().LoadSceneAsync(
-        Config()->sceneId, engine::SceneLoadMode::Single);
+    auto& scenes = engine::SceneManager::Current();
+    _loadingSceneOperation =
+        scenes.LoadSceneAsync(Config()->sceneId, engine::SceneLoadMode::Single);
+    if (const int fallback = GameConfig().sceneId;
+        !_loadingSceneOperation && Config()->sceneId != fallback) {
+        // A remote index of no scene would hold the game for good: the default one plays.
+        Log().Error("No scene has the build index " + std::to_string(Config()->sceneId) +
+                    "; loading the game scene " + std::to_string(fallback) + ".");
+        _loadingSceneOperation = scenes.LoadSceneAsync(fallback, engine::SceneLoadMode::Single);
+    }
     if (!_loadingSceneOperation) co_return;
     _loadingSceneOperation->SetAllowActivation(false);
     auto& statics = GameInitializeManagerState::Get();
     while (true) {
         if (_loadingSceneOperation->IsDone() && _loadingSceneOperation->AllowActivation()) {
             // The scene that was loaded, even when remote configuration changed the index since.
-            auto& scenes = engine::SceneManager::Current();
             if (auto scene = scenes.FindScene(_loadingSceneOperation->SceneName())) {
                 scenes.SetActiveScene(scene);
             }

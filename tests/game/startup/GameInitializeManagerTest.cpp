@@ -320,6 +320,14 @@ TEST_F(GameInitializeManagerTest, NotificationsNeedingTheInternetAreSkippedOffli
     EXPECT_TRUE(GameSceneActive()) << "its step counts at once";
 }
 
+TEST_F(GameInitializeManagerTest, ARemoteSceneIndexOfNoSceneFallsBackToTheDefaultOne) {
+    Config()->sceneId = 7;
+    Boot();
+    RunFor(1.f);
+    EXPECT_TRUE(GameSceneActive());
+    EXPECT_EQ(Log().Count("No scene has the build index 7; loading the game scene 1."), 1);
+}
+
 TEST_F(GameInitializeManagerTest, TheFirstSessionIsDecidedByThePlayerDataStore) {
     std::vector<std::string> answers;
     GameInitializeManager::WhenFirstSessionDecided(
