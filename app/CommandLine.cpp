@@ -9,7 +9,8 @@ namespace app {
 
 const char* UsageText() {
     return "Usage: quimbly [options]\n"
-           "       quimbly autoplay (--levels LIST | --all) [--report FILE] [options]\n"
+           "       quimbly autoplay (--levels LIST | --all) [--report FILE] [--trace FILE]\n"
+           "                        [options]\n"
            "  --fast             run on the simulated clock, as fast as possible\n"
            "  --seconds N        how long to run (10 by default)\n"
            "  --data-dir DIR     where stored preferences and files go\n"
@@ -24,7 +25,8 @@ const char* UsageText() {
            "  from a fresh install: in a temporary data folder unless --data-dir names one\n"
            "  --levels LIST      the levels as the remote order names them (LV_1,JB_6)\n"
            "  --all              every shipped level asset\n"
-           "  --report FILE      one JSON line per level\n";
+           "  --report FILE      one JSON line per level\n"
+           "  --trace FILE       one JSON line per module start result and simulated SDK call\n";
 }
 
 std::optional<std::string> ParseCommandLine(const std::vector<std::string>& arguments,
@@ -84,6 +86,10 @@ std::optional<std::string> ParseCommandLine(const std::vector<std::string>& argu
             auto text = value();
             if (!text || text->empty()) return "--report needs a file";
             out.reportFile = *text;
+        } else if (out.autoplay && argument == "--trace") {
+            auto text = value();
+            if (!text || text->empty()) return "--trace needs a file";
+            out.traceFile = *text;
         } else {
             return "unknown option '" + argument + "'";
         }

@@ -27,6 +27,9 @@ struct CommandLine {
     std::string adsService = AdsServiceOption::kDefault;
     /// Where the autoplayer writes its report (one JSON line per level); empty for none.
     std::string reportFile;
+    /// Where autoplay writes its trace (one JSON line per module start result and simulated SDK
+    /// call); empty for none.
+    std::string traceFile;
 };
 
 /// Parses the arguments; answers the error text when they are not understood.

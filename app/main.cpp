@@ -1,7 +1,10 @@
 #include "app/AdsServiceOption.h"
+#include "app/AutoplayScenario.h"
 #include "app/CommandLine.h"
 #include "app/FreshDataFolder.h"
 #include "app/RemoteConfigFile.h"
+#include "app/SimulatedDevice.h"
+#include "app/StartupTrace.h"
 #include "app/Timeline.h"
 #include "engine/Engine.h"
 #include "engine/log/EngineLog.h"
@@ -13,6 +16,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameScene.h"
 #include "game/core/ui/UIManager.h"
+#include "game/startup/BootScene.h"
 #include "sdk/adjust/AdjustDeviceId.h"
 #include "services/ads/Kestrow.h"
 #include "services/analytics/AdjustAnalyticsService.h"
@@ -44,6 +48,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -51,11 +56,17 @@
 
 namespace {
 
-void RunOnRealClock(engine::Engine& engine, double seconds) {
+/// Seconds the boot may take before the app gives up on the game scene (a module that never
+/// reports, such as a forced update, holds it).
+constexpr float kBootLimitSeconds = 60.f;
+
+/// Steps on the wall clock for `seconds`, or until `done` holds when given.
+void RunOnRealClock(engine::Engine& engine, double seconds,
+                    const std::function<bool()>& done = {}) {
     using clock = std::chrono::steady_clock;
     const auto start = clock::now();
     auto last = start;
-    while (!engine.HasQuit() &&
+    while (!engine.HasQuit() && !(done && done()) &&
            std::chrono::duration<double>(clock::now() - start).count() < seconds) {
         int rate = engine::Application::TargetFrameRate() > 0
                        ? engine::Application::TargetFrameRate()
@@ -119,6 +130,7 @@ int main(int argc, char** argv) {
     settings.assetsDirectory =
         options.assetsDirectory.empty() ? QUIMBLY_DEFAULT_ASSETS : options.assetsDirectory;
     engine::Engine engine(settings);
+    app::SimulatedDevice::Script();
     if (auto error = app::LoadRemoteValues(options.remoteConfigFile)) {
         std::fprintf(stderr, "quimbly: --remote-config: %s\n", error->c_str());
         return 2;
@@ -127,6 +139,7 @@ int main(int argc, char** argv) {
     if (options.autoplay) {
         if (options.allLevels) autoplayLevels = game::Autoplayer::ShippedLevelNames();
         game::Autoplayer::ServeLevelOrder(autoplayLevels);
+        app::AutoplayScenario::Apply();
     }
     framework::RuntimeStartup::RegisterHooks();
     framework::DateTimeUtility::RegisterHooks();
@@ -160,10 +173,24 @@ int main(int argc, char** argv) {
     app::AdsServiceOption::RegisterHooks(options.adsService);
     services::Kestrow::RegisterHooks();
     game::RegisterGameScene();
+    game::RegisterBootScene();
+    app::StartupTrace startupTrace(options.autoplay ? stdout : nullptr, options.traceFile);
+    if (startupTrace.Error()) {
+        std::fprintf(stderr, "quimbly: --trace: %s\n", startupTrace.Error()->c_str());
+        return 2;
+    }
+    startupTrace.Attach();
     int managersInitialized = 0;
     engine::ScopedSubscription countManagers(game::GameManager::ManagerInitialized(),
                                              [&](const std::string&) { ++managersInitialized; });
-    engine.Boot(game::GameScene::kName);
+    engine.Boot(game::BootScene::kName);
+    // The start-up sequencer activates the game scene once every module has reported.
+    const auto gameSceneUp = [] { return static_cast<bool>(game::GameManager::Instance); };
+    if (settings.clock == engine::ClockMode::Simulated) {
+        engine.RunUntil(gameSceneUp, kBootLimitSeconds);
+    } else {
+        RunOnRealClock(engine, kBootLimitSeconds, gameSceneUp);
+    }
     if (auto root = game::GameManager::Instance; root && root->UiManager) {
         std::printf("quimbly: game scene %s: %d managers initialised, UI root up with %zu panels\n",
                     std::string(game::GameScene::kName).c_str(), managersInitialized,

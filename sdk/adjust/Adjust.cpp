@@ -2,6 +2,7 @@
 
 #include "engine/routine/Scheduler.h"
 #include "sdk/Scenario.h"
+#include "sdk/SdkTrace.h"
 
 #include <mutex>
 #include <thread>
@@ -35,6 +36,7 @@ AdjustState& State() {
 }
 
 void Record(std::string call) {
+    SdkTrace::RecordLine("Adjust", call);
     std::lock_guard lock(Mutex());
     State().calls.push_back(std::move(call));
 }

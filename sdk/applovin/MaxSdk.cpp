@@ -2,6 +2,7 @@
 
 #include "engine/routine/Scheduler.h"
 #include "sdk/Scenario.h"
+#include "sdk/SdkTrace.h"
 
 #include <algorithm>
 #include <mutex>
@@ -84,6 +85,7 @@ MaxSdkEvent<MaxSdkConfiguration>& SdkInitialized() {
 }
 
 void Record(std::string call) {
+    SdkTrace::RecordLine("MaxSdk", call);
     std::lock_guard lock(Current().mutex);
     Current().calls.push_back(std::move(call));
 }

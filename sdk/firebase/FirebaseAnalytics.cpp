@@ -1,6 +1,7 @@
 #include "sdk/firebase/FirebaseAnalytics.h"
 
 #include "sdk/Scenario.h"
+#include "sdk/SdkTrace.h"
 #include "sdk/firebase/FirebaseApp.h"
 
 #include <mutex>
@@ -32,6 +33,14 @@ void Log(FirebaseAnalytics::LoggedEvent event) {
     if (Scenario::Flag("firebaseAnalytics", "logEventThrows", false))
         throw FirebaseAnalytics::NotReadyError("Firebase analytics refused the event");
     State().calls.push_back("logEvent " + event.name);
+    auto args = nlohmann::json::array({event.name});
+    if (event.parameters) {
+        for (const auto& parameter : *event.parameters) {
+            std::visit([&](const auto& value) { args.push_back({parameter.name, value}); },
+                       parameter.value);
+        }
+    }
+    SdkTrace::Record("FirebaseAnalytics", "LogEvent", args);
     State().events.push_back(std::move(event));
 }
 
@@ -46,6 +55,7 @@ void FirebaseAnalytics::SetAnalyticsCollectionEnabled(bool enabled) {
 void FirebaseAnalytics::SetConsent(const ConsentMap& consent) {
     std::lock_guard lock(firebase_analytics::Mutex());
     firebase_analytics::State().calls.emplace_back("consent");
+    SdkTrace::Record("FirebaseAnalytics", "SetConsent", {consent.size()});
     firebase_analytics::State().consents.push_back(consent);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/routine/Scheduler.h"
 #include "sdk/Scenario.h"
+#include "sdk/SdkTrace.h"
 #include "sdk/firebase/FirebaseException.h"
 #include "sdk/remote/RemoteValues.h"
 
@@ -73,6 +74,7 @@ FirebaseRemoteConfig::SetConfigSettingsAsync(unsigned long long fetchTimeoutMill
 
 engine::Task<bool> FirebaseRemoteConfig::FetchAsync(double cacheExpirationSeconds) {
     Firebase().calls.push_back("fetch " + nlohmann::json(cacheExpirationSeconds).dump());
+    SdkTrace::Record("FirebaseRemoteConfig", "FetchAsync", {cacheExpirationSeconds});
     auto source = std::make_shared<engine::TaskSource<bool>>();
     double latency = Scenario::Number(kSection, "fetchSeconds", 0.0);
     bool fails = Scenario::Flag(kSection, "fetchFails", false);

@@ -3,6 +3,7 @@
 #include "engine/routine/Scheduler.h"
 #include "engine/time/Time.h"
 #include "sdk/Scenario.h"
+#include "sdk/SdkTrace.h"
 
 #include <nlohmann/json.hpp>
 
@@ -199,6 +200,7 @@ void StoreBilling::Connect(const std::vector<std::string>& productIds,
                            ConnectCompletion completion) {
     auto& state = store_billing::State();
     state.calls.push_back("Connect");
+    SdkTrace::Record("StoreBilling", "Connect");
     state.listener = std::move(listener);
     state.subscriptionIds = {subscriptions.begin(), subscriptions.end()};
     state.durableIds = {durables.begin(), durables.end()};
@@ -230,6 +232,7 @@ void StoreBilling::Connect(const std::vector<std::string>& productIds,
 void StoreBilling::Purchase(const std::string& productId) {
     auto& state = store_billing::State();
     state.calls.push_back("Purchase " + productId);
+    SdkTrace::Record("StoreBilling", "Purchase", {productId});
     Outcome outcome = store_billing::OutcomeOf(productId);
     if (!state.products.count(productId)) outcome = Outcome::Unavailable;
     if (state.pending.count(productId)) outcome = Outcome::AlreadyPending;
@@ -255,6 +258,7 @@ void StoreBilling::Purchase(const std::string& productId) {
 
 void StoreBilling::Restore() {
     store_billing::State().calls.push_back("Restore");
+    SdkTrace::Record("StoreBilling", "Restore");
     const bool fails = Scenario::Flag(store_billing::kSection, "restoreFails", false);
     engine::Scheduler::Current().CallAfter(
         Scenario::Number(store_billing::kSection, "restoreSeconds", 0.5), [fails] {

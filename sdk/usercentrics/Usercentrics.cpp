@@ -2,6 +2,7 @@
 
 #include "engine/routine/Scheduler.h"
 #include "sdk/Scenario.h"
+#include "sdk/SdkTrace.h"
 
 namespace sdk {
 
@@ -71,6 +72,7 @@ nlohmann::ordered_json Usercentrics::ServiceConsent::ToJson() const {
 void Usercentrics::Initialize(std::function<void(const ReadyStatus&)> onReady,
                               std::function<void(const std::string&)> onError) {
     state::State().calls.push_back("initialize " + SettingsID + " " + RulesetID);
+    SdkTrace::Record("Usercentrics", "Initialize", {SettingsID, RulesetID});
     const auto& section = Scenario::Section(state::kSection);
     const double seconds = Scenario::Number(state::kSection, "initSeconds", 0.0);
     if (auto error = state::Text(section, "initError")) {
@@ -87,6 +89,7 @@ void Usercentrics::Initialize(std::function<void(const ReadyStatus&)> onReady,
 
 void Usercentrics::ShowFirstLayer(std::function<void()> onDismiss) {
     state::State().calls.emplace_back("showFirstLayer");
+    SdkTrace::Record("Usercentrics", "ShowFirstLayer");
     engine::Scheduler::Current().CallAfter(0.0, [onDismiss] { state::CloseLayer(onDismiss); });
 }
 
@@ -94,11 +97,13 @@ void Usercentrics::ShowSecondLayer(const BannerSettings& settings, std::function
     state::State().calls.push_back("showSecondLayer closeButton=" +
                                    std::string(settings.showCloseButton ? "true" : "false") +
                                    " statusBarColor=" + settings.statusBarColor);
+    SdkTrace::Record("Usercentrics", "ShowSecondLayer", {settings.showCloseButton});
     engine::Scheduler::Current().CallAfter(0.0, [onDismiss] { state::CloseLayer(onDismiss); });
 }
 
 void Usercentrics::GetTCFData(std::function<void(const std::string&)> callback) {
     state::State().calls.emplace_back("getTCFData");
+    SdkTrace::Record("Usercentrics", "GetTCFData");
     if (Scenario::Flag(state::kSection, "tcfNever", false)) return;
     const auto tcString = state::Text(Scenario::Section(state::kSection), "tcString").value_or("");
     engine::Scheduler::Current().CallAfter(Scenario::Number(state::kSection, "tcfSeconds", 0.0),

@@ -1,5 +1,6 @@
 # Runs quimbly headless with a remote-values file and checks what it printed.
-#   -DQUIMBLY=<executable> -DWORK=<scratch folder> -DCASE=order|ads-service|bad|autoplay|autoplay-fresh
+#   -DQUIMBLY=<executable> -DWORK=<scratch folder>
+#   -DCASE=order|ads-service|bad|autoplay|autoplay-fresh|trace
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data")
 
@@ -72,6 +73,37 @@ elseif(CASE STREQUAL "autoplay")
     if(NOT count EQUAL CMAKE_MATCH_1)
         message(FATAL_ERROR "${count} report lines for ${CMAKE_MATCH_1} passed levels")
     endif()
+elseif(CASE STREQUAL "trace")
+    # Autoplay boots through the sequencer: each module's start result is in the timeline and,
+    # with the simulated SDK calls, in the trace file, in the order they happened.
+    execute_process(
+        COMMAND "${QUIMBLY}" autoplay --levels LV_1 --data-dir "${WORK}/data"
+            --trace "${WORK}/trace.jsonl"
+        RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "autoplay failed (${result}):\n${out}\n${err}")
+    endif()
+    foreach(expected "start-up: Vigent Initialized" "start-up: Kestrow Initialized"
+            "autoplay: 1 passed, 0 failed")
+        string(FIND "${out}" "${expected}" at)
+        if(at EQUAL -1)
+            message(FATAL_ERROR "autoplay did not print '${expected}':\n${out}")
+        endif()
+    endforeach()
+    file(READ "${WORK}/trace.jsonl" trace)
+    set(order "\"module\":\"Vigent\",\"result\":\"Initialized\""
+        "\"module\":\"PlayerDataManager\",\"result\":\"Initialized\""
+        "\"sdk\":\"Adjust\",\"call\":\"trackEvent\""
+        "\"sdk\":\"FirebaseAnalytics\",\"call\":\"LogEvent\",\"args\":[\"LevelStart\",[\"LevelIndexName\",\"Index\"],[\"Value\",1]]")
+    set(from 0)
+    foreach(expected IN LISTS order)
+        string(SUBSTRING "${trace}" ${from} -1 rest)
+        string(FIND "${rest}" "${expected}" at)
+        if(at EQUAL -1)
+            message(FATAL_ERROR "the trace lacks '${expected}' after offset ${from}:\n${trace}")
+        endif()
+        math(EXPR from "${from} + ${at}")
+    endforeach()
 elseif(CASE STREQUAL "autoplay-fresh")
     # Without --data-dir each run starts from a fresh install, whatever an earlier run stored,
     # and stores nothing in the default data folder.

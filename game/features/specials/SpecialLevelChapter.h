@@ -31,6 +31,8 @@ public:
             .Add("specialLevelids", &SpecialLevelChapter::specialLevelids);
     }
 
+    /// The chapter's number, from 1.
+    int index = 0;
     std::string chapterPrompt;
     /// Level names in the main list's form ("LV_415").
     std::vector<std::string> specialLevelids;

@@ -1,22 +1,46 @@
-// Stands in for the game's remote switches with the least its callers need for now.
 #include "game/services/remoteconfig/RemoteConfigManager.h"
 
 #include "engine/assets/ComponentRegistry.h"
 #include "sdk/admost/AdmostRemoteConfig.h"
+#include "services/update/Requor.h"
+#include "services/update/RequorConfig.h"
 
 #include <charconv>
-#include <string>
 
 namespace game {
 
 QUIMBLY_REGISTER_COMPONENT(RemoteConfigManager);
 
-long long RemoteConfigManager::LevelOrderId() {
-    return sdk::AdmostRemoteConfig::GetLong("levelOrderId", 1);
+void RemoteConfigManager::Initialize(const engine::Ref<game::GameManager>& gameManager) {
+    CustomBehaviour::Initialize(gameManager);
+    if (const auto config = services::Requor::Config()) {
+        config->forceUpdate = IsForceUpdate();
+        config->minimumVersion = MinimumForceUpdateVersion();
+    }
 }
 
-long long RemoteConfigManager::NotificationPopupShowInterval() {
-    return sdk::AdmostRemoteConfig::GetLong("notificationPopupShowInterval", 20);
+int RemoteConfigManager::NotificationPopupShowInterval() {
+    return static_cast<int>(sdk::AdmostRemoteConfig::GetLong("notificationPopupShowInterval", 20));
+}
+
+bool RemoteConfigManager::IsForceUpdate() {
+    return sdk::AdmostRemoteConfig::GetBool("IsForceUpdate", false);
+}
+
+std::string RemoteConfigManager::MinimumForceUpdateVersion() {
+    return sdk::AdmostRemoteConfig::GetString("MinimumForceUpdateVersion", "1.0.50");
+}
+
+std::uint8_t RemoteConfigManager::CapForFirst100() {
+    return static_cast<std::uint8_t>(sdk::AdmostRemoteConfig::GetLong("CapForFirst100", 45));
+}
+
+std::uint8_t RemoteConfigManager::CapForFirst50() {
+    return static_cast<std::uint8_t>(sdk::AdmostRemoteConfig::GetLong("capForFirst50", 45));
+}
+
+std::uint8_t RemoteConfigManager::CapForOther() {
+    return static_cast<std::uint8_t>(sdk::AdmostRemoteConfig::GetLong("CapForOther", 20));
 }
 
 bool RemoteConfigManager::IsComplimentPanelEnabled() {
@@ -33,8 +57,12 @@ int RemoteConfigManager::ComplimentPanelShowFrequency() {
     return value;
 }
 
-bool RemoteConfigManager::IsOfferConditionsActive() {
-    return sdk::AdmostRemoteConfig::GetBool("IsOfferConditionsActive", false);
+bool RemoteConfigManager::IsNotificationTutorialActive() {
+    return sdk::AdmostRemoteConfig::GetBool("IsNotificationTutorialActive", false);
+}
+
+int RemoteConfigManager::LevelOrderId() {
+    return static_cast<int>(sdk::AdmostRemoteConfig::GetLong("levelOrderId", 1));
 }
 
 bool RemoteConfigManager::IsQuimblyMissionActive() {
@@ -47,6 +75,22 @@ int RemoteConfigManager::QuimblyMissionStartLevel() {
 
 int RemoteConfigManager::QuimblyMissionTimeLimitHours() {
     return static_cast<int>(sdk::AdmostRemoteConfig::GetLong("QuimblyMissionTimeLimitHours", 48));
+}
+
+bool RemoteConfigManager::IsDifficultyModeOn() {
+    return sdk::AdmostRemoteConfig::GetBool("IsDifficultyModeOn", false);
+}
+
+bool RemoteConfigManager::IsOfferConditionsActive() {
+    return sdk::AdmostRemoteConfig::GetBool("IsOfferConditionsActive", false);
+}
+
+bool RemoteConfigManager::IsLevelEndIntersActiveAfterLevel100() {
+    return sdk::AdmostRemoteConfig::GetBool("IsLevelEndIntersActiveAfterLevel100", false);
+}
+
+std::string RemoteConfigManager::EventLevelsJson() {
+    return sdk::AdmostRemoteConfig::GetString("EventLevelsJson", "2,15,25,35,45,55");
 }
 
 } // namespace game

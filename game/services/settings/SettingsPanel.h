@@ -10,6 +10,12 @@ namespace game {
 /// The settings drop-down panel.
 class SettingsPanel : public UIPanel {
 public:
+    /// The player's haptics setting: "SETTINGS_HAPTIC" is 1 (default 1). Screens ask it before
+    /// each vibration.
+    static bool IsHapticEnabled();
+    /// Stores 1 or 0.
+    static void SetIsHapticEnabled(bool enabled);
+
     /// Shows or hides the privacy-policy button.
     void SetActivePrivacyAndRestorePurchaseButtons(bool isActive);
 

@@ -1,4 +1,3 @@
-// Stands in for the settings helpers with the least their callers need for now.
 #include "game/services/settings/Settings_FV.h"
 
 namespace game {

@@ -1,4 +1,3 @@
-// Stands in for the settings helpers with the least their callers need for now.
 #pragma once
 
 #include "game/services/settings/SettingsType.h"

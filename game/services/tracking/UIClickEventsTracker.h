@@ -1,21 +1,36 @@
-// Stands in for the UI click tracker with the least its callers need for now.
 #pragma once
 
 #include "engine/assets/FieldCodec.h"
 #include "engine/object/Component.h"
 #include "engine/util/Event.h"
 
+#include <optional>
 #include <string>
 
 namespace game {
 
-/// The UI click tracker.
+/// Sends each named UI click to Firebase analytics while the component is enabled.
 class UIClickEventsTracker : public engine::Component {
 public:
-    /// Raised with a click event name; nothing listens yet.
+    /// False stops the sends while the component still listens.
+    bool enable = true;
+    /// Raised by the game's buttons with the click event name.
     engine::Event<const std::string&> onUIElementClicked;
 
-    template <class Owner> static void DescribeFields(engine::FieldList<Owner>&) {}
+    template <class Owner> static void DescribeFields(engine::FieldList<Owner>& fields) {
+        fields.Add("enable", &UIClickEventsTracker::enable);
+    }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void OnUIElementClicked(const std::string& name) const;
+    void StopListening();
+
+    std::optional<engine::SubscriptionToken> subscription_;
 };
 
 } // namespace game

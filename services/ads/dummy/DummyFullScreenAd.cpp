@@ -1,11 +1,13 @@
 #include "services/ads/dummy/DummyFullScreenAd.h"
 
+#include "sdk/SdkTrace.h"
 #include "services/ads/dummy/DummyLoad.h"
 #include "services/ads/dummy/DummyMediationService.h"
 
 namespace services {
 
 void DummyFullScreenAd::Load() {
+    sdk::SdkTrace::Record("DummyMediationService", "Load", {traits_.format});
     if (isLoaded_ || isLoading_) return;
     if (DummyLoad::Offline()) {
         isLoading_ = false;
@@ -30,7 +32,9 @@ void DummyFullScreenAd::FinishLoad() {
     }
 }
 
-void DummyFullScreenAd::Show(const std::optional<std::string>&) {
+void DummyFullScreenAd::Show(const std::optional<std::string>& placement) {
+    sdk::SdkTrace::Record("DummyMediationService", "Show",
+                          {traits_.format, placement.value_or("")});
     const auto& log = DummyMediationService::Instance().Logger();
     const auto settings = DummyMediationService::Settings();
     isLoaded_ = false;

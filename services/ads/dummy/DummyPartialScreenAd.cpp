@@ -1,11 +1,13 @@
 #include "services/ads/dummy/DummyPartialScreenAd.h"
 
+#include "sdk/SdkTrace.h"
 #include "services/ads/dummy/DummyLoad.h"
 #include "services/ads/dummy/DummyMediationService.h"
 
 namespace services {
 
 void DummyPartialScreenAd::Load() {
+    sdk::SdkTrace::Record("DummyMediationService", "Load", {traits_.format});
     isLoaded_ = false;
     isLoading_ = true;
     isShowing_ = false;
@@ -35,7 +37,9 @@ void DummyPartialScreenAd::FinishLoad() {
     }
 }
 
-void DummyPartialScreenAd::Show(const std::optional<std::string>&) {
+void DummyPartialScreenAd::Show(const std::optional<std::string>& placement) {
+    sdk::SdkTrace::Record("DummyMediationService", "Show",
+                          {traits_.format, placement.value_or("")});
     const auto& log = DummyMediationService::Instance().Logger();
     if (!(DummyMediationService::Settings().get()->*traits_.showSuccessfully)) {
         log.Error(traits_.failedToShowLine);

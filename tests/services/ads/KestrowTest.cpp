@@ -4,6 +4,7 @@
 #include "framework/runtime/MainThreadDispatcher.h"
 #include "framework/adid/AdIdUtility.h"
 #include "engine/native/NativeBridge.h"
+#include "tests/support/AdvertisingIdScript.h"
 #include "tests/services/ads/AdsFixture.h"
 
 #include <gmock/gmock.h>
@@ -183,13 +184,7 @@ TEST_F(KestrowTest, TheAdvertisingIdDecidesATesterDeviceExactly) {
         ResetFramework();
         ASSERT_TRUE(framework::MainThreadDispatcher::Instance());
         WriteKestrowConfig({{"TestDeviceIds", {"tester-1"}}});
-        engine::NativeBridge::Script({.className = framework::AdIdUtility::kPlayerClass,
-                                      .member = "currentActivity",
-                                      .objectClass = "android.app.Activity"});
-        engine::NativeBridge::Script({.className = framework::AdIdUtility::kClientClass,
-                                      .member = "getAdvertisingIdInfo",
-                                      .objectClass = "AdInfo"});
-        engine::NativeBridge::Script({.className = "AdInfo", .member = "getId", .value = c.id});
+        testing_support::ScriptAdvertisingId(c.id);
         Start();
         RunFor(0.2f);
         EXPECT_EQ(Kestrow::IsTesterDevice(), c.tester);

@@ -2,6 +2,7 @@
 #include "services/analytics/IAdjustAnalyticsService.h"
 #include "services/analytics/IFirebaseAnalyticsService.h"
 #include "services/analytics/Pellmor.h"
+#include "tests/services/analytics/FakeAdjustAnalyticsService.h"
 #include "tests/services/analytics/FakeFirebaseAnalyticsService.h"
 #include "tests/services/notifications/NudgetFixture.h"
 
@@ -18,26 +19,7 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
-/// An Adjust service that records the custom events it was sent; everything else does nothing.
-class FakeAdjustAnalyticsService : public testing_analytics::FakeAnalyticsService,
-                                   public IAdjustAnalyticsService {
-public:
-    using FakeAnalyticsService::Initialize;
-    using FakeAnalyticsService::Ready;
-    using FakeAnalyticsService::SendCustom;
-    using FakeAnalyticsService::WhenReady;
-
-    void SendAdRevenue(double, const std::string&, const std::string&, const std::string&,
-                       const std::string&, const std::string&) override {}
-    void SendECPMEvent(const std::string&, double, const std::string&) override {}
-    void SendInAppPurchaseRevenueEvent(const std::string&, double, const std::string&) override {}
-    void SendInAppPurchaseRevenueEvent(const std::string&, const std::string&, const std::string&,
-                                       const std::string&, double, const std::string&,
-                                       const std::optional<engine::DateTime>&) override {}
-    void UpdateConversion(const ConversionValue&) override {}
-    engine::Task<std::shared_ptr<const IAttributionInfo>> GetAttribution() override { return {}; }
-    void SetAttributionChangeCallback(AttributionChangedDelegate) override {}
-};
+using testing_analytics::FakeAdjustAnalyticsService;
 
 class NudgetTapTest : public NudgetTest {
 protected:

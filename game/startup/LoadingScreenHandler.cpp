@@ -1,0 +1,43 @@
+#include "game/startup/LoadingScreenHandler.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/WidgetTweens.h"
+#include "game/startup/GameInitializeManager.h"
+
+namespace game {
+
+QUIMBLY_REGISTER_COMPONENT(LoadingScreenHandler);
+
+void LoadingScreenHandler::OnStart() {
+    auto sequencer = GameInitializeManager::Instance();
+    if (!sequencer) return;
+    subscription_ = sequencer->InitializationProgressChanged.Subscribe(
+        [this](float value) { OnProgress(value); });
+    subscribed_ = true;
+}
+
+void LoadingScreenHandler::OnProgress(float value) {
+    if (value >= 1.f) {
+        Unsubscribe();
+        return;
+    }
+    if (_sliderTween) _sliderTween->Kill(false);
+    if (!loadingBar) return;
+    _sliderTween = engine::ValueTo(loadingBar, value, kTweenSeconds);
+    _sliderTween->SetEase(engine::EaseType::Linear);
+}
+
+void LoadingScreenHandler::Unsubscribe() {
+    if (!subscribed_) return;
+    subscribed_ = false;
+    if (auto sequencer = GameInitializeManager::Instance()) {
+        sequencer->InitializationProgressChanged.Unsubscribe(subscription_);
+    }
+}
+
+void LoadingScreenHandler::OnDestroy() {
+    Unsubscribe();
+}
+
+} // namespace game

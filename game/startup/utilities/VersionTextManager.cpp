@@ -1,0 +1,28 @@
+#include "game/startup/utilities/VersionTextManager.h"
+
+#include "engine/application/Application.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Resources.h"
+
+#include <string>
+
+namespace game::GameUtilities {
+
+QUIMBLY_REGISTER_COMPONENT(VersionTextManager);
+
+void VersionTextManager::OnCreate() {
+    if (!_versionText) _versionText = GetComponent<engine::Text>();
+    UpdateVersionText();
+}
+
+void VersionTextManager::UpdateVersionText() {
+    if (!_versionText) return;
+    std::string text = "v" + engine::Application::Version();
+    const auto commit = engine::Resources::TryLoad("commit_hash");
+    if (commit && commit->is_string()) {
+        text += "-" + commit->get<std::string>().substr(0, _commitHashSizeLimit);
+    }
+    _versionText->SetText(text);
+}
+
+} // namespace game::GameUtilities
