@@ -37,4 +37,16 @@ bool RemoteConfigManager::IsOfferConditionsActive() {
     return sdk::AdmostRemoteConfig::GetBool("IsOfferConditionsActive", false);
 }
 
+bool RemoteConfigManager::IsDifficultyModeOn() {
+    return sdk::AdmostRemoteConfig::GetBool("IsDifficultyModeOn", false);
+}
+
+bool RemoteConfigManager::IsNotificationTutorialActive() {
+    return sdk::AdmostRemoteConfig::GetBool("IsNotificationTutorialActive", false);
+}
+
+std::string RemoteConfigManager::EventLevelsJson() {
+    return sdk::AdmostRemoteConfig::GetString("EventLevelsJson", "2,15,25,35,45,55");
+}
+
 } // namespace game

@@ -3,6 +3,8 @@
 
 #include "game/core/CustomBehaviour.h"
 
+#include <string>
+
 namespace game {
 
 /// The game's remote switches: typed getters over the Admost SDK's remote configuration, each
@@ -19,6 +21,12 @@ public:
     static int ComplimentPanelShowFrequency();
     /// "IsOfferConditionsActive", default false.
     static bool IsOfferConditionsActive();
+    /// "IsDifficultyModeOn", default false.
+    static bool IsDifficultyModeOn();
+    /// "IsNotificationTutorialActive", default false.
+    static bool IsNotificationTutorialActive();
+    /// "EventLevelsJson", default "2,15,25,35,45,55".
+    static std::string EventLevelsJson();
 
     template <class Owner> static void DescribeFields(engine::FieldList<Owner>& fields) {
         CustomBehaviour::DescribeFields(fields);
