@@ -75,6 +75,11 @@ void HintManager::RemoveHint(int amount) {
     HintPanel::SetHintAmount(std::max(0, CurrentHintAmount() - amount));
 }
 
+void HintManager::AddHint(int amount) {
+    HintPanel::SetHintAmount(CurrentHintAmount() + amount);
+    onUpdateText.Raise();
+}
+
 void HintManager::ShowHint() {
     auto level = HintBase::CurrentLevel();
     if (level && level->LevelHint) {

@@ -41,6 +41,8 @@ public:
     void SetFreeHintAmount(int amount);
     /// Removes `amount` owned hints (never below 0).
     void RemoveHint(int amount);
+    /// Adds `amount` owned hints.
+    void AddHint(int amount);
     /// The last decided type; `Free` before the first decision.
     HintType CurrentHintType() const { return hintType_; }
 
