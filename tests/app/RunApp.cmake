@@ -1,5 +1,5 @@
 # Runs quimbly headless with a remote-values file and checks what it printed.
-#   -DQUIMBLY=<executable> -DWORK=<scratch folder> -DCASE=order|ads-service|bad|autoplay|autoplay-fresh
+#   -DQUIMBLY=<executable> -DWORK=<scratch folder> -DCASE=order|ads-service|bad|autoplay|autoplay-fresh|autoplay-chapters
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data")
 
@@ -65,6 +65,23 @@ elseif(CASE STREQUAL "autoplay")
     if(NOT count EQUAL CMAKE_MATCH_1)
         message(FATAL_ERROR "${count} report lines for ${CMAKE_MATCH_1} passed levels")
     endif()
+elseif(CASE STREQUAL "autoplay-chapters")
+    # Each chapter of the shipped set, by its number, from a fresh install after one normal level.
+    file(READ "${CHAPTERS}" chapters)
+    string(JSON count LENGTH "${chapters}" SpecialLevelChapters)
+    math(EXPR last "${count} - 1")
+    foreach(position RANGE ${last})
+        string(JSON number GET "${chapters}" SpecialLevelChapters ${position} index)
+        string(JSON levels LENGTH "${chapters}" SpecialLevelChapters ${position} specialLevelids)
+        math(EXPR expected "${levels} + 1")
+        execute_process(
+            COMMAND "${QUIMBLY}" autoplay --levels LV_1 --chapter ${number}
+            RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+        string(FIND "${out}" "autoplay: ${expected} passed, 0 failed" at)
+        if(NOT result EQUAL 0 OR at EQUAL -1)
+            message(FATAL_ERROR "autoplay of chapter ${number} failed (${result}):\n${out}\n${err}")
+        endif()
+    endforeach()
 elseif(CASE STREQUAL "autoplay-fresh")
     # Without --data-dir each run starts from a fresh install, whatever an earlier run stored,
     # and stores nothing in the default data folder.
