@@ -13,12 +13,12 @@
 #include "game/core/WeakAction.h"
 #include "game/core/tools/RandomSource.h"
 #include "game/features/mission/ChristmasEventManager.h"
+#include "game/features/specials/SpecialLevelViews.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/order/ChapterOfferRemote_AB.h"
 #include "game/services/ads/AdManager.h"
 #include "game/services/iap/IAPManager.h"
 #include "game/services/remoteconfig/RemoteConfigManager.h"
-#include "game/services/tracking/UIClickEventsTracker.h"
 
 #include <algorithm>
 
@@ -44,6 +44,13 @@ void SpecialLevelsManager::OnClickChapterButton(const Chapter& chapter) {
     // After the pick: an unlock started above carries the previous pick's name.
     const auto owner = GetSceneObject();
     engine::StoredPreferences::SetString(kButtonNameKey, owner ? owner->Name() : std::string());
+}
+
+std::function<void(const SpecialLevelsManager::Chapter&)>
+SpecialLevelsManager::ChapterPickAction() {
+    return WeakHandler(*this, [](SpecialLevelsManager& self, const Chapter& chapter) {
+        self.OnClickChapterButton(chapter);
+    });
 }
 
 void SpecialLevelsManager::UnlockSpecialLevelChapter() {
@@ -90,12 +97,8 @@ void SpecialLevelsManager::OpenSpecialChapterLevel() {
     chapter->SetIsUnlocked(true);
     EventManager->SetInteractableHomePageButton(true);
     EventManager->OpenSpecialLevelEvent();
-    const auto& tracker =
-        GameManager ? GameManager->uiClickEventsTracker : engine::Ref<UIClickEventsTracker>();
-    if (tracker && !tracker->onUIElementClicked.Empty()) {
-        tracker->onUIElementClicked.Raise("SpecialLevel_" + chapter->chapterPrompt +
-                                          "_OpenedByPopup");
-    }
+    SpecialLevelViews::ReportClick(GameManager,
+                                   "SpecialLevel_" + chapter->chapterPrompt + "_OpenedByPopup");
 }
 
 void SpecialLevelsManager::OpenSpecialLevel(const Chapter& chapter) {

@@ -6,6 +6,7 @@
 #include "game/features/specials/SpecialLevelChapter.h"
 #include "game/features/specials/SpecialLevelChaptersData.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,8 @@ public:
     /// Makes `chapter` current, opens it when unlocked or tries to unlock it, then stores this
     /// object's name as the next unlock's ad tag.
     void OnClickChapterButton(const Chapter& chapter);
+    /// `OnClickChapterButton` as a list's click action, while this manager lives.
+    std::function<void(const Chapter&)> ChapterPickAction();
     /// Opens the current chapter when owned or unlocked, else spends an unlock bonus, else asks
     /// for a rewarded video (the flag stays set when none plays).
     void UnlockSpecialLevelChapter();

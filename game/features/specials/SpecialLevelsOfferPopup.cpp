@@ -7,7 +7,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/localization/LocalizationPinned.h"
 #include "game/core/ui/CustomButton.h"
-#include "game/features/specials/SpecialLevelUnlockTerms.h"
+#include "game/features/specials/SpecialLevelViews.h"
 #include "game/features/specials/SpecialLevelsManager.h"
 
 namespace game {
@@ -36,20 +36,12 @@ void SpecialLevelsOfferPopup::PreparePopUpAndShow(
     const auto root = Root();
     const auto manager = root ? root->SpecialLevelsManager : engine::Ref<SpecialLevelsManager>();
     if (chapter) {
-        if (chapterPromptText)
-            chapterPromptText->SetText(SpecialLevelUnlockTerms::ChapterTitle(*chapter));
-        if (chapterImage) chapterImage->SetSprite(chapter->thumbnailSprite);
-        if (manager) {
-            manager->CheckAndSetDifficultyLabel(chapterDifficultyLabel, chapterDifficultyText,
-                                                chapter->difficultyLevel);
-        }
+        SpecialLevelViews::ShowChapter(root, *chapter, chapterPromptText, chapterImage,
+                                       chapterDifficultyLabel, chapterDifficultyText);
     }
     if (manager) manager->SetCurrentSpecialChapter(chapter);
-    const bool isFree = SpecialLevelUnlockTerms::IsUnlockFree(root);
-    if (isFree && videoImg) {
-        if (const auto badge = videoImg->GetSceneObject()) badge->SetActive(false);
-    }
-    if (unlockNowLcl) unlockNowLcl->SetText(Translate(SpecialLevelUnlockTerms::UnlockTerm(isFree)));
+    SpecialLevelViews::ShowUnlockButton(unlockNowLcl, videoImg,
+                                        SpecialLevelViews::IsUnlockFree(root));
     if (root) root->ControlGameplayCanvasActivation(false);
 }
 
