@@ -15,11 +15,13 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/StreamingManager.h"
+#include "game/core/popups/PopupManager.h"
 #include "game/core/tools/RandomSource.h"
 #include "game/core/ui/CustomButton.h"
 #include "game/core/ui/UIManager.h"
 #include "game/features/mission/ChristmasEventManager.h"
 #include "game/features/specials/SpecialLevelsManager.h"
+#include "game/features/specials/SpecialLevelsOfferPopup.h"
 #include "game/levels/LevelBase.h"
 #include "game/levels/LevelHint.h"
 #include "game/levels/LevelManager.h"
@@ -408,6 +410,17 @@ void Autoplayer::SkipLevel() {
 
 void Autoplayer::Step() {
     engine::Engine::Current().Step(settings_.frameSeconds);
+    DeclineChapterOffer();
+}
+
+void Autoplayer::DeclineChapterOffer() {
+    const auto& root = GameManager::Instance;
+    const auto popups = root ? root->popupManager : engine::Ref<game::PopupManager>();
+    if (!popups || !popups->IsOpen(PopupType::SpecialLevelsOffer)) return;
+    const auto offer = popups->Get(PopupType::SpecialLevelsOffer).As<SpecialLevelsOfferPopup>();
+    if (!offer) return;
+    Narrate("chapter offer declined");
+    offer->ClickExit();
 }
 
 void Autoplayer::Narrate(const std::string& line) const {

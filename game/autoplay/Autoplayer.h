@@ -108,7 +108,10 @@ private:
     void PressNext();
     /// Moves the game past a level that failed.
     void SkipLevel();
+    /// One engine step; a chapter offer popup that opened meanwhile is closed as a player who
+    /// declines it would (it holds the level's mechanics while open).
     void Step();
+    void DeclineChapterOffer();
     void Narrate(const std::string& line) const;
 
     AutoplaySettings settings_;

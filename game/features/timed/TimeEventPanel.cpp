@@ -65,7 +65,8 @@ void TimeEventPanel::SetEventIcon(bool isActive) {
 }
 
 void TimeEventPanel::ActivateEventIcon() {
-    if (TimeLevelEventController::IsChallengeRunning()) SetEventIcon(true);
+    const auto controller = Controller();
+    if (controller && controller->IsRunning()) SetEventIcon(true);
 }
 
 void TimeEventPanel::DeactivateEventIcon() {
@@ -90,7 +91,9 @@ void TimeEventPanel::PopulateIconLevelCounter() {
 }
 
 void TimeEventPanel::OnFrame() {
-    if (_isInitialized && TimeLevelEventController::IsChallengeRunning()) PopulateIconTime();
+    if (!_isInitialized) return;
+    const auto controller = Controller();
+    if (controller && controller->IsRunning()) PopulateIconTime();
 }
 
 void TimeEventPanel::OnDestroy() {

@@ -70,6 +70,8 @@ public:
     static void SetIsEventActive(int value);
     /// The flag is set and the stored start time says it is the challenge's.
     static bool IsChallengeRunning();
+    /// A challenge was started or restored and has not ended (kept in memory).
+    bool IsRunning() const { return isRunning_; }
 
     const game::EventData& Data() const { return EventData; }
     const std::vector<int>& EventLevelNumbers() const { return _eventLevels.Levels; }

@@ -3,6 +3,8 @@
 
 #include "game/autoplay/Autoplayer.h"
 #include "game/core/EventManager.h"
+#include "game/core/StreamingManager.h"
+#include "game/core/popups/PopupManager.h"
 #include "game/features/mission/ChristmasEventManager.h"
 #include "game/features/specials/SpecialLevelsManager.h"
 #include "game/levels/LevelManager.h"
@@ -72,6 +74,21 @@ TEST_F(AutoplayerChapterTest, AChapterOpensAfterANormalLevelAndPlaysThroughToThe
     const auto again = player.PlayChapter(chapter->index);
     ASSERT_EQ(again.size(), 1u);
     EXPECT_FALSE(again.front().Passed()) << "a completed chapter has nothing left";
+}
+
+TEST_F(AutoplayerChapterTest, AChapterOfferOpenDuringALevelIsDeclinedAndTheLevelStillPlays) {
+    if (!StartOnANormalLevel()) GTEST_SKIP() << "no normal level shipped";
+    game::Autoplayer player;
+    Frame();
+    const auto& chapters = Root().SpecialLevelsManager->GetAllSpecialLevelChapters();
+    ASSERT_FALSE(chapters.empty());
+    Root().StreamingManager->ShowPopUpPanel(chapters.front());
+    ASSERT_TRUE(Root().popupManager->IsOpen(game::PopupType::SpecialLevelsOffer));
+    const auto reports = player.Play(order);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports.front().Passed()) << reports.front().error.value_or("");
+    EXPECT_FALSE(Root().popupManager->IsOpen(game::PopupType::SpecialLevelsOffer));
+    EXPECT_FALSE(chapters.front()->IsUnlocked()) << "declined, not unlocked";
 }
 
 TEST_F(AutoplayerChapterTest, AChapterTheSetDoesNotHoldFailsWithAReason) {

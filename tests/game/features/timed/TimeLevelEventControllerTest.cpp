@@ -181,6 +181,18 @@ TEST_F(TimeLevelEventControllerTest, TheCountdownShowsWholeHoursMinutesAndSecond
     EXPECT_EQ(Ui().TimeEventPanel->_completedLevelCounterText->GetText(), "3/30");
 }
 
+TEST_F(TimeLevelEventControllerTest, TheIconShowsFromALevelsCompletionUntilTheNextLevelIsCreated) {
+    Start();
+    const auto icon = Ui().TimeEventPanel->_eventIcon;
+    CompleteLevels(1);
+    EXPECT_FALSE(icon->ActiveSelf()) << "no challenge runs";
+    Controller().RequestEvent();
+    CompleteLevels(1);
+    EXPECT_TRUE(icon->ActiveSelf());
+    Hub().LoadLevelAsset(game::CurrentLevelType::Normal);
+    EXPECT_FALSE(icon->ActiveSelf());
+}
+
 TEST_F(TimeLevelEventControllerTest, TheOfferPageStartsOrRejectsTheChallenge) {
     Start();
     int started = 0;
