@@ -25,6 +25,7 @@ const char* UsageText() {
            "  from a fresh install: in a temporary data folder unless --data-dir names one\n"
            "  --levels LIST      the levels as the remote order names them (LV_1,JB_6)\n"
            "  --all              every shipped level asset\n"
+           "  --chapter N        then open the special-level chapter numbered N and play it\n"
            "  --report FILE      one JSON line per level\n"
            "  --trace FILE       one JSON line per module start result and simulated SDK call\n";
 }
@@ -82,6 +83,15 @@ std::optional<std::string> ParseCommandLine(const std::vector<std::string>& argu
             }
         } else if (out.autoplay && argument == "--all") {
             out.allLevels = true;
+        } else if (out.autoplay && argument == "--chapter") {
+            auto text = value();
+            if (!text) return "--chapter needs a chapter number";
+            int number = 0;
+            auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), number);
+            if (error != std::errc() || end != text->data() + text->size() || number < 1) {
+                return "--chapter needs a chapter number of at least 1, not '" + *text + "'";
+            }
+            out.chapter = number;
         } else if (out.autoplay && argument == "--report") {
             auto text = value();
             if (!text || text->empty()) return "--report needs a file";

@@ -23,6 +23,9 @@ struct CommandLine {
     std::vector<std::string> levels;
     /// `--all`: every shipped level asset instead of `levels`.
     bool allLevels = false;
+    /// `--chapter N`: after the levels, the special-level chapter numbered N is opened and its
+    /// levels played; 0 for none.
+    int chapter = 0;
     /// The ad module's mediation service (`AdsServiceOption`).
     std::string adsService = AdsServiceOption::kDefault;
     /// Where the autoplayer writes its report (one JSON line per level); empty for none.

@@ -31,6 +31,7 @@
 #include "services/bridges/TWFirebaseBridge.h"
 #include "services/consent/DataUsageConsentManager.h"
 #include "services/consent/UsercentricsDataUsageConsentService.h"
+#include "services/crosspromo/Brisel.h"
 #include "services/haptics/Vibrator.h"
 #include "services/localization/Lingwa.h"
 #include "services/notifications/Nudget.h"
@@ -43,7 +44,6 @@
 #include "services/remoteconfig/FirebaseRemoteConfigService.h"
 #include "services/telemetry/Vigent.h"
 #include "services/update/Requor.h"
-#include "services/crosspromo/Brisel.h"
 
 #include <algorithm>
 #include <chrono>
@@ -83,12 +83,17 @@ void RunOnRealClock(engine::Engine& engine, double seconds,
 /// the exit status: 0 when every level passed.
 int RunAutoplay(const app::CommandLine& options, const std::vector<std::string>& names) {
     game::Autoplayer player({.narrate = [](const std::string& line) { std::puts(line.c_str()); }});
-    const auto reports = player.Play(names, [](const game::AutoplayLevelReport& report) {
+    const auto print = [](const game::AutoplayLevelReport& report) {
         std::printf("%s %s: %d completion(s), delay %g s, %.2f s, %.1f ms%s%s\n",
                     report.Passed() ? "PASS" : "FAIL", report.asset.c_str(), report.completions,
                     report.delay, report.simSeconds, report.cpuMs, report.error ? " -- " : "",
                     report.error ? report.error->c_str() : "");
-    });
+    };
+    auto reports = player.Play(names, print);
+    if (options.chapter > 0) {
+        const auto chapter = player.PlayChapter(options.chapter, print);
+        reports.insert(reports.end(), chapter.begin(), chapter.end());
+    }
     if (!options.reportFile.empty()) {
         if (auto error = game::WriteAutoplayReport(options.reportFile, reports)) {
             std::fprintf(stderr, "quimbly: --report: %s\n", error->c_str());

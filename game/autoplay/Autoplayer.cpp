@@ -7,6 +7,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/skeleton/Skeleton.h"
+#include "engine/storage/StoredPreferences.h"
 #include "engine/time/Time.h"
 #include "game/autoplay/AutoplayGestures.h"
 #include "game/autoplay/ExpectedCompletions.h"
@@ -14,9 +15,13 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/StreamingManager.h"
+#include "game/core/popups/PopupManager.h"
 #include "game/core/tools/RandomSource.h"
 #include "game/core/ui/CustomButton.h"
 #include "game/core/ui/UIManager.h"
+#include "game/features/mission/ChristmasEventManager.h"
+#include "game/features/specials/SpecialLevelsManager.h"
+#include "game/features/specials/SpecialLevelsOfferPopup.h"
 #include "game/levels/LevelBase.h"
 #include "game/levels/LevelHint.h"
 #include "game/levels/LevelManager.h"
@@ -174,6 +179,44 @@ Autoplayer::Play(const std::vector<std::string>& names,
         break;
     }
     return reports;
+}
+
+std::vector<AutoplayLevelReport>
+Autoplayer::PlayChapter(int chapterIndex,
+                        const std::function<void(const AutoplayLevelReport&)>& onLevel) {
+    const auto failed = [&onLevel](std::string error) {
+        AutoplayLevelReport report;
+        report.error = std::move(error);
+        if (onLevel) onLevel(report);
+        return std::vector<AutoplayLevelReport>{report};
+    };
+    const auto& root = GameManager::Instance;
+    const auto manager = root ? root->SpecialLevelsManager : engine::Ref<SpecialLevelsManager>();
+    if (!manager) return failed("the scene has no special-levels manager");
+    std::shared_ptr<SpecialLevelChapter> chapter;
+    for (const auto& entry : manager->GetAllSpecialLevelChapters()) {
+        if (entry && entry->index == chapterIndex) chapter = entry;
+    }
+    const std::string which = "chapter " + std::to_string(chapterIndex);
+    if (!chapter) return failed("no " + which + " in the active chapter set");
+    // The level manager resumes after the chapter's last played level.
+    const int next = engine::StoredPreferences::GetInt(chapter->chapterPrompt, -1) + 1;
+    if (next >= static_cast<int>(chapter->specialLevelids.size())) {
+        return failed(which + " has no level left to play");
+    }
+    // The pick waits for the load that the last next press started, so it replaces a level in
+    // play rather than racing that load.
+    if (!WaitForLevel()) return failed("no level came into play before " + which + " opened");
+    previous_ = inPlay_;
+    if (!chapter->IsUnlocked()) {
+        ChristmasEventManager::SetSpecialLevelUnlockBonus(
+            std::max(1, ChristmasEventManager::SpecialLevelUnlockBonus()));
+    }
+    Narrate(which + " opened: " + chapter->chapterPrompt);
+    manager->OnClickChapterButton(chapter);
+    const std::vector<std::string> names(chapter->specialLevelids.begin() + next,
+                                         chapter->specialLevelids.end());
+    return Play(names, onLevel);
 }
 
 AutoplayLevelReport Autoplayer::PlayLevel(const std::string& name) {
@@ -367,6 +410,17 @@ void Autoplayer::SkipLevel() {
 
 void Autoplayer::Step() {
     engine::Engine::Current().Step(settings_.frameSeconds);
+    DeclineChapterOffer();
+}
+
+void Autoplayer::DeclineChapterOffer() {
+    const auto& root = GameManager::Instance;
+    const auto popups = root ? root->popupManager : engine::Ref<game::PopupManager>();
+    if (!popups || !popups->IsOpen(PopupType::SpecialLevelsOffer)) return;
+    const auto offer = popups->Get(PopupType::SpecialLevelsOffer).As<SpecialLevelsOfferPopup>();
+    if (!offer) return;
+    Narrate("chapter offer declined");
+    offer->ClickExit();
 }
 
 void Autoplayer::Narrate(const std::string& line) const {

@@ -78,6 +78,14 @@ public:
     Play(const std::vector<std::string>& names,
          const std::function<void(const AutoplayLevelReport&)>& onLevel = {});
 
+    /// Opens the chapter numbered `chapterIndex` of the active chapter set, as its chapter
+    /// button would, once the level after the last one played is in play, and plays the
+    /// chapter's remaining levels. Chapter unlocks are free here: a locked chapter gets one
+    /// mission unlock bonus to spend. A missing or completed chapter gives one failed report.
+    std::vector<AutoplayLevelReport>
+    PlayChapter(int chapterIndex,
+                const std::function<void(const AutoplayLevelReport&)>& onLevel = {});
+
 private:
     AutoplayLevelReport PlayLevel(const std::string& name);
     /// Steps until a level other than `previous_` is in play; false after `loadSeconds`.
@@ -100,7 +108,10 @@ private:
     void PressNext();
     /// Moves the game past a level that failed.
     void SkipLevel();
+    /// One engine step; a chapter offer popup that opened meanwhile is closed as a player who
+    /// declines it would (it holds the level's mechanics while open).
     void Step();
+    void DeclineChapterOffer();
     void Narrate(const std::string& line) const;
 
     AutoplaySettings settings_;

@@ -4,9 +4,11 @@
 #include "engine/routine/Waits.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/popups/PopupManager.h"
 #include "game/core/ui/UIManager.h"
 #include "game/features/decision/DecisionLevelsManager.h"
 #include "game/features/specials/SpecialLevelChapter.h"
+#include "game/features/specials/SpecialLevelsOfferPopup.h"
 #include "game/features/trivia/TriviaQuizManager.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/complete/FxPanel.h"
@@ -180,8 +182,12 @@ void StreamingManager::ResetScreenAndPlayClapper(ClapperBoardType type) {
     if (UiManager && UiManager->FxPanel) UiManager->FxPanel->PlayClapperBoard(type);
 }
 
-void StreamingManager::ShowPopUpPanel([[maybe_unused]] const Chapter& chapter) {
+void StreamingManager::ShowPopUpPanel(const Chapter& chapter) {
     EventManager->ShowPopup(PopupType::SpecialLevelsOffer);
+    const auto& popups = GameManager ? GameManager->popupManager : engine::Ref<PopupManager>();
+    if (!popups) return;
+    const auto popup = popups->Get(PopupType::SpecialLevelsOffer).As<SpecialLevelsOfferPopup>();
+    if (popup) popup->PreparePopUpAndShow(chapter);
 }
 
 void StreamingManager::SetLevelTypeToNormal() {

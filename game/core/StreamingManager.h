@@ -50,8 +50,7 @@ public:
     void CheckAndPlayNewLevel();
     /// The effects panel's clapper-board transition of that type.
     void ResetScreenAndPlayClapper(ClapperBoardType type);
-    /// Raises the special-chapter offer popup. Preparing it with `chapter` waits for the
-    /// special-chapter popups; until then the chapter is not used.
+    /// Raises the special-chapter offer popup, then fills the open popup with `chapter`.
     void ShowPopUpPanel(const Chapter& chapter);
 
     void SetLevelTypeToNormal();

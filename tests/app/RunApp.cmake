@@ -1,6 +1,6 @@
 # Runs quimbly headless with a remote-values file and checks what it printed.
 #   -DQUIMBLY=<executable> -DWORK=<scratch folder>
-#   -DCASE=order|ads-service|bad|autoplay|autoplay-fresh|trace
+#   -DCASE=order|ads-service|bad|autoplay|autoplay-fresh|autoplay-chapters|trace
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data")
 
@@ -103,6 +103,23 @@ elseif(CASE STREQUAL "trace")
             message(FATAL_ERROR "the trace lacks '${expected}' after offset ${from}:\n${trace}")
         endif()
         math(EXPR from "${from} + ${at}")
+    endforeach()
+elseif(CASE STREQUAL "autoplay-chapters")
+    # Each chapter of the shipped set, by its number, from a fresh install after one normal level.
+    file(READ "${CHAPTERS}" chapters)
+    string(JSON count LENGTH "${chapters}" SpecialLevelChapters)
+    math(EXPR last "${count} - 1")
+    foreach(position RANGE ${last})
+        string(JSON number GET "${chapters}" SpecialLevelChapters ${position} index)
+        string(JSON levels LENGTH "${chapters}" SpecialLevelChapters ${position} specialLevelids)
+        math(EXPR expected "${levels} + 1")
+        execute_process(
+            COMMAND "${QUIMBLY}" autoplay --levels LV_1 --chapter ${number}
+            RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+        string(FIND "${out}" "autoplay: ${expected} passed, 0 failed" at)
+        if(NOT result EQUAL 0 OR at EQUAL -1)
+            message(FATAL_ERROR "autoplay of chapter ${number} failed (${result}):\n${out}\n${err}")
+        endif()
     endforeach()
 elseif(CASE STREQUAL "autoplay-fresh")
     # Without --data-dir each run starts from a fresh install, whatever an earlier run stored,

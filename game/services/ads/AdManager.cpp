@@ -2,9 +2,22 @@
 #include "game/services/ads/AdManager.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "game/core/ui/UIManager.h"
+#include "services/ads/Kestrow.h"
+#include "services/ads/RewardedVideoAd.h"
 
 namespace game {
 
 QUIMBLY_REGISTER_COMPONENT(AdManager);
+
+void AdManager::ShowRewardedVideo(Action grantCallback, Action dismissCallback,
+                                  const std::string& adTag) {
+    auto& video = services::Kestrow::RewardedVideo();
+    if (!video.IsLoaded()) {
+        if (UiManager) UiManager->ShowMessage("NO_ADS_NOW", nullptr);
+        return;
+    }
+    video.Show(std::move(grantCallback), std::move(dismissCallback), adTag);
+}
 
 } // namespace game

@@ -15,6 +15,10 @@ public:
     void Init() {}
     /// False: no purchase is known yet.
     bool IsNoAdsProductPurchased() const { return false; }
+    /// False: no purchase is known yet (the special-levels item or the ultra pack).
+    bool IsFreeSpecialLevelsPurchased() const { return false; }
+    /// False: no purchase is known yet.
+    bool IsUltraPackProductPurchased() const { return false; }
 
     services::IapProduct noAdsProduct;
     services::IapProduct superNoAdsProduct;

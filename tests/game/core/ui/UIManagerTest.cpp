@@ -80,10 +80,10 @@ TEST_F(UiRoot, TheSceneStartShowsTheGameGroup) {
 TEST_F(UiRoot, HomePageAndGameGroupsSwapAndKeepTheSharedPanelsShown) {
     StartGameScene();
     Hub().ShowHomePage();
+    // The chapter offer button belongs to the game: it hides itself on the home page.
     EXPECT_EQ(Shown(), (std::set<std::string>{"BackgroundPanel", "HomePageBackgroundPanel",
                                               "SpecialLevelsPanel", "PlayPanel", "SettingsPanel",
-                                              "NoAdsPanel", "SpecialLevelOfferButtonPanel",
-                                              "ProgressionOfferPanel"}));
+                                              "NoAdsPanel", "ProgressionOfferPanel"}));
     Ui().SettingsPanel->SetActivePrivacyAndRestorePurchaseButtons(false);
     Hub().ShowGameIn();
     auto shown = Shown();

@@ -1,0 +1,62 @@
+#include "game/features/specials/SpecialLevelViews.h"
+
+#include "engine/object/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
+#include "game/core/localization/LocalizationManagerFV.h"
+#include "game/features/mission/ChristmasEventManager.h"
+#include "game/features/specials/SpecialLevelChapter.h"
+#include "game/features/specials/SpecialLevelsManager.h"
+#include "game/services/iap/IAPManager.h"
+#include "game/services/tracking/UIClickEventsTracker.h"
+
+namespace game {
+
+bool SpecialLevelViews::IsUnlockFree(const engine::Ref<game::GameManager>& root) {
+    const bool isOwned =
+        root && root->iapManager && root->iapManager->IsFreeSpecialLevelsPurchased();
+    return isOwned || ChristmasEventManager::SpecialLevelUnlockBonus() > 0;
+}
+
+const char* SpecialLevelViews::UnlockTerm(bool isFree) {
+    return isFree ? "PLAY" : "UNLOCK_NOW";
+}
+
+std::string SpecialLevelViews::ChapterTitle(const SpecialLevelChapter& chapter) {
+    return LocalizationManagerFV::Translate(chapter.chapterPrompt).value_or(chapter.chapterPrompt);
+}
+
+void SpecialLevelViews::ShowChapter(const engine::Ref<game::GameManager>& root,
+                                    const SpecialLevelChapter& chapter,
+                                    const engine::Ref<engine::Text>& title,
+                                    const engine::Ref<engine::Image>& picture,
+                                    const engine::Ref<engine::Image>& difficultyLabel,
+                                    const engine::Ref<engine::Text>& difficultyText) {
+    if (title) title->SetText(ChapterTitle(chapter));
+    if (picture) picture->SetSprite(chapter.thumbnailSprite);
+    if (root && root->SpecialLevelsManager) {
+        root->SpecialLevelsManager->CheckAndSetDifficultyLabel(difficultyLabel, difficultyText,
+                                                               chapter.difficultyLevel);
+    }
+}
+
+void SpecialLevelViews::ShowUnlockButton(const engine::Ref<engine::Text>& label,
+                                         const engine::Ref<engine::Image>& badge, bool isFree) {
+    SetShown(badge, !isFree);
+    const char* term = UnlockTerm(isFree);
+    if (label) label->SetText(LocalizationManagerFV::Translate(term).value_or(term));
+}
+
+void SpecialLevelViews::ReportClick(const engine::Ref<game::GameManager>& root,
+                                    const std::string& name) {
+    const auto tracker = root ? root->uiClickEventsTracker : engine::Ref<UIClickEventsTracker>();
+    if (tracker && !tracker->onUIElementClicked.Empty()) tracker->onUIElementClicked.Raise(name);
+}
+
+void SpecialLevelViews::SetShown(const engine::Ref<engine::Image>& image, bool isShown) {
+    if (!image) return;
+    if (const auto object = image->GetSceneObject()) object->SetActive(isShown);
+}
+
+} // namespace game
