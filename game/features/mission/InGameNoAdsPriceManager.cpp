@@ -2,9 +2,14 @@
 #include "game/features/mission/InGameNoAdsPriceManager.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/storage/StoredPreferences.h"
 
 namespace game {
 
 QUIMBLY_REGISTER_COMPONENT(InGameNoAdsPriceManager);
+
+bool InGameNoAdsPriceManager::IsInGameNoAdsPriceActive() {
+    return engine::StoredPreferences::GetInt("IsInGameNoAdsPriceActive", 0) == 1;
+}
 
 } // namespace game

@@ -8,6 +8,9 @@ namespace game {
 /// The timed no-ads reward.
 class InGameNoAdsPriceManager : public CustomBehaviour {
 public:
+    /// The stored "IsInGameNoAdsPriceActive" is 1 while the reward runs.
+    static bool IsInGameNoAdsPriceActive();
+
     template <class Owner> static void DescribeFields(engine::FieldList<Owner>& fields) {
         CustomBehaviour::DescribeFields(fields);
     }

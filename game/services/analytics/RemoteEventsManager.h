@@ -8,6 +8,9 @@ namespace game {
 /// The level analytics.
 class RemoteEventsManager : public CustomBehaviour {
 public:
+    /// The level's hint event; not sent yet.
+    void DoOnClickHintButton() {}
+
     template <class Owner> static void DescribeFields(engine::FieldList<Owner>& fields) {
         CustomBehaviour::DescribeFields(fields);
     }

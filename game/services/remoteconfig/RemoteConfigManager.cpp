@@ -37,4 +37,16 @@ bool RemoteConfigManager::IsOfferConditionsActive() {
     return sdk::AdmostRemoteConfig::GetBool("IsOfferConditionsActive", false);
 }
 
+std::uint8_t RemoteConfigManager::CapForFirst50() {
+    return static_cast<std::uint8_t>(sdk::AdmostRemoteConfig::GetLong("capForFirst50", 45));
+}
+
+std::uint8_t RemoteConfigManager::CapForFirst100() {
+    return static_cast<std::uint8_t>(sdk::AdmostRemoteConfig::GetLong("CapForFirst100", 45));
+}
+
+std::uint8_t RemoteConfigManager::CapForOther() {
+    return static_cast<std::uint8_t>(sdk::AdmostRemoteConfig::GetLong("CapForOther", 20));
+}
+
 } // namespace game

@@ -3,6 +3,8 @@
 
 #include "game/core/CustomBehaviour.h"
 
+#include <cstdint>
+
 namespace game {
 
 /// The game's remote switches: typed getters over the Admost SDK's remote configuration, each
@@ -19,6 +21,11 @@ public:
     static int ComplimentPanelShowFrequency();
     /// "IsOfferConditionsActive", default false.
     static bool IsOfferConditionsActive();
+    /// Interstitial caps in seconds, read as bytes: "capForFirst50" (default 45),
+    /// "CapForFirst100" (45), "CapForOther" (20).
+    static std::uint8_t CapForFirst50();
+    static std::uint8_t CapForFirst100();
+    static std::uint8_t CapForOther();
 
     template <class Owner> static void DescribeFields(engine::FieldList<Owner>& fields) {
         CustomBehaviour::DescribeFields(fields);

@@ -454,6 +454,8 @@ TEST_F(HoldraTest, ShippedConfigurationListsTheGameItems) {
                               {"iap_freeHint", 1},
                               {"iap_freeSpecialLevels", 1},
                               {"iap_noads", 1},
+                              {"iap_superNoAds", 1},
+                              {"iap_ultraPack", 1},
                               {"trivia", 1},
                               {"x2Hints", 1}}));
     EXPECT_TRUE(config->Enabled());
