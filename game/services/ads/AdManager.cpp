@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/log/EngineLog.h"
+#include "game/services/iap/BoolText.h"
 #include "engine/routine/Waits.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
@@ -24,14 +25,6 @@
 namespace game {
 
 QUIMBLY_REGISTER_COMPONENT(AdManager);
-
-namespace ad_manager {
-
-std::string Word(bool value) {
-    return value ? "True" : "False";
-}
-
-} // namespace ad_manager
 
 void AdManager::Initialize(const engine::Ref<game::GameManager>& gameManager) {
     CustomBehaviour::Initialize(gameManager);
@@ -69,8 +62,8 @@ void AdManager::Initialize(const engine::Ref<game::GameManager>& gameManager) {
 void AdManager::ShowInterstitial(Callback dismissCallback, const std::optional<std::string>&) {
     using services::Kestrow;
     engine::EngineLog::Warning("ADS : Inters Loaded : " +
-                               ad_manager::Word(Kestrow::Interstitial().IsLoaded()) +
-                               " Cap Completed : " + ad_manager::Word(isIntersCapCompleted_) +
+                               BoolText(Kestrow::Interstitial().IsLoaded()) +
+                               " Cap Completed : " + BoolText(isIntersCapCompleted_) +
                                " Elapsed : " + std::to_string(stopwatch_.ElapsedSeconds()));
     if (stopwatch_.ElapsedSeconds() >= totalCapDelayTime_) {
         isIntersCapCompleted_ = true;
@@ -81,10 +74,10 @@ void AdManager::ShowInterstitial(Callback dismissCallback, const std::optional<s
     const bool noAds = iap && Tradwin::IsPurchased(iap->noAdsProduct);
     const bool superNoAds = iap && Tradwin::IsPurchased(iap->superNoAdsProduct);
     const bool ultraPack = iap && Tradwin::IsPurchased(iap->ultraPackProduct);
-    engine::EngineLog::Log("Inters Available :" + ad_manager::Word(IsIntersAvailable()) +
-                           " NoAds :" + ad_manager::Word(noAds) + " SuperNoAds :" +
-                           ad_manager::Word(superNoAds) + " UltraPack : " +
-                           ad_manager::Word(ultraPack));
+    engine::EngineLog::Log("Inters Available :" + BoolText(IsIntersAvailable()) +
+                           " NoAds :" + BoolText(noAds) + " SuperNoAds :" +
+                           BoolText(superNoAds) + " UltraPack : " +
+                           BoolText(ultraPack));
     if (!IsIntersAvailable() || noAds || superNoAds || ultraPack) {
         if (dismissCallback) dismissCallback();
         return;
@@ -196,8 +189,8 @@ void AdManager::OnFullScreenClosed() {
     if (owned) return;
     ShowBanner();
     engine::EngineLog::Warning("ADS : Banner is showing now :  " +
-                               ad_manager::Word(services::Kestrow::Banner().IsShowing()) +
-                               " --->  No Ads Purchased : " + ad_manager::Word(owned));
+                               BoolText(services::Kestrow::Banner().IsShowing()) +
+                               " --->  No Ads Purchased : " + BoolText(owned));
 }
 
 void AdManager::LoadInterstitial() {
@@ -292,7 +285,7 @@ void AdManager::TryShowBanner() {
     }
     banner.Loaded.Unsubscribe(bannerLoadedToken_);
     bannerLoadedToken_ = banner.Loaded.Subscribe([this] { OnBannerLoaded(); });
-    engine::EngineLog::Error("Banner ad enabled = " + ad_manager::Word(banner.Enabled()));
+    engine::EngineLog::Error("Banner ad enabled = " + BoolText(banner.Enabled()));
 }
 
 void AdManager::OnBannerLoaded() {

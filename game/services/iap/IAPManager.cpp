@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/log/EngineLog.h"
+#include "game/services/iap/BoolText.h"
 #include "framework/holdra/Holdra.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
@@ -15,14 +16,6 @@
 namespace game {
 
 QUIMBLY_REGISTER_COMPONENT(IAPManager);
-
-namespace iap_manager {
-
-const char* Word(bool value) {
-    return value ? "True" : "False";
-}
-
-} // namespace iap_manager
 
 void IAPManager::Init() {
     using services::Tradwin;
@@ -40,9 +33,9 @@ void IAPManager::Init() {
                                                       ultraPackProduct);
     }
     engine::EngineLog::Log(std::string("IAP Init : NoAds :") +
-                           iap_manager::Word(IsNoAdsProductPurchased()) + " SuperNoAds :" +
-                           iap_manager::Word(IsSuperNoAdsProductPurchased()) + " UltraPack :" +
-                           iap_manager::Word(IsUltraPackProductPurchased()));
+                           BoolText(IsNoAdsProductPurchased()) + " SuperNoAds :" +
+                           BoolText(IsSuperNoAdsProductPurchased()) + " UltraPack :" +
+                           BoolText(IsUltraPackProductPurchased()));
 }
 
 bool IAPManager::HasPurchased(const services::IapProduct& product) const {
@@ -108,11 +101,11 @@ void IAPManager::OnStateChanged(bool isBusy) {
 void IAPManager::RestoreSuccess() {
     engine::EngineLog::Log("Restore Success");
     engine::EngineLog::Log(
-        std::string(" Restored :  UltraPack : ") + iap_manager::Word(HasPurchased(ultraPackProduct)) +
-        " ---" + " Special Levels : " + iap_manager::Word(IsFreeSpecialLevelsPurchased()) + " ---" +
-        " Hint : " + iap_manager::Word(HasItem(unlimitedHintsItem)) + " ---" +
-        " Super No Ads : " + iap_manager::Word(HasPurchased(superNoAdsProduct)) + " ---" +
-        " No Ads : " + iap_manager::Word(HasPurchased(noAdsProduct)) + " ---");
+        std::string(" Restored :  UltraPack : ") + BoolText(HasPurchased(ultraPackProduct)) +
+        " ---" + " Special Levels : " + BoolText(IsFreeSpecialLevelsPurchased()) + " ---" +
+        " Hint : " + BoolText(HasItem(unlimitedHintsItem)) + " ---" +
+        " Super No Ads : " + BoolText(HasPurchased(superNoAdsProduct)) + " ---" +
+        " No Ads : " + BoolText(HasPurchased(noAdsProduct)) + " ---");
     const auto& root = GameManager::Instance;
     if (root && root->UiManager && root->UiManager->IapPanel) {
         root->UiManager->IapPanel->RestoreVisualCallbacks();

@@ -49,7 +49,8 @@ TEST_F(ShippedRemoteConfigTest, EveryBoundSettingsAssetIsListedWithAProviderForE
                       FirebaseRemoteConfigService::kName);
         }
     }
-    EXPECT_THAT(listed, testing::UnorderedElementsAre("HoldraConfig", "FernvaleConfig"));
+    EXPECT_THAT(listed, testing::UnorderedElementsAre("HoldraConfig", "FernvaleConfig",
+                                                    "SubscriptionConfig"));
     EXPECT_EQ(Log().Count(engine::LogSeverity::Error), 0);
 }
 
