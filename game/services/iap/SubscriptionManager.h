@@ -10,6 +10,8 @@
 namespace game {
 
 class IAPManager;
+class SubscriptionPanel;
+class SubscriptionDailyRewardController;
 
 /// What the rest of the game asks about the subscription: the switch, ownership, the paywall
 /// and the daily subscriber reward. Nothing in the game opens the paywall or starts the daily
@@ -22,8 +24,16 @@ public:
     bool IsSubscriptionEnabled() const { return GetConfig().subscriptionEnabled; }
     /// The inventory holds the configured product's item.
     bool HasSubscriptionPurchased() const;
+    /// Opens the paywall and hides the banner while the subscription is offered and not owned.
+    void TryShow(bool directlyOpenLastPage);
     /// Buys the IAP manager's subscription product.
     void Purchase();
+    /// The UI root's paywall, fetched and kept.
+    engine::Ref<game::SubscriptionPanel> GetSubscriptionPanel();
+    /// The first daily-reward controller below this object, fetched and kept.
+    engine::Ref<game::SubscriptionDailyRewardController> GetSubscriptionDailyRewardedController();
+    /// Starts the fetched daily-reward controller.
+    void InitializeDailyRewardController();
 
     /// Raised when the paywall closes.
     engine::Event<> onSubscriptionPanelClosed;
@@ -36,6 +46,8 @@ public:
     }
 
 private:
+    engine::Ref<game::SubscriptionPanel> subscriptionPanel_;
+    engine::Ref<game::SubscriptionDailyRewardController> subscriptionDailyRewardController_;
     engine::Ref<game::IAPManager> iapManager_;
 };
 

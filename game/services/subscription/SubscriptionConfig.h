@@ -4,6 +4,7 @@
 #include "services/purchases/IapProduct.h"
 
 #include <memory>
+#include <string>
 
 namespace services {
 template <class Owner> class RemoteSettingFields;
@@ -17,6 +18,8 @@ struct SubscriptionConfig {
     /// The subscription is offered.
     bool subscriptionEnabled = false;
     services::IapProduct subscriptionProduct;
+    /// The address the paywall asks before a purchase to learn whether the device is online.
+    std::string connectivityProbeUrl = "https://www.google.com";
 
     const services::IapProduct& SubscriptionProduct() const { return subscriptionProduct; }
 
@@ -25,7 +28,8 @@ struct SubscriptionConfig {
     static void DescribeRemoteFields(services::RemoteSettingFields<SubscriptionConfig>& fields);
     static void DescribeFields(engine::FieldList<SubscriptionConfig>& list) {
         list.Add("subscriptionEnabled", &SubscriptionConfig::subscriptionEnabled)
-            .Add("subscriptionProduct", &SubscriptionConfig::subscriptionProduct);
+            .Add("subscriptionProduct", &SubscriptionConfig::subscriptionProduct)
+            .Add("connectivityProbeUrl", &SubscriptionConfig::connectivityProbeUrl);
     }
 };
 
