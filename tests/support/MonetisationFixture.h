@@ -39,7 +39,7 @@ protected:
         framework::Holdra::Instance().Initialize();
         services::Tradwin::RegisterService(store);
         services::Tradwin::Instance().Initialize();
-        store->Answer(framework::InitializationResult::Initialized);
+        store->Answer(storeAnswer);
         if (withAds) {
             services::Dorvish::Instance().Initialize();
             services::DummyMediationService::Instance().RegisterToModule();
@@ -61,6 +61,8 @@ protected:
     game::IAPManager& Iap() { return *Root().iapManager; }
     game::AdManager& Ads() { return *Root().AdManager; }
 
+    /// How the fake store answers the purchase module's start.
+    framework::InitializationResult storeAnswer = framework::InitializationResult::Initialized;
     std::shared_ptr<services::testing_purchases::FakePurchasingService> store =
         std::make_shared<services::testing_purchases::FakePurchasingService>();
 };

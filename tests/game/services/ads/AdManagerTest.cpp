@@ -188,6 +188,27 @@ TEST_F(AdPolicy, ARewardedRequestWithNothingLoadedShowsNoAdsNowAndRunsNoCallback
     EXPECT_EQ(Log().Count("NO_ADS_NOW"), 0) << "shown translated, not as its key";
 }
 
+TEST_F(AdPolicy, TheBannerCheckRestoresSilentlyAndAnswersByTheNoAdsProducts) {
+    Start();
+    const int restoresBefore = store->restoreRequests;
+    EXPECT_TRUE(Ads().CanShowBanner());
+    Own(kUltraPack);
+    EXPECT_FALSE(Ads().CanShowBanner());
+    EXPECT_EQ(store->restoreRequests, restoresBefore + 2);
+    EXPECT_FALSE(Ads().IsTryingToAutoRestore()) << "cleared once answered";
+}
+
+TEST_F(AdPolicy, APurchaseModuleThatFailedLetsTheBannerShowWithoutRestoring) {
+    storeAnswer = framework::InitializationResult::FailedToInitialize;
+    Start();
+    Own(kNoAds);
+    EXPECT_TRUE(Ads().CanShowBanner());
+    EXPECT_EQ(store->restoreRequests, 0);
+    EXPECT_EQ(Log().Count("ADS Tradwin is failed to initialize therefore restoring is cancelled. "
+                          "Banner can be shown"),
+              2) << "once at the start, once now";
+}
+
 TEST_F(AdPolicy, ACompletedPurchaseHidesTheBannerAtOnce) {
     Start();
     ASSERT_TRUE(Kestrow::Banner().IsShowing());

@@ -30,6 +30,15 @@ protected:
         object->AddComponent<engine::Button>();
         return object->AddComponent<T>();
     }
+    /// The scene's no-ads buy button, switched on.
+    engine::Ref<game::PurchaseButton> PlaceNoAdsButton() {
+        auto button = Place<game::PurchaseButton>("NoAdsButton");
+        button->productToPurchase = Iap().noAdsProduct;
+        button->superNoAds = Iap().superNoAdsProduct;
+        button->ultraPack = Iap().ultraPackProduct;
+        button->GetSceneObject()->SetActive(true);
+        return button;
+    }
     static void Click(engine::Component& button) {
         button.GetComponent<engine::Button>()->Clicked().Raise();
     }
@@ -90,22 +99,14 @@ TEST_F(ShopButtons, AnOwnedControllerTicksItselfAndItsLinkedButtonsAndBuysNoMore
 
 TEST_F(ShopButtons, APurchaseButtonStaysHiddenWhileAStrongerProductIsOwned) {
     Own(kSuperNoAds);
-    auto button = Place<game::PurchaseButton>("NoAdsButton");
-    button->productToPurchase = Iap().noAdsProduct;
-    button->superNoAds = Iap().superNoAdsProduct;
-    button->ultraPack = Iap().ultraPackProduct;
-    button->GetSceneObject()->SetActive(true);
+    auto button = PlaceNoAdsButton();
     EXPECT_FALSE(button->GetSceneObject()->ActiveSelf());
     ReportPurchase(Iap().hint10Product);
     EXPECT_FALSE(button->GetSceneObject()->ActiveSelf());
 }
 
 TEST_F(ShopButtons, APurchaseButtonBuysUntilItsProductIsBoughtThenHides) {
-    auto button = Place<game::PurchaseButton>("NoAdsButton");
-    button->productToPurchase = Iap().noAdsProduct;
-    button->superNoAds = Iap().superNoAdsProduct;
-    button->ultraPack = Iap().ultraPackProduct;
-    button->GetSceneObject()->SetActive(true);
+    auto button = PlaceNoAdsButton();
     ASSERT_TRUE(button->GetSceneObject()->ActiveSelf());
     Click(*button);
     EXPECT_EQ(store->purchaseRequests, std::vector<std::string>{kNoAds});
