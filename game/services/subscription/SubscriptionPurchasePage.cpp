@@ -8,6 +8,7 @@
 #include "game/services/settings/SettingsPanel.h"
 #include "game/services/subscription/EventExtension.h"
 #include "game/services/subscription/SubscriptionConfig.h"
+#include "game/services/subscription/TextFormat.h"
 #include "services/haptics/Vibrator.h"
 #include "services/purchases/Tradwin.h"
 
@@ -18,15 +19,6 @@ namespace game {
 QUIMBLY_REGISTER_COMPONENT(SubscriptionPurchasePage);
 
 namespace subscription_purchase_page {
-
-/// `text` with every "{0}" replaced by `argument`.
-std::string FormatFirst(std::string text, const std::string& argument) {
-    for (auto at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at)) {
-        text.replace(at, 3, argument);
-        at += argument.size();
-    }
-    return text;
-}
 
 std::string Translation(const std::string& key) {
     return LocalizationManagerFV::Translate(key).value_or(std::string());
@@ -43,7 +35,7 @@ void SubscriptionPurchasePage::OnSpawn() {
     }
     if (weeklyBillingText) {
         weeklyBillingText->SetText(
-            subscription_purchase_page::FormatFirst(
+            FormatFirstArgument(
                 sceneText, referenceIapProduct_.Metadata().LocalizedPriceString()) +
             " " + subscription_purchase_page::Translation(lastStringKey));
     }
