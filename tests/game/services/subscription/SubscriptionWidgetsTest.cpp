@@ -1,4 +1,5 @@
 #include "game/services/subscription/CurrencyReplacer.h"
+#include "game/services/subscription/LinkOpener.h"
 #include "game/services/subscription/StoreTextReplacer.h"
 #include "game/services/subscription/SubscriptionToggle.h"
 #include "game/services/subscription/ToggleColorChanger.h"
@@ -72,6 +73,27 @@ TEST_F(SubscriptionWidgets, TheReplacersPutThePriceAndTheStoreIntoTheirTexts) {
     store->AddComponent<game::StoreTextReplacer>();
     store->SetActive(true);
     EXPECT_EQ(store->GetComponent<engine::Text>()->GetText(), "Cancel any time in Google play store.");
+}
+
+TEST_F(SubscriptionWidgets, ALinkOpensItsObjectOnceAndShowsItAgainAfter) {
+    auto object = Inactive("Legal");
+    object->AddComponent<engine::Text>()->SetText("<link=\"pp\">Privacy Policy</link>");
+    auto handler = object->AddComponent<game::TextLinkHandler>();
+    auto opener = object->AddComponent<game::LinkOpener>();
+    opener->linkHandler = handler;
+    opener->parent = engine::SceneObject::Create("Pages")->GetTransform();
+    opener->linkObjects = {{"pp", "Subscription/SubscriptionIntroPage"}};
+    object->SetActive(true);
+
+    handler->OnLinkClicked.Raise("unknown");
+    EXPECT_EQ(opener->parent->ChildCount(), 0);
+    handler->OnLinkClicked.Raise("pp");
+    ASSERT_EQ(opener->parent->ChildCount(), 1);
+    auto opened = opener->parent->GetChild(0)->GetSceneObject();
+    opened->SetActive(false);
+    handler->OnLinkClicked.Raise("pp");
+    EXPECT_EQ(opener->parent->ChildCount(), 1) << "made once";
+    EXPECT_TRUE(opened->ActiveSelf());
 }
 
 } // namespace
