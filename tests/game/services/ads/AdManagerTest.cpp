@@ -6,6 +6,8 @@
 #include "game/core/ui/panels/MessagePanel.h"
 #include "sdk/remote/RemoteValues.h"
 #include "framework/clock/DateTimeUtility.h"
+#include "game/services/iap/SubscriptionManager.h"
+#include "game/services/subscription/SubscriptionConfig.h"
 #include "services/ads/BannerAd.h"
 #include "tests/support/MonetisationFixture.h"
 
@@ -207,6 +209,21 @@ TEST_F(AdPolicy, APurchaseModuleThatFailedLetsTheBannerShowWithoutRestoring) {
     EXPECT_EQ(Log().Count("ADS Tradwin is failed to initialize therefore restoring is cancelled. "
                           "Banner can be shown"),
               2) << "once at the start, once now";
+}
+
+TEST_F(AdPolicy, TheManualBannerStartWaitsForThePaywallWhileTheSubscriptionIsOffered) {
+    Start();
+    Ads().HideBanner();
+    game::SubscriptionConfig::Instance()->subscriptionEnabled = true;
+    Ads().LoadBannerManually();
+    EXPECT_FALSE(Kestrow::Banner().IsShowing());
+    Root().subscriptionManager->onSubscriptionPanelClosed.Raise();
+    EXPECT_TRUE(Kestrow::Banner().IsShowing());
+
+    Ads().HideBanner();
+    game::SubscriptionConfig::Instance()->subscriptionEnabled = false;
+    Ads().LoadBannerManually();
+    EXPECT_TRUE(Kestrow::Banner().IsShowing()) << "no paywall to wait for";
 }
 
 TEST_F(AdPolicy, ACompletedPurchaseHidesTheBannerAtOnce) {
