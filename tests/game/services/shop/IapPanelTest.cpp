@@ -1,5 +1,6 @@
 #include "game/services/shop/IapPanel.h"
 
+#include "engine/input/Camera.h"
 #include "engine/object/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "game/core/ui/CustomButton.h"
@@ -166,6 +167,23 @@ TEST_F(Shop, AnExpiryBringsTheNoAdsPriceBackOnlyWhenNoNoAdsSourceIsLeft) {
     EXPECT_TRUE(Item(IAPType::NoAds)->PriceBkg->ActiveSelf());
     EXPECT_TRUE(Item(IAPType::NoAds)->CustomButton->Enabled());
     EXPECT_TRUE(Ticked(IAPType::SuperNoAds)) << "only the no-ads item is reset";
+}
+
+TEST_F(Shop, ShowingCoversTheDrawCameraAndTheAfterPurchaseStepHidesASecondLater) {
+    const auto camera = engine::SceneObject::Create("DrawCamera")->AddComponent<engine::Camera>();
+    Root().LevelManager->drawCamera = camera;
+    panel->ShowPanel();
+    EXPECT_FALSE(camera->Enabled());
+    int completions = 0;
+    engine::ScopedSubscription completed(Iap().onPerformAfterPurchaseCompleted,
+                                         [&] { ++completions; });
+    panel->PerformAfterPurchaseComplete();
+    EXPECT_EQ(completions, 1);
+    RunFor(0.9f);
+    EXPECT_TRUE(panel->IsShown());
+    RunFor(0.2f);
+    EXPECT_FALSE(panel->IsShown());
+    EXPECT_TRUE(camera->Enabled());
 }
 
 TEST_F(Shop, TheRestoreButtonAsksTheStoreToRestore) {
