@@ -9,6 +9,7 @@
 #include "engine/skeleton/Skeleton.h"
 #include "engine/storage/StoredPreferences.h"
 #include "engine/time/Time.h"
+#include "framework/holdra/Holdra.h"
 #include "game/autoplay/AutoplayGestures.h"
 #include "game/autoplay/ExpectedCompletions.h"
 #include "game/autoplay/SolutionRecipe.h"
@@ -34,6 +35,7 @@
 #include "game/levels/mechanics/drag/DraggableMechanic.h"
 #include "game/levels/mechanics/erase/Eraser.h"
 #include "game/services/hints/HintManager.h"
+#include "game/services/iap/IAPManager.h"
 #include "sdk/remote/RemoteValues.h"
 
 #include <nlohmann/json.hpp>
@@ -164,6 +166,7 @@ std::vector<AutoplayLevelReport>
 Autoplayer::Play(const std::vector<std::string>& names,
                  const std::function<void(const AutoplayLevelReport&)>& onLevel) {
     std::vector<AutoplayLevelReport> reports;
+    OwnUnlimitedHints();
     for (std::size_t i = 0; i < names.size(); ++i) {
         reports.push_back(PlayLevel(names[i]));
         if (onLevel) onLevel(reports.back());
@@ -289,6 +292,22 @@ bool Autoplayer::WaitForLevel() {
     return true;
 }
 
+void Autoplayer::OwnUnlimitedHints() {
+    auto& inventory = framework::Holdra::Instance();
+    // A start-up that leaves the inventory alone has it started here.
+    if (inventory.State().Value() == framework::InitializationResult::NotInitialized) {
+        inventory.Initialize();
+    }
+    const double startedAt = Now();
+    while (!inventory.Ready() && Now() - startedAt < settings_.loadSeconds) Step();
+    const auto& root = GameManager::Instance;
+    const auto item = root && root->iapManager ? root->iapManager->UnlimitedHintsItem() : nullptr;
+    if (item && !framework::Holdra::HasItem(item->Id())) framework::Holdra::AddItem(item->Id());
+    if (!item || !framework::Holdra::HasItem(item->Id())) {
+        Narrate("the unlimited-hints item could not be owned: hints are paid");
+    }
+}
+
 std::optional<std::string> Autoplayer::FollowHint() {
     const auto& root = GameManager::Instance;
     const auto manager = root ? root->hintManager : engine::Ref<game::HintManager>();
@@ -296,8 +315,6 @@ std::optional<std::string> Autoplayer::FollowHint() {
     const auto level = inPlay_;
     if (!level || !level->LevelHint) return "the level has no hint list";
     if (!manager->CanActivateHint()) return "no live hint";
-    // Hints are free here: the owned count never runs out.
-    HintPanel::SetHintAmount(std::max(1, HintPanel::HintAmount()));
     manager->SetHintType();
     manager->UseHint();
     const auto hint = level->LevelHint->currentHint;

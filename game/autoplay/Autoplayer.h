@@ -93,6 +93,8 @@ private:
     /// The level's next move: from its recipe when its asset carries one, else from a hint.
     std::optional<std::string> NextMove();
     /// One hint asked for and its move made; the reason when there was nothing to follow.
+    /// The player owns the unlimited-hints item, so every hint is free.
+    void OwnUnlimitedHints();
     std::optional<std::string> FollowHint();
     /// The recipe's next move made, once its mechanic is on screen; the reason when none was.
     std::optional<std::string> FollowRecipe(const SolutionRecipe& recipe);

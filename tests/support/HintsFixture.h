@@ -4,6 +4,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "framework/holdra/Holdra.h"
 #include "game/core/GameManager.h"
 #include "game/levels/LevelBase.h"
 #include "game/levels/LevelHint.h"
@@ -31,6 +32,8 @@ namespace testing_support {
 class HintLevelTest : public GameSceneTest {
 protected:
     void SetUp() override {
+        // The start-up has the inventory, which holds the hints, up before the scene.
+        framework::Holdra::Instance().Initialize();
         StartGameScene();
         // The scene's own first load settles before this level takes its place.
         Engine().RunUntil([this] { return Root().LevelManager->IsFetchedLevels(); }, 5.f);

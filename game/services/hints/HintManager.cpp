@@ -2,14 +2,18 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/log/EngineLog.h"
+#include "framework/holdra/Holdra.h"
 #include "game/core/GameManager.h"
 #include "game/levels/LevelBase.h"
 #include "game/levels/LevelHint.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/hints/HintBase.h"
 #include "game/levels/hints/HintPanel.h"
+#include "game/services/ads/AdManager.h"
+#include "game/services/analytics/RemoteEventsManager.h"
+#include "game/services/iap/IAPManager.h"
+#include "services/purchases/Tradwin.h"
 
-#include <algorithm>
 #include <string>
 
 namespace game {
@@ -17,21 +21,34 @@ namespace game {
 QUIMBLY_REGISTER_COMPONENT(HintManager);
 
 void HintManager::Init() {
-    onRemoveHint.Unsubscribe(removeToken_);
+    const auto& root = GameManager::Instance;
+    hintItem_ = root && root->iapManager ? root->iapManager->hintsItem : nullptr;
+    MigrateStoredHints();
+
+    Unsubscribe();
     removeToken_ = onRemoveHint.Subscribe([this](int amount) { RemoveHint(amount); });
-    auto levels = game::GameManager::LevelsOf();
+    purchasedToken_ = services::Tradwin::Purchased().Subscribe(
+        [this](const services::PurchaseInfo& info, bool notifyUser, bool isRenewal) {
+            Success(info, notifyUser, isRenewal);
+        });
+    restoreToken_ = services::Tradwin::RestoreSuccess().Subscribe([this] { RestoreSuccess(); });
+
+    auto levels = GameManager::LevelsOf();
     if (levels && levels->LastPlayedLevelIndex() == -1) SetFreeHintAmount(1);
     SetHintType();
     engine::EngineLog::Warning("Hint Amount :" + std::to_string(CurrentHintAmount()));
 }
 
-bool HintManager::CanActivateHint() const {
-    auto level = HintBase::CurrentLevel();
-    return level && level->LevelHint && level->LevelHint->IsThereAnyLive();
+void HintManager::MigrateStoredHints() {
+    // The old count is dropped only once the inventory holds it.
+    if (!hintItem_ || !framework::Holdra::Instance().Ready()) return;
+    const int stored = HintPanel::HintAmount();
+    if (stored > 0) framework::Holdra::AddItem(hintItem_->Id(), stored);
+    if (stored != 0) HintPanel::SetHintAmount(0);
 }
 
 int HintManager::CurrentHintAmount() const {
-    return std::max(0, HintPanel::HintAmount());
+    return hintItem_ ? framework::Holdra::GetOwnedQuantity(hintItem_->Id()) : 0;
 }
 
 void HintManager::SetHintType() {
@@ -51,36 +68,39 @@ void HintManager::UseHint() {
         onSubtractHint.Raise();
         ShowHint();
         break;
+    case HintType::Rewarded: {
+        isHintByRewarded_ = true;
+        const auto& root = GameManager::Instance;
+        if (!root || !root->AdManager) {
+            engine::EngineLog::Error("HintManager: the scene has no ad policy");
+            break;
+        }
+        auto levels = GameManager::LevelsOf();
+        const int levelNumber = levels ? levels->CurrentLevelIndexPO() : 0;
+        root->AdManager->ShowRewardedVideo(
+            [this, alive = std::weak_ptr<bool>(alive_)] {
+                if (!alive.expired()) ShowHint();
+            },
+            {}, "Hint_" + std::to_string(levelNumber));
+        break;
+    }
     case HintType::Free:
         ShowHint();
         SetFreeHintAmount(0);
         break;
-    case HintType::Rewarded:
-        engine::EngineLog::Warning("HintManager: no rewarded video to pay for a hint");
-        break;
     }
 }
 
-bool HintManager::IsFreeHint() const {
-    auto levels = game::GameManager::LevelsOf();
-    return levels && levels->HasFreeHint() == 1 && levels->CurrentLevelIndexPO() <= 1 &&
-           levels->currentLevelMode != LevelMode::Special;
-}
-
-void HintManager::SetFreeHintAmount(int amount) {
-    if (auto levels = game::GameManager::LevelsOf()) levels->SetHasFreeHint(amount);
-}
-
-void HintManager::RemoveHint(int amount) {
-    HintPanel::SetHintAmount(std::max(0, CurrentHintAmount() - amount));
-}
-
-void HintManager::AddHint(int amount) {
-    HintPanel::SetHintAmount(CurrentHintAmount() + amount);
-    onUpdateText.Raise();
-}
-
 void HintManager::ShowHint() {
+    if (isHintByRewarded_) onHintGetByRewarded.Raise();
+    if (hintType_ == HintType::Rewarded) {
+        const auto& root = GameManager::Instance;
+        if (root && root->iapManager && root->iapManager->X2HintsPurchased() && hintItem_) {
+            framework::Holdra::AddItem(hintItem_->Id(), 1);
+        }
+        onUpdateText.Raise();
+    }
+    isHintByRewarded_ = false;
     auto level = HintBase::CurrentLevel();
     if (level && level->LevelHint) {
         level->LevelHint->Show();
@@ -88,11 +108,76 @@ void HintManager::ShowHint() {
         engine::EngineLog::Warning("HintManager: no level to show a hint in");
     }
     onCloseHintButton.Raise();
+    const auto& root = GameManager::Instance;
+    if (root && root->RemoteEventsManager) root->RemoteEventsManager->DoOnClickHintButton();
+}
+
+bool HintManager::CanActivateHint() const {
+    auto level = HintBase::CurrentLevel();
+    return level && level->LevelHint && level->LevelHint->IsThereAnyLive();
+}
+
+void HintManager::AddHint(int amount) {
+    const auto& root = GameManager::Instance;
+    if (root && root->iapManager && root->iapManager->hintsItem) {
+        framework::Holdra::AddItem(root->iapManager->hintsItem->Id(), amount);
+    }
+    onUpdateText.Raise();
+}
+
+void HintManager::RemoveHint(int amount) {
+    if (hintItem_) framework::Holdra::RemoveItem(hintItem_->Id(), amount);
+}
+
+bool HintManager::IsFreeHint() const {
+    if (HasItem() || HasSuperNoAds() || HasUltraPack()) return true;
+    auto levels = GameManager::LevelsOf();
+    return levels && levels->HasFreeHint() == 1 && levels->CurrentLevelIndexPO() <= 1 &&
+           levels->currentLevelMode != LevelMode::Special;
+}
+
+bool HintManager::HasItem() const {
+    return IAPManager::HasItem(unlimitedHintItem);
+}
+
+bool HintManager::HasSuperNoAds() const {
+    return services::Tradwin::IsPurchased(superNoAds);
+}
+
+bool HintManager::HasUltraPack() const {
+    return services::Tradwin::IsPurchased(ultraPack);
+}
+
+void HintManager::SetFreeHintAmount(int amount) {
+    if (auto levels = GameManager::LevelsOf()) levels->SetHasFreeHint(amount);
+}
+
+void HintManager::Success(const services::PurchaseInfo& info, bool, bool) {
+    for (const auto& product : iapProducts) {
+        if (product.id == info.PurchasedProduct.id) {
+            onUpdateText.Raise();
+            break;
+        }
+    }
+    SetHintType();
+}
+
+void HintManager::RestoreSuccess() {
+    onUpdateText.Raise();
+    SetHintType();
+    engine::EngineLog::Log("Restore success and set hint type");
+}
+
+void HintManager::Unsubscribe() {
+    onRemoveHint.Unsubscribe(removeToken_);
+    services::Tradwin::Purchased().Unsubscribe(purchasedToken_);
+    services::Tradwin::RestoreSuccess().Unsubscribe(restoreToken_);
+    removeToken_ = purchasedToken_ = restoreToken_ = 0;
 }
 
 void HintManager::OnDestroy() {
-    onRemoveHint.Unsubscribe(removeToken_);
-    removeToken_ = 0;
+    *alive_ = false;
+    Unsubscribe();
     onSetHintType = nullptr;
 }
 

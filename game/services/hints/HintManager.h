@@ -3,71 +3,102 @@
 #include "engine/assets/FieldCodec.h"
 #include "engine/object/Component.h"
 #include "engine/util/Event.h"
+#include "framework/holdra/Item.h"
 #include "game/services/hints/HintType.h"
+#include "services/purchases/IapProduct.h"
+#include "services/purchases/PurchaseInfo.h"
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace game {
 
-/// The player's hints: decides how the next hint is paid (free, from the owned count, by a
-/// rewarded video) and spends it when the hint button is pressed, then shows the running
-/// level's next hint.
-///
-/// For now the owned count is the stored "HintAmount" itself and the free hint is the
-/// first-level gift of a fresh install; the inventory's hint item, the unlimited-hints and
-/// no-ads products, rewarded videos, purchases and the hint analytics event come with the
-/// monetisation services.
+/// The player's hints: the count is the inventory's quantity of the IAP manager's hint item.
+/// Before each hint it decides how the hint is paid (free, from the count, by a rewarded video
+/// through the ad policy) and spends it when the hint panel's button is pressed; a hint is
+/// spent only when it is shown.
 class HintManager : public engine::Component {
 public:
-    /// The count's remove request followed; a fresh install (no level completed) gets the
-    /// first-level free hint; the type decided; "Hint Amount :<n>" logged as a warning. Reaches
-    /// the root through its static instance.
+    /// Takes the hint item, moves the count of older versions ("HintAmount") into the
+    /// inventory, follows purchases and restores, gives a fresh install (no level completed) the
+    /// first-level free hint, decides the type and logs "Hint Amount :<n>". Reaches the root
+    /// through its static instance.
     void Init();
-    /// The running level still has a live hint.
-    bool CanActivateHint() const;
-    /// The owned hints.
+    /// The owned hints; 0 while the inventory is not ready.
     int CurrentHintAmount() const;
     /// `Free` when a free hint applies, else `Amount` while hints are owned, else `Rewarded`;
     /// kept, then raised to `onSetHintType` when it is set.
     void SetHintType();
     /// Spends the next hint by the kept type (not decided again here): `Amount` raises
-    /// `onSubtractHint` and shows the hint; `Free` shows it and clears the free-hint gift;
-    /// `Rewarded` shows nothing until rewarded videos exist.
+    /// `onSubtractHint` and shows the hint; `Rewarded` asks for a rewarded video that shows the
+    /// hint when it grants its reward; `Free` shows the hint and clears the first-level gift.
     void UseHint();
-    /// The first-level gift: "HasFreeHint" is 1, the level in play is the first of its list
-    /// and the mode is not special.
+    /// The running level still has a live hint.
+    bool CanActivateHint() const;
+    /// Adds hints to the inventory, then raises `onUpdateText`.
+    void AddHint(int amount);
+    /// Removes hints from the inventory.
+    void RemoveHint(int amount);
+    /// The unlimited-hints item, the super-no-ads product or the ultra pack is owned, or the
+    /// first-level gift applies ("HasFreeHint" 1, the first level of its list, not special).
     bool IsFreeHint() const;
+    /// The unlimited-hints item is owned.
+    bool HasItem() const;
+    bool HasSuperNoAds() const;
+    bool HasUltraPack() const;
     /// Stores "HasFreeHint".
     void SetFreeHintAmount(int amount);
-    /// Removes `amount` owned hints (never below 0).
-    void RemoveHint(int amount);
-    /// Adds `amount` owned hints, then raises `onUpdateText`.
-    void AddHint(int amount);
+    void RemoveFreeGift() { SetFreeHintAmount(0); }
     /// The last decided type; `Free` before the first decision.
     HintType CurrentHintType() const { return hintType_; }
 
+    /// The hint products whose purchase refreshes the count.
+    std::vector<services::IapProduct> iapProducts;
+    std::shared_ptr<const framework::Item> unlimitedHintItem;
+    services::IapProduct superNoAds;
+    services::IapProduct ultraPack;
+
+    /// A hint paid by a rewarded video was shown.
+    engine::Event<> onHintGetByRewarded;
+    /// Raised by its user with the amount to remove; the manager removes that many.
+    engine::Event<int> onRemoveHint;
     /// Raised after a hint was shown.
     engine::Event<> onCloseHintButton;
     /// Raised when an owned hint is being spent.
     engine::Event<> onSubtractHint;
     /// Raised after the count may have changed.
     engine::Event<> onUpdateText;
-    /// Raised by its user with the amount to remove; the manager removes that many.
-    engine::Event<int> onRemoveHint;
     /// The one handler of the decided type: assigned, not combined.
     std::function<void(HintType)> onSetHintType;
 
-    template <class Owner> static void DescribeFields(engine::FieldList<Owner>&) {}
+    template <class Owner> static void DescribeFields(engine::FieldList<Owner>& fields) {
+        fields.Add("iapProducts", &HintManager::iapProducts)
+            .Add("unlimitedHintItem", &HintManager::unlimitedHintItem)
+            .Add("superNoAds", &HintManager::superNoAds)
+            .Add("ultraPack", &HintManager::ultraPack);
+    }
 
 protected:
     void OnDestroy() override;
 
 private:
-    /// The running level's next hint, then `onCloseHintButton`.
+    /// The common end of every hint: the rewarded event and bonus, the level's next hint, the
+    /// button closed and the hint event sent.
     void ShowHint();
+    void MigrateStoredHints();
+    void Success(const services::PurchaseInfo& info, bool notifyUser, bool isRenewal);
+    void RestoreSuccess();
+    void Unsubscribe();
 
     HintType hintType_ = HintType::Free;
+    bool isHintByRewarded_ = false;
+    std::shared_ptr<const framework::Item> hintItem_;
     engine::SubscriptionToken removeToken_ = 0;
+    engine::SubscriptionToken purchasedToken_ = 0;
+    engine::SubscriptionToken restoreToken_ = 0;
+    /// Expires with the component: a rewarded video that grants later shows nothing.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 } // namespace game

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/core/CustomBehaviour.h"
+#include "services/purchases/IapProduct.h"
 
 namespace game {
 
@@ -10,6 +11,10 @@ class ProgressionOffersManager : public CustomBehaviour {
 public:
     /// No offer opens yet.
     bool TryOpenNoAdsPanel() { return false; }
+    /// The offer buttons' prices and purchase actions; none are shown yet.
+    void InitIAPPrices(const services::IapProduct&, const services::IapProduct&,
+                       const services::IapProduct&, const services::IapProduct&,
+                       const services::IapProduct&, const services::IapProduct&) {}
 
     template <class Owner> static void DescribeFields(engine::FieldList<Owner>& fields) {
         CustomBehaviour::DescribeFields(fields);

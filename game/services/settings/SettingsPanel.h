@@ -18,6 +18,8 @@ public:
 
     /// Shows or hides the privacy-policy button.
     void SetActivePrivacyAndRestorePurchaseButtons(bool isActive);
+    /// "SETTINGS_HAPTIC" is 1 (the default): screens may vibrate.
+    static bool IsHapticEnabled();
 
     engine::Ref<engine::SceneObject> privacyPolicyButton;
 

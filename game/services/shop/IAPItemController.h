@@ -1,21 +1,63 @@
-// Stands in for the shop's product button with the least the shop popup needs for now.
 #pragma once
 
-#include "engine/assets/FieldCodec.h"
-#include "engine/object/Component.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/services/shop/BaseButton.h"
 #include "services/purchases/IapProduct.h"
+#include "services/purchases/PurchaseInfo.h"
+
+#include <string>
+#include <vector>
 
 namespace game {
 
-/// A shop button that buys one product.
-class IAPItemController : public engine::Component {
+class GameManager;
+
+/// A scene button that buys one product: the store's price while offered, a tick (or nothing,
+/// when it disappears) once owned; linked buttons are marked owned with it, and owning any
+/// dependent product keeps it in its owned look.
+class IAPItemController : public BaseButton {
 public:
+    /// The price, the ownership look and the header.
+    void Initialize() override;
+    /// Besides the click: purchases, restores, expiries and language changes.
+    void ToggleEvents(bool isToggled) override;
+    /// A consumable always buys; anything else only while not owned.
+    void Click() override;
+    /// `canAppear` true: the offered look; false: the owned look.
+    void MarkAsPurchased(bool canAppear);
+    void UpdateLanguage();
+    const services::IapProduct& GetProduct() const { return productToPurchase; }
+
     template <class Owner> static void DescribeFields(engine::FieldList<Owner>& fields) {
-        fields.Add("productToPurchase", &IAPItemController::productToPurchase);
+        fields.Add("productToPurchase", &IAPItemController::productToPurchase)
+            .Add("linkedProducts", &IAPItemController::linkedProducts)
+            .Add("dependentProducts", &IAPItemController::dependentProducts)
+            .Add("priceText", &IAPItemController::priceText)
+            .Add("headerText", &IAPItemController::headerText)
+            .Add("tickIcon", &IAPItemController::tickIcon)
+            .Add("willDisappear", &IAPItemController::willDisappear)
+            .Add("headerKey", &IAPItemController::headerKey);
     }
 
     /// The product the button buys.
     services::IapProduct productToPurchase;
+    std::vector<engine::Ref<game::IAPItemController>> linkedProducts;
+    std::vector<services::IapProduct> dependentProducts;
+    engine::Ref<engine::Text> priceText;
+    engine::Ref<engine::Text> headerText;
+    engine::Ref<engine::Image> tickIcon;
+    /// Owned: the whole button hides instead of showing a tick.
+    bool willDisappear = false;
+    std::string headerKey;
+
+private:
+    void ApplyOwnership();
+    void Expire(const services::IapProduct& product);
+
+    // Declared before the subscriptions, so the event they refer to outlives them.
+    engine::Ref<game::GameManager> root_;
+    std::vector<engine::ScopedSubscription> subscriptions_;
 };
 
 } // namespace game

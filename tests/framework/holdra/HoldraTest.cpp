@@ -450,10 +450,13 @@ TEST_F(HoldraTest, ShippedConfigurationListsTheGameItems) {
     ASSERT_TRUE(config);
     Counts limits;
     for (const auto& [id, item] : config->itemDatabase) limits[id] = item->MaxQuantity();
-    EXPECT_EQ(limits, (Counts{{"hints", 0},
+    EXPECT_EQ(limits, (Counts{{"com.fernvale.quimbly.subscription", 1},
+                              {"hints", 0},
                               {"iap_freeHint", 1},
                               {"iap_freeSpecialLevels", 1},
                               {"iap_noads", 1},
+                              {"iap_superNoAds", 1},
+                              {"iap_ultraPack", 1},
                               {"trivia", 1},
                               {"x2Hints", 1}}));
     EXPECT_TRUE(config->Enabled());

@@ -15,6 +15,7 @@ public:
     int initializeCalls = 0;
     int restoreRequests = 0;
     std::vector<std::string> purchaseRequests;
+    std::vector<std::vector<std::string>> purchaseTags;
     std::vector<IapProduct> catalogue;
 
     void Answer(framework::InitializationResult result) {
@@ -39,8 +40,10 @@ public:
             waiting_.push_back(std::move(callback));
     }
     void RequestRestore() override { ++restoreRequests; }
-    void RequestPurchase(const std::string& productId, const std::vector<std::string>&) override {
+    void RequestPurchase(const std::string& productId,
+                         const std::vector<std::string>& tags) override {
         purchaseRequests.push_back(productId);
+        purchaseTags.push_back(tags);
     }
     std::vector<IapProduct> GetProducts(const ProductFilter& filter) const override {
         std::vector<IapProduct> products;

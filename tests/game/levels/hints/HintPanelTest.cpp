@@ -39,8 +39,9 @@ protected:
     }
     bool ButtonPressable() { return Button()->ActiveInHierarchy() && Panel().HintBtn->Enabled(); }
     std::string AmountText() { return Panel().HintAmountText->GetText(); }
+    static int Owned() { return framework::Holdra::GetOwnedQuantity("hints"); }
     static void Own(int hints, bool freeHint) {
-        StoredPreferences::SetInt("HintAmount", hints);
+        framework::Holdra::SetOwnedQuantity("hints", hints);
         StoredPreferences::SetInt("HasFreeHint", freeHint ? 1 : 0);
     }
 
@@ -82,7 +83,7 @@ TEST_F(HintButton, PressingItSpendsOneOwnedHint) {
 
     TapHintButton();
     EXPECT_TRUE(IsShown(firstHint));
-    EXPECT_EQ(StoredPreferences::GetInt("HintAmount", -1), 1);
+    EXPECT_EQ(Owned(), 1);
     EXPECT_EQ(AmountText(), "1");
 
     // The level's first step is done: the button comes back for the next one.
@@ -91,7 +92,7 @@ TEST_F(HintButton, PressingItSpendsOneOwnedHint) {
     EXPECT_TRUE(ButtonPressable());
     TapHintButton();
     EXPECT_TRUE(IsShown(secondHint));
-    EXPECT_EQ(StoredPreferences::GetInt("HintAmount", -1), 0);
+    EXPECT_EQ(Owned(), 0);
     EXPECT_EQ(AmountText(), "0");
 }
 
@@ -102,7 +103,7 @@ TEST_F(HintButton, WithoutAFreeOrOwnedHintAPressShowsNothingYet) {
     TapHintButton();
     EXPECT_FALSE(IsShown(firstHint));
     EXPECT_TRUE(Button()->ActiveSelf());
-    EXPECT_EQ(StoredPreferences::GetInt("HintAmount", -1), 0);
+    EXPECT_EQ(Owned(), 0);
 }
 
 TEST_F(HintButton, ShowHintBtnBringsTheButtonBackOnlyWhileALiveHintRemains) {
@@ -133,7 +134,7 @@ TEST_F(HintButton, SubtractingWithoutARemoverOnlyRefreshesTheCount) {
     Manager().onRemoveHint.Clear();
     Panel().HintAmountText->SetText("?");
     Panel().SubtractHint();
-    EXPECT_EQ(StoredPreferences::GetInt("HintAmount", -1), 3);
+    EXPECT_EQ(Owned(), 3);
     EXPECT_EQ(AmountText(), "3");
 }
 
@@ -141,7 +142,7 @@ TEST_F(HintButton, AddingHintsRefreshesTheCountAndTheLook) {
     Own(0, false);
     Hub().PlayScreen();
     ASSERT_EQ(Look(), "rewarded");
-    StoredPreferences::SetInt("HintAmount", 5);
+    framework::Holdra::SetOwnedQuantity("hints", 5);
     Manager().onUpdateText.Raise();
     EXPECT_EQ(AmountText(), "5");
     Panel().AddHint(5);

@@ -49,8 +49,8 @@ TEST_F(ShippedRemoteConfigTest, EveryBoundSettingsAssetIsListedWithAProviderForE
                       FirebaseRemoteConfigService::kName);
         }
     }
-    EXPECT_THAT(listed,
-                testing::UnorderedElementsAre("HoldraConfig", "FernvaleConfig", "GameConfig"));
+    EXPECT_THAT(listed, testing::UnorderedElementsAre("HoldraConfig", "FernvaleConfig",
+                                                    "GameConfig", "SubscriptionConfig"));
     EXPECT_EQ(Log().Count(engine::LogSeverity::Error), 0);
 }
 

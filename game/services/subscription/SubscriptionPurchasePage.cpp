@@ -1,0 +1,88 @@
+#include "game/services/subscription/SubscriptionPurchasePage.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/log/EngineLog.h"
+#include "game/core/GameManager.h"
+#include "game/core/localization/LocalizationManagerFV.h"
+#include "game/services/iap/SubscriptionManager.h"
+#include "game/services/settings/SettingsPanel.h"
+#include "game/services/subscription/EventExtension.h"
+#include "game/services/subscription/SubscriptionConfig.h"
+#include "game/services/subscription/TextFormat.h"
+#include "services/haptics/Vibrator.h"
+#include "services/purchases/Tradwin.h"
+
+#include <memory>
+
+namespace game {
+
+QUIMBLY_REGISTER_COMPONENT(SubscriptionPurchasePage);
+
+namespace subscription_purchase_page {
+
+std::string Translation(const std::string& key) {
+    return LocalizationManagerFV::Translate(key).value_or(std::string());
+}
+
+} // namespace subscription_purchase_page
+
+void SubscriptionPurchasePage::OnSpawn() {
+    SubscriptionPage::OnSpawn();
+    referenceIapProduct_ = SubscriptionConfig::Instance()->subscriptionProduct;
+    const std::string sceneText = tryXDaysFreeText ? tryXDaysFreeText->GetText() : std::string();
+    if (tryXDaysFreeText) {
+        tryXDaysFreeText->SetText(subscription_purchase_page::Translation(firstStringKey));
+    }
+    if (weeklyBillingText) {
+        weeklyBillingText->SetText(
+            FormatFirstArgument(
+                sceneText, referenceIapProduct_.Metadata().LocalizedPriceString()) +
+            " " + subscription_purchase_page::Translation(lastStringKey));
+    }
+}
+
+void SubscriptionPurchasePage::OnTriggerButtonClicked() {
+    if (isClickedTriggerButton_) return;
+    isClickedTriggerButton_ = true;
+    PurchaseRoutine();
+}
+
+void SubscriptionPurchasePage::PurchaseRoutine() {
+    engine::EngineLog::Log("Checking internet connection...");
+    const std::weak_ptr<SubscriptionPurchasePage> weak = Self<SubscriptionPurchasePage>().Shared();
+    engine::WebRequests::Send({.url = SubscriptionConfig::Instance()->connectivityProbeUrl},
+                              [weak](const engine::WebResponse& response) {
+                                  if (auto page = weak.lock()) page->OnProbeAnswered(response);
+                              });
+}
+
+void SubscriptionPurchasePage::OnProbeAnswered(const engine::WebResponse& response) {
+    if (SettingsPanel::IsHapticEnabled()) services::Vibrator::Vibrate(services::VibrationType::Medium);
+    if (!response.Ok()) {
+        engine::EngineLog::Log("Has not internet connection");
+        isClickedTriggerButton_ = false;
+        return;
+    }
+    engine::EngineLog::Log("Has internet connection");
+    services::Tradwin::Purchased().Unsubscribe(purchasedToken_);
+    purchasedToken_ = services::Tradwin::Purchased().Subscribe(
+        [this](const services::PurchaseInfo&, bool, bool) { OnPurchased(); });
+    EventExtension::SendFireBaseEvent("subscription_" + SessionTag() + "_vippage_click");
+    const auto& root = GameManager::Instance;
+    if (root && root->subscriptionManager) root->subscriptionManager->Purchase();
+    isClickedTriggerButton_ = false;
+}
+
+void SubscriptionPurchasePage::OnPurchased() {
+    services::Tradwin::Purchased().Unsubscribe(purchasedToken_);
+    purchasedToken_ = 0;
+    EventExtension::SendFireBaseEvent("subscription_" + SessionTag() + "_vippage_complete");
+    RaiseTrigger();
+}
+
+void SubscriptionPurchasePage::OnDestroy() {
+    services::Tradwin::Purchased().Unsubscribe(purchasedToken_);
+    purchasedToken_ = 0;
+}
+
+} // namespace game
