@@ -1,6 +1,7 @@
 // Stands in for the special-level chapters with the least its callers need for now.
 #pragma once
 
+#include "engine/util/Event.h"
 #include "game/core/CustomBehaviour.h"
 #include "game/features/specials/SpecialLevelChapter.h"
 
@@ -17,6 +18,9 @@ public:
         return false;
     }
     void CheckIsSpecialChapterUnlockedAndNotificate() {}
+
+    /// Raised when a chapter opens after an unlock by rewarded video.
+    engine::Event<> OnUnlockSpecialLevelWithRewarded;
 
     template <class Owner> static void DescribeFields(engine::FieldList<Owner>& fields) {
         CustomBehaviour::DescribeFields(fields);

@@ -52,6 +52,8 @@ public:
     engine::Event<> onUpdateText;
     /// Raised by its user with the amount to remove; the manager removes that many.
     engine::Event<int> onRemoveHint;
+    /// Raised when a hint paid by a rewarded video was shown.
+    engine::Event<> onHintGetByRewarded;
     /// The one handler of the decided type: assigned, not combined.
     std::function<void(HintType)> onSetHintType;
 
