@@ -37,4 +37,12 @@ bool RemoteConfigManager::IsOfferConditionsActive() {
     return sdk::AdmostRemoteConfig::GetBool("IsOfferConditionsActive", false);
 }
 
+bool RemoteConfigManager::IsForceUpdate() {
+    return sdk::AdmostRemoteConfig::GetBool("IsForceUpdate", false);
+}
+
+std::string RemoteConfigManager::MinimumForceUpdateVersion() {
+    return sdk::AdmostRemoteConfig::GetString("MinimumForceUpdateVersion", "1.0.50");
+}
+
 } // namespace game

@@ -3,6 +3,8 @@
 
 #include "game/core/CustomBehaviour.h"
 
+#include <string>
+
 namespace game {
 
 /// The game's remote switches: typed getters over the Admost SDK's remote configuration, each
@@ -19,6 +21,10 @@ public:
     static int ComplimentPanelShowFrequency();
     /// "IsOfferConditionsActive", default false.
     static bool IsOfferConditionsActive();
+    /// "IsForceUpdate", default false.
+    static bool IsForceUpdate();
+    /// "MinimumForceUpdateVersion", default "1.0.50".
+    static std::string MinimumForceUpdateVersion();
 
     template <class Owner> static void DescribeFields(engine::FieldList<Owner>& fields) {
         CustomBehaviour::DescribeFields(fields);
