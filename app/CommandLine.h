@@ -27,6 +27,8 @@ struct CommandLine {
     std::string adsService = AdsServiceOption::kDefault;
     /// Where the autoplayer writes its report (one JSON line per level); empty for none.
     std::string reportFile;
+    /// `--boot init`: start through the studio's boot scene instead of the game scene.
+    bool bootThroughInit = false;
 };
 
 /// Parses the arguments; answers the error text when they are not understood.

@@ -13,6 +13,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameScene.h"
 #include "game/core/ui/UIManager.h"
+#include "game/startup/StudioBootScene.h"
 #include "sdk/adjust/AdjustDeviceId.h"
 #include "services/ads/Kestrow.h"
 #include "services/analytics/AdjustAnalyticsService.h"
@@ -50,6 +51,9 @@
 #include <vector>
 
 namespace {
+
+/// Simulated seconds the studio boot scene may take to load the game scene.
+constexpr float kStudioBootLimitSeconds = 30.f;
 
 void RunOnRealClock(engine::Engine& engine, double seconds) {
     using clock = std::chrono::steady_clock;
@@ -163,7 +167,14 @@ int main(int argc, char** argv) {
     int managersInitialized = 0;
     engine::ScopedSubscription countManagers(game::GameManager::ManagerInitialized(),
                                              [&](const std::string&) { ++managersInitialized; });
-    engine.Boot(game::GameScene::kName);
+    if (options.bootThroughInit) {
+        game::RegisterStudioBootScene();
+        engine.Boot(game::StudioBootScene::kName);
+        engine.RunUntil([] { return static_cast<bool>(game::GameManager::Instance); },
+                        kStudioBootLimitSeconds);
+    } else {
+        engine.Boot(game::GameScene::kName);
+    }
     if (auto root = game::GameManager::Instance; root && root->UiManager) {
         std::printf("quimbly: game scene %s: %d managers initialised, UI root up with %zu panels\n",
                     std::string(game::GameScene::kName).c_str(), managersInitialized,
