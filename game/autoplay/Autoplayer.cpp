@@ -14,6 +14,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/StreamingManager.h"
+#include "game/core/popups/PopupManager.h"
 #include "game/core/tools/RandomSource.h"
 #include "game/core/ui/CustomButton.h"
 #include "game/core/ui/UIManager.h"
@@ -352,6 +353,12 @@ std::optional<std::string> Autoplayer::MakeMove(const engine::Ref<MechanicBase>&
 }
 
 void Autoplayer::PressNext() {
+    // The rate-us prompt covers the level; the autoplayer declines it as a player would.
+    const auto& root = GameManager::Instance;
+    if (root && root->popupManager && root->popupManager->IsOpen(PopupType::RateUs)) {
+        Narrate("rate-us popup declined");
+        root->EventManager->HidePopup(PopupType::RateUs);
+    }
     // The HUD is not laid out headless (its buttons sit where their transforms put them, the
     // no-ads button over next), so next is pressed through the panel rather than by position.
     if (const auto panel = Panel()) panel->ClickGoNextLevelBtn();

@@ -17,6 +17,8 @@ public:
     bool IsSubscriptionEnabled() const { return false; }
 
     engine::Ref<IAPManager> iapManager;
+    /// Makes the daily reward due again at once (tester devices).
+    bool overrideTargetTimeForTesters = false;
 
     template <class Owner> static void DescribeFields(engine::FieldList<Owner>&) {}
 };
