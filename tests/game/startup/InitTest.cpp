@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "framework/holdra/Holdra.h"
 #include "game/core/GameScene.h"
+#include "game/core/ui/CustomButton.h"
 #include "game/startup/DataUsageLocalization.h"
 #include "game/startup/StudioBootScene.h"
 #include "sdk/facebook/FacebookSdk.h"
