@@ -26,6 +26,8 @@ public:
     static constexpr int kNotReady = -24;
 
     static bool IsInitialized();
+    /// Opens the mediation debugger; recorded as the call "ShowMediationDebugger".
+    static void ShowMediationDebugger();
     static std::string CountryCode();
 
     static bool IsInterstitialReady(const std::string& adUnitId);
