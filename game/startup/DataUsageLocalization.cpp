@@ -57,7 +57,8 @@ void DataUsageLocalization::OnStart() {
                 engine::Application::OpenUrl(config->termsAndConditionsURL.url);
         });
     }
-    if (OkBtn) OkBtn->InitializeWithoutGameManager(WeakAction(*this, &DataUsageLocalization::ClickOkBtn));
+    if (OkBtn)
+        OkBtn->InitializeWithoutGameManager(WeakAction(*this, &DataUsageLocalization::ClickOkBtn));
 }
 
 void DataUsageLocalization::ClickOkBtn() {

@@ -22,8 +22,6 @@ namespace game {
 
 QUIMBLY_REGISTER_COMPONENT(Init);
 
-using framework::InitializationResult;
-
 void Init::OnStart() {
     InitializeRAVOR();
 }
@@ -39,19 +37,22 @@ void Init::InitializeRAVOR() {
     // (the consent screen's OK may already have loaded the game scene); only the fill needs it.
     auto afterConsent = WeakAction(*this, &Init::AfterConsent);
     services::PrivacyPolicy::Instance().Initialize();
-    services::PrivacyPolicy::Instance().WhenReady([afterConsent](InitializationResult) {
+    services::PrivacyPolicy::Instance().WhenReady([afterConsent](framework::InitializationResult) {
         services::DataUsageConsentManager::Instance().Initialize();
-        services::DataUsageConsentManager::Instance().WhenReady([afterConsent](InitializationResult) {
-            services::Dorvish::Instance().Initialize();
-            services::Dorvish::Instance().WhenReady([afterConsent](InitializationResult) {
-                framework::Holdra::Instance().Initialize();
-                InitializeFacebook();
-                framework::Holdra::Instance().WhenReady([afterConsent](InitializationResult) {
-                    services::Tradwin::Instance().Initialize();
-                    afterConsent();
-                });
+        services::DataUsageConsentManager::Instance().WhenReady(
+            [afterConsent](framework::InitializationResult) {
+                services::Dorvish::Instance().Initialize();
+                services::Dorvish::Instance().WhenReady(
+                    [afterConsent](framework::InitializationResult) {
+                        framework::Holdra::Instance().Initialize();
+                        InitializeFacebook();
+                        framework::Holdra::Instance().WhenReady(
+                            [afterConsent](framework::InitializationResult) {
+                                services::Tradwin::Instance().Initialize();
+                                afterConsent();
+                            });
+                    });
             });
-        });
     });
 }
 
@@ -59,8 +60,8 @@ void Init::AfterConsent() {
     services::Plaudo::Instance().Initialize();
     services::Nudget::Instance().Initialize();
     services::Brisel::Instance().Initialize();
-    services::Brisel::Instance().WhenReady([](InitializationResult result) {
-        if (result != InitializationResult::FailedToInitialize) return;
+    services::Brisel::Instance().WhenReady([](framework::InitializationResult result) {
+        if (result != framework::InitializationResult::FailedToInitialize) return;
         if (const auto config = services::Brisel::Config())
             config->CrossPromoData.PinnedPromoId = CrossPromoSettings::GetPinnedPromoID();
     });
@@ -96,8 +97,8 @@ void Init::InitializeFacebook() {
 
 void Init::ActivateFacebook() {
     sdk::FacebookSdk::ActivateApp();
-    sdk::FacebookSdk::SetAdvertiserTrackingEnabled(services::DataUsageConsentManager::UserConsent() ==
-                                                   services::UserResponse::Yes);
+    sdk::FacebookSdk::SetAdvertiserTrackingEnabled(
+        services::DataUsageConsentManager::UserConsent() == services::UserResponse::Yes);
 }
 
 } // namespace game

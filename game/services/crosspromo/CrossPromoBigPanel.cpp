@@ -21,7 +21,8 @@ void CrossPromoBigPanel::InitializePanel(const engine::Ref<game::GameManager>& g
     UIPanel::InitializePanel(gameManager);
     if (letsPlayBtn)
         letsPlayBtn->Initialize(gameManager, WeakAction(*this, &CrossPromoBigPanel::ClickButton));
-    if (OurOtherGamesLcl) OurOtherGamesLcl->InitializeForLocalization(gameManager, "OUR_OTHER_GAMES");
+    if (OurOtherGamesLcl)
+        OurOtherGamesLcl->InitializeForLocalization(gameManager, "OUR_OTHER_GAMES");
     if (LetsPlayLcl) LetsPlayLcl->InitializeForLocalization(gameManager, "LETS_PLAY");
 }
 
@@ -70,8 +71,8 @@ void CrossPromoBigPanel::ClickNoThanksBtn() {
 
 bool CrossPromoBigPanel::IsAvailable() const {
     const auto levels = GameManager::LevelsOf();
-    return levels && levels->LastPlayedLevelIndex() >=
-                         static_cast<int>(levels->LevelPrefabNames.size()) - 1;
+    return levels &&
+           levels->LastPlayedLevelIndex() >= static_cast<int>(levels->LevelPrefabNames.size()) - 1;
 }
 
 } // namespace game

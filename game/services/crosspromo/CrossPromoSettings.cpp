@@ -50,7 +50,8 @@ void CrossPromoSettings::ConvertCrossPromoDataToJson() {
 }
 
 void CrossPromoSettings::ParseJsonToCrossPromoList(const std::string& data) {
-    crossPromoData = ParseJsonToCrossPromoData(data).value_or(std::vector<LiveOps::CrossPromoData>{});
+    crossPromoData =
+        ParseJsonToCrossPromoData(data).value_or(std::vector<LiveOps::CrossPromoData>{});
 }
 
 } // namespace game

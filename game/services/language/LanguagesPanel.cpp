@@ -20,9 +20,8 @@ void LanguagesPanel::OnStart() {
     for (const auto& button : LanguageBtns) {
         if (!button) continue;
         const std::string name = button->GetSceneObject()->Name();
-        button->Initialize(root, WeakAction(*this, [name](LanguagesPanel& panel) {
-                               panel.SetLanguage(name);
-                           }));
+        button->Initialize(
+            root, WeakAction(*this, [name](LanguagesPanel& panel) { panel.SetLanguage(name); }));
     }
     for (const auto& button : {closeBtn, okBtn}) {
         if (button) button->Initialize(root, WeakAction(*this, &LanguagesPanel::HidePanel));

@@ -50,8 +50,8 @@ void NotificationManager::ScheduleRandomNotification() {
     services::Notification notification;
     notification.Id = data.id;
     notification.Title = LocalizationManagerFV::Translate(data.title).value_or("");
-    notification.Body =
-        LocalizationManagerFV::Translate(data.body).value_or("") + notification_manager::kBodySuffix;
+    notification.Body = LocalizationManagerFV::Translate(data.body).value_or("") +
+                        notification_manager::kBodySuffix;
     notification.SmallIcon = "icon_0";
     notification.LargeIcon = "icon_1";
     notification.DeliveryDate = GetDateTime();
@@ -65,8 +65,10 @@ engine::DateTime NotificationManager::GetDateTime() const {
     const int desired = config ? config->DesiredHour() : game::FernvaleConfig{}.desiredHour;
     const int hour = now.Hour();
     int hours = desired - hour;
-    if (desired == hour) hours = 24;
-    else if (desired < hour) hours += 24;
+    if (desired == hour)
+        hours = 24;
+    else if (desired < hour)
+        hours += 24;
     return now + engine::TimeSpan::FromHours(hours);
 }
 

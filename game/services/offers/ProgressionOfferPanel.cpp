@@ -14,33 +14,32 @@ QUIMBLY_REGISTER_COMPONENT(ProgressionOfferPanel);
 
 void ProgressionOfferPanel::InitializePanel(const engine::Ref<game::GameManager>& gameManager) {
     UIPanel::InitializePanel(gameManager);
-    _offerPanels = {hint10OfferPanel,     hint20OfferPanel,    hint50OfferPanel,
-                    noAdsOfferPanel, superNoAdsOfferPanel, ultraPackOfferPanel};
+    _offerPanels = {hint10OfferPanel, hint20OfferPanel,     hint50OfferPanel,
+                    noAdsOfferPanel,  superNoAdsOfferPanel, ultraPackOfferPanel};
     CloseAllPanels();
 }
 
 void ProgressionOfferPanel::CloseAllPanels() {
-    for (const auto& panel : {hint10OfferPanel, hint20OfferPanel, hint50OfferPanel,
-                              noAdsOfferPanel, superNoAdsOfferPanel, ultraPackOfferPanel}) {
+    for (const auto& panel : {hint10OfferPanel, hint20OfferPanel, hint50OfferPanel, noAdsOfferPanel,
+                              superNoAdsOfferPanel, ultraPackOfferPanel}) {
         if (panel) panel->SetActive(false);
     }
 }
 
 bool ProgressionOfferPanel::IsOfferPanel(const engine::Ref<engine::SceneObject>& object) const {
-    return object && std::find(_offerPanels.begin(), _offerPanels.end(), object) !=
-                         _offerPanels.end();
+    return object &&
+           std::find(_offerPanels.begin(), _offerPanels.end(), object) != _offerPanels.end();
 }
 
 void ProgressionOfferPanel::OpenPanel(const engine::Ref<engine::SceneObject>& relatedPanelObject) {
-    const bool overridden = GameManager::Instance && GameManager::Instance->overrideOfferRemoteCondition;
+    const bool overridden =
+        GameManager::Instance && GameManager::Instance->overrideOfferRemoteCondition;
     if (!RemoteConfigManager::IsOfferConditionsActive() && !overridden) return;
     if (!IsOfferPanel(relatedPanelObject)) return;
     std::vector<const services::IapProduct*> related;
     for (const auto& relation : offerIAPRelationData) {
         const auto& offers = relation.offersToHandle;
-        if (std::find(offers.begin(), offers.end(), relatedPanelObject) ==
-            offers.end())
-            continue;
+        if (std::find(offers.begin(), offers.end(), relatedPanelObject) == offers.end()) continue;
         const bool listed = std::any_of(related.begin(), related.end(), [&](const auto* product) {
             return product->Id() == relation.iapProduct.Id();
         });

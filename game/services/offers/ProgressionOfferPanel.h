@@ -33,7 +33,8 @@ public:
     bool IsAnyOpen() const;
     bool IsAllClosed() const;
     /// Gives each buy button its product, a purchase of that product's id and the close action.
-    void InitIAPPrices(const services::IapProduct& hints10Prd, const services::IapProduct& hints20Prd,
+    void InitIAPPrices(const services::IapProduct& hints10Prd,
+                       const services::IapProduct& hints20Prd,
                        const services::IapProduct& hints50Prd, const services::IapProduct& noAdsPrd,
                        const services::IapProduct& superNoAdsPrd,
                        const services::IapProduct& ultraPackPrd);

@@ -46,7 +46,8 @@ void ProgressionOffersManager::InitIAPPrices(const services::IapProduct& hints10
 }
 
 template <class Member> void ProgressionOffersManager::OpenOffer(Member member) {
-    auto panel = UiManager ? UiManager->ProgressionOfferPanel : engine::Ref<ProgressionOfferPanel>();
+    auto panel =
+        UiManager ? UiManager->ProgressionOfferPanel : engine::Ref<ProgressionOfferPanel>();
     if (panel) panel->OpenPanel((*panel).*member);
 }
 
@@ -95,7 +96,8 @@ void ProgressionOffersManager::SpecialLevelsManagerOnOnUnlockSpecialLevelWithRew
 
 bool ProgressionOffersManager::TryOpenNoAdsPanel() {
     if (PlayerData::IsNoAdsOfferShown() != 0 ||
-        PlayerData::InstertitialWatchCount() < _progressionOfferData.ForNoAdsOfferInsterstitialCount)
+        PlayerData::InstertitialWatchCount() <
+            _progressionOfferData.ForNoAdsOfferInsterstitialCount)
         return false;
     PlayerData::SetIsNoAdsOfferShown(1);
     return true;

@@ -25,8 +25,7 @@ public:
     /// Forwards the six offer products to the UI root's offer panel.
     void InitIAPPrices(const services::IapProduct& hints10Prd,
                        const services::IapProduct& hints20Prd,
-                       const services::IapProduct& hints50Prd,
-                       const services::IapProduct& noAdsPrd,
+                       const services::IapProduct& hints50Prd, const services::IapProduct& noAdsPrd,
                        const services::IapProduct& superNoAdsPrd,
                        const services::IapProduct& ultraPackPrd);
     /// For builds that start the next level by themselves: false when the no-ads offer already

@@ -50,7 +50,8 @@ void PlayTimeManager::OnFrame() {
 }
 
 void PlayTimeManager::OpenSuperNoAdsOffer() {
-    auto panel = UiManager ? UiManager->ProgressionOfferPanel : engine::Ref<ProgressionOfferPanel>();
+    auto panel =
+        UiManager ? UiManager->ProgressionOfferPanel : engine::Ref<ProgressionOfferPanel>();
     if (panel) panel->OpenPanel(panel->superNoAdsOfferPanel);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/device/Handheld.h"
 #include "engine/log/EngineLog.h"
+#include "engine/object/Transform.h"
 #include "engine/routine/Waits.h"
 #include "engine/storage/StoredPreferences.h"
 #include "engine/tween/Tween.h"
@@ -52,11 +53,13 @@ SettingsPanel::ObjectOf(const engine::Ref<game::CustomButton>& button) {
 
 void SettingsPanel::InitializePanel(const engine::Ref<game::GameManager>& gameManager) {
     UIPanel::InitializePanel(gameManager);
-    auto bind = [&](const engine::Ref<game::CustomButton>& button, void (SettingsPanel::*action)()) {
+    auto bind = [&](const engine::Ref<game::CustomButton>& button,
+                    void (SettingsPanel::*action)()) {
         if (button) button->Initialize(gameManager, WeakAction(*this, action));
     };
     auto buttonOn = [](const engine::Ref<engine::SceneObject>& object) {
-        return object ? object->GetComponent<game::CustomButton>() : engine::Ref<game::CustomButton>();
+        return object ? object->GetComponent<game::CustomButton>()
+                      : engine::Ref<game::CustomButton>();
     };
     bind(SettingsKeyBtn, &SettingsPanel::NewClickSettingsButton);
     bind(buttonOn(privacyPolicyButton), &SettingsPanel::ClickPrivacyPolicyButton);
@@ -67,8 +70,8 @@ void SettingsPanel::InitializePanel(const engine::Ref<game::GameManager>& gameMa
     auto setting = [&](const engine::Ref<game::CustomSetting>& row,
                        void (SettingsPanel::*handler)(bool), bool isOn) {
         if (!row) return;
-        row->InitializeSetting(gameManager, WeakHandler(*this, [handler](SettingsPanel& panel,
-                                                                          bool isEnabled) {
+        row->InitializeSetting(gameManager,
+                               WeakHandler(*this, [handler](SettingsPanel& panel, bool isEnabled) {
                                    (panel.*handler)(isEnabled);
                                }));
         row->SetInitial(isOn);
@@ -92,7 +95,8 @@ void SettingsPanel::InitializePanel(const engine::Ref<game::GameManager>& gameMa
                                                            [this] { UpdateShopTextLanguage(); });
     }
     if (cmpButton)
-        cmpButton->SetActive(services::DataUsageConsentManager::IsConsentRequiredInThisLocationFromCmp());
+        cmpButton->SetActive(
+            services::DataUsageConsentManager::IsConsentRequiredInThisLocationFromCmp());
 }
 
 void SettingsPanel::RaiseClick(const std::string& name) {

@@ -109,7 +109,8 @@ void ToggleSettingsComponent::ShowState(bool isOn, float seconds) {
     }
     engine::Tween::MoveLocal(toggle, engine::VectorAxis::X, 0.f, seconds)
         .SetEase(engine::EaseType::InOutSine)
-        .OnComplete(WeakAction(*this, [](ToggleSettingsComponent& self) { self._isToggled = false; }));
+        .OnComplete(
+            WeakAction(*this, [](ToggleSettingsComponent& self) { self._isToggled = false; }));
 }
 
 void ToggleSettingsComponent::UpdateLanguage() {

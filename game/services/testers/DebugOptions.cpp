@@ -50,8 +50,10 @@ void DebugOptions::OnStart() {
     };
     options_ = std::make_shared<engine::ConsoleOptionContainer>();
     for (const auto& entry : entries) {
-        options_->AddOption(engine::ConsoleOption::Button(
-            {.name = entry.name, .action = WeakAction(*this, entry.action), .category = entry.category}));
+        options_->AddOption(
+            engine::ConsoleOption::Button({.name = entry.name,
+                                           .action = WeakAction(*this, entry.action),
+                                           .category = entry.category}));
     }
     engine::DebugConsole::Current().AddOptionContainer(options_);
 }
@@ -99,7 +101,8 @@ void DebugOptions::CheckKestrow() {
     engine::EngineLog::Error("NO ADS Has item = " + YesNo(framework::Holdra::HasItem(noAdsId)));
     engine::EngineLog::Error("Kestrow Service Banner Enabled = " +
                              (service ? YesNo(service->Banner().Enabled()) : std::string()));
-    engine::EngineLog::Error("Kestrow Failure Reason = " + framework::EnumName(ads.FailureReason()));
+    engine::EngineLog::Error("Kestrow Failure Reason = " +
+                             framework::EnumName(ads.FailureReason()));
 }
 
 void DebugOptions::CheckHoldraItems() {
@@ -118,10 +121,12 @@ void DebugOptions::CheckTradwinPurchasing() {
     const auto& root = GameManager::Instance;
     if (!root || !root->iapManager) return;
     const auto& iap = *root->iapManager;
-    engine::EngineLog::Error("No Ads Purchased = " +
-                             debug_options::YesNo(services::Tradwin::IsPurchased(iap.noAdsProduct)));
-    engine::EngineLog::Error("Ultra Pack Purchased = " + debug_options::YesNo(services::Tradwin::IsPurchased(
-                                                             iap.ultraPackProduct)));
+    engine::EngineLog::Error(
+        "No Ads Purchased = " +
+        debug_options::YesNo(services::Tradwin::IsPurchased(iap.noAdsProduct)));
+    engine::EngineLog::Error(
+        "Ultra Pack Purchased = " +
+        debug_options::YesNo(services::Tradwin::IsPurchased(iap.ultraPackProduct)));
 }
 
 void DebugOptions::UpdateTargetTime() {

@@ -44,7 +44,9 @@ void StartLevel::OnStart() {
     bind(DeletePrefsBtn, &StartLevel::DeleteAllPreferences);
     ShowLevelName();
     hub_ = root->EventManager;
-    if (hub_) levelCreated_ = engine::ScopedSubscription(hub_->OnCreateLevel, [this] { ShowLevelName(); });
+    if (hub_)
+        levelCreated_ =
+            engine::ScopedSubscription(hub_->OnCreateLevel, [this] { ShowLevelName(); });
 }
 
 void StartLevel::OnFrame() {
@@ -108,7 +110,8 @@ void StartLevel::JumpToNextLevel() {
     const auto& root = game::GameManager::Instance;
     if (root && root->ChristmasEventManager) {
         auto& mission = *root->ChristmasEventManager;
-        mission.SetLevelPastAfterChristmasEventStarted(mission.LevelPastAfterChristmasEventStarted() + 1);
+        mission.SetLevelPastAfterChristmasEventStarted(
+            mission.LevelPastAfterChristmasEventStarted() + 1);
     }
     JumpToLevel(CurrentLevelNumber() + 1);
 }

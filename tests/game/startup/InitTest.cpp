@@ -40,9 +40,10 @@ protected:
         consent = engine::SceneObject::FindObjectOfType<game::DataUsageLocalization>();
         ASSERT_TRUE(init);
         gameLoads = 0;
-        loadToken = game::GameManager::ManagerInitialized().Subscribe([this](const std::string& field) {
-            if (field == "EventManager") ++gameLoads;
-        });
+        loadToken =
+            game::GameManager::ManagerInitialized().Subscribe([this](const std::string& field) {
+                if (field == "EventManager") ++gameLoads;
+            });
         Frame();
     }
     void TearDown() override {
@@ -68,8 +69,8 @@ TEST_F(StudioBoot, TheGameSceneLoadsOnceFiveSecondsAfterTheInventoryReported) {
                 services::Tradwin::Instance().State().Value() !=
                     framework::InitializationResult::NotInitialized)
         << "purchases started right after the inventory";
-    ASSERT_TRUE(Engine().RunUntil([] { return static_cast<bool>(game::GameManager::Instance); },
-                                  10.f));
+    ASSERT_TRUE(
+        Engine().RunUntil([] { return static_cast<bool>(game::GameManager::Instance); }, 10.f));
     EXPECT_NEAR(Now() - inventoryAt, game::Init::kFillSeconds, 0.1f);
     RunFor(6.f);
     EXPECT_EQ(gameLoads, 1);
@@ -83,7 +84,8 @@ TEST_F(StudioBoot, FacebookTracksOnlyWithConsentGivenAtActivation) {
     for (const auto& row : {Row{UserResponse::Unknown, false}, Row{UserResponse::Yes, true}}) {
         SCOPED_TRACE(services::ToString(row.stored));
         sdk::FacebookSdk::Reset();
-        if (row.stored != UserResponse::Unknown) DataUsageConsentManager::SetUserConsent(row.stored);
+        if (row.stored != UserResponse::Unknown)
+            DataUsageConsentManager::SetUserConsent(row.stored);
         game::Init::InitializeFacebook();
         EXPECT_THAT(sdk::FacebookSdk::Calls(),
                     ElementsAre("Init", "ActivateApp",

@@ -15,8 +15,8 @@ TEST(CrossPromoBigPanelSlots, TheRollPicksTheSlotByRatio) {
         int roll;
         int slot;
     };
-    for (const auto& row : {Row{0, 0}, Row{69, 0}, Row{70, 1}, Row{79, 1}, Row{80, 2}, Row{90, 3},
-                            Row{99, 3}}) {
+    for (const auto& row :
+         {Row{0, 0}, Row{69, 0}, Row{70, 1}, Row{79, 1}, Row{80, 2}, Row{90, 3}, Row{99, 3}}) {
         SCOPED_TRACE(row.roll);
         EXPECT_EQ(CrossPromoBigPanel::SlotForRoll(row.roll, ratios), row.slot);
     }

@@ -28,7 +28,8 @@ TEST_F(CrossPromoRules, ReadsTheRulesTextOnEveryRead) {
 }
 
 TEST_F(CrossPromoRules, AMalformedRulesTextCountsAsNoRules) {
-    for (const char* text : {"[{", "{\"displayIndex\": 5}", "[1, 2]", "[{\"displayIndex\": \"x\"}]"}) {
+    for (const char* text :
+         {"[{", "{\"displayIndex\": 5}", "[1, 2]", "[{\"displayIndex\": \"x\"}]"}) {
         SCOPED_TRACE(text);
         CrossPromoSettings settings;
         settings.crossPromoDataList = text;

@@ -58,8 +58,9 @@ TEST_F(LanguagesPanelTest, ChoosingStoresAndOutlinesAtOnceAndTheGameRetranslates
     Press(Panel().okBtn);
     EXPECT_FALSE(Panel().IsShown());
     EXPECT_EQ(gameChanges, 1);
-    EXPECT_EQ(Panel().okBtn->GetSceneObject()->GetComponentInChildren<engine::Text>(true)->GetText(),
-              game::LocalizationManagerFV::Translate("OK").value_or("?"));
+    EXPECT_EQ(
+        Panel().okBtn->GetSceneObject()->GetComponentInChildren<engine::Text>(true)->GetText(),
+        game::LocalizationManagerFV::Translate("OK").value_or("?"));
 }
 
 } // namespace

@@ -31,8 +31,8 @@ protected:
              .member = "UserPermissionToPost",
              .value = static_cast<int>(services::NotificationPermission::Allowed)});
         Nudget::Instance().Initialize();
-        Engine().RunUntil(
-            [] { return framework::IsTerminal(Nudget::Instance().State().Value()); }, 5.f);
+        Engine().RunUntil([] { return framework::IsTerminal(Nudget::Instance().State().Value()); },
+                          5.f);
         ASSERT_EQ(Nudget::Instance().State().Value(), framework::InitializationResult::Initialized);
     }
     static DateTime At(int hour, int minute, int day = 29) {
@@ -53,11 +53,8 @@ TEST_F(Reminder, TheDeliveryIsTheNextTimeTheClockShowsTheDesiredHour) {
         DateTime expected;
     };
     const Row rows[] = {
-        {At(22, 15), At(20, 15, 30)},
-        {At(14, 5), At(20, 5)},
-        {At(20, 40), At(20, 40, 30)},
-        {At(0, 0), At(20, 0)},
-        {At(23, 59), At(20, 59, 30)},
+        {At(22, 15), At(20, 15, 30)}, {At(14, 5), At(20, 5)},       {At(20, 40), At(20, 40, 30)},
+        {At(0, 0), At(20, 0)},        {At(23, 59), At(20, 59, 30)},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.now.ToInvariantString());

@@ -1,5 +1,3 @@
-#include "game/services/offers/ProgressionOffersManager.h"
-
 #include "engine/ui/Text.h"
 #include "framework/holdra/Holdra.h"
 #include "game/core/data/FernvaleConfig.h"
@@ -7,6 +5,7 @@
 #include "game/features/specials/SpecialLevelsManager.h"
 #include "game/services/hints/HintManager.h"
 #include "game/services/offers/ProgressionOfferPanel.h"
+#include "game/services/offers/ProgressionOffersManager.h"
 #include "sdk/remote/RemoteValues.h"
 #include "services/ads/AdDTO.h"
 #include "services/ads/InterstitialAd.h"
@@ -88,7 +87,10 @@ TEST_P(HintOffers, EachRewardedHintVideoOpensTheOffersWhoseThresholdItReaches) {
 
 INSTANTIATE_TEST_SUITE_P(
     Thresholds, HintOffers,
-    testing::Values(HintRow{"OneTwoThree", 1, 2, 3,
+    testing::Values(HintRow{"OneTwoThree",
+                            1,
+                            2,
+                            3,
                             {{"hint10"}, {"hint10", "hint20"}, {"hint10", "hint20", "hint50"}}},
                     HintRow{"AllAtOne", 1, 1, 1, {{"hint10", "hint20", "hint50"}}},
                     HintRow{"CountedBeforeTheTest", 2, 2, 9, {{}, {"hint10", "hint20"}}}),

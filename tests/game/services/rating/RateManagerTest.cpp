@@ -27,7 +27,8 @@ protected:
         config->autoNextLevel = autoNextLevel;
         Frame();
         Hub().OnShowPopup.Subscribe([this](PopupType type) {
-            if (type == PopupType::RateUs) asked.push_back(Root().LevelManager->CurrentLevelIndexPO());
+            if (type == PopupType::RateUs)
+                asked.push_back(Root().LevelManager->CurrentLevelIndexPO());
         });
     }
     void AtLevel(int number, engine::Event<>& happening) {
@@ -42,8 +43,7 @@ protected:
 TEST_F(RateUsTrigger, OpensOnceAtTheNextLevelPanelOfTheConfiguredLevel) {
     Start();
     ASSERT_EQ(config->rateUsLevelIndex, 3);
-    for (int number : {1, 2, 3, 3, 4})
-        AtLevel(number, Hub().OnShowNextLevelPanel);
+    for (int number : {1, 2, 3, 3, 4}) AtLevel(number, Hub().OnShowNextLevelPanel);
     EXPECT_THAT(asked, testing::ElementsAre(3));
     EXPECT_EQ(engine::StoredPreferences::GetInt("RateUs"), 1);
 }
