@@ -20,6 +20,7 @@ const char* UsageText() {
            "                     simulated Firebase and Admost remote configurations serve,\n"
            "                     over the shipped defaults (assets/remote/defaults.json)\n"
            "  --ads-service NAME the ad mediation service: applovin (the default) or simulated\n"
+           "  --boot init        start through the studio's own boot scene and consent screen\n"
            "  --help             show this text\n"
            "autoplay: follows each level's hints until it completes, on the simulated clock,\n"
            "  from a fresh install: in a temporary data folder unless --data-dir names one\n"
@@ -73,6 +74,10 @@ std::optional<std::string> ParseCommandLine(const std::vector<std::string>& argu
             if (!text) return "--ads-service needs a name";
             if (auto error = AdsServiceOption::Check(*text)) return *error;
             out.adsService = *text;
+        } else if (argument == "--boot") {
+            auto text = value();
+            if (!text || *text != "init") return "--boot takes 'init'";
+            out.bootThroughInit = true;
         } else if (out.autoplay && argument == "--levels") {
             auto text = value();
             if (!text || text->empty()) return "--levels needs a list such as LV_1,JB_6";

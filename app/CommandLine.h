@@ -33,6 +33,8 @@ struct CommandLine {
     /// Where autoplay writes its trace (one JSON line per module start result and simulated SDK
     /// call); empty for none.
     std::string traceFile;
+    /// `--boot init`: start through the studio's boot scene instead of the game scene.
+    bool bootThroughInit = false;
 };
 
 /// Parses the arguments; answers the error text when they are not understood.

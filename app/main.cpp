@@ -17,6 +17,7 @@
 #include "game/core/GameScene.h"
 #include "game/core/ui/UIManager.h"
 #include "game/startup/BootScene.h"
+#include "game/startup/StudioBootScene.h"
 #include "sdk/adjust/AdjustDeviceId.h"
 #include "services/ads/Kestrow.h"
 #include "services/analytics/AdjustAnalyticsService.h"
@@ -188,8 +189,14 @@ int main(int argc, char** argv) {
     int managersInitialized = 0;
     engine::ScopedSubscription countManagers(game::GameManager::ManagerInitialized(),
                                              [&](const std::string&) { ++managersInitialized; });
-    engine.Boot(game::BootScene::kName);
-    // The start-up sequencer activates the game scene once every module has reported.
+    // The start-up sequencer (or the studio's boot component with `--boot init`) activates the
+    // game scene once every module has reported.
+    if (options.bootThroughInit) {
+        game::RegisterStudioBootScene();
+        engine.Boot(game::StudioBootScene::kName);
+    } else {
+        engine.Boot(game::BootScene::kName);
+    }
     const auto gameSceneUp = [] { return static_cast<bool>(game::GameManager::Instance); };
     if (settings.clock == engine::ClockMode::Simulated) {
         engine.RunUntil(gameSceneUp, kBootLimitSeconds);

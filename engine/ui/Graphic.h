@@ -4,6 +4,8 @@
 #include "engine/math/Color.h"
 #include "engine/object/Component.h"
 
+#include <string>
+
 namespace engine {
 
 class Canvas;
@@ -20,6 +22,9 @@ public:
     /// True by default: the graphic catches pointer rays over its area, however transparent.
     bool RaycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool target) { raycastTarget_ = target; }
+    /// The name of the material it is drawn with; empty for the default one.
+    const std::string& GetMaterial() const { return material_; }
+    void SetMaterial(std::string material) { material_ = std::move(material); }
 
     /// The nearest canvas at or above the object; null when there is none.
     Ref<Canvas> GetCanvas() const;
@@ -27,7 +32,9 @@ public:
     bool Covers(Vector2 worldPoint) const;
 
     template <class Owner> static void DescribeFields(FieldList<Owner>& fields) {
-        fields.Add("color", &Graphic::color_).Add("raycastTarget", &Graphic::raycastTarget_);
+        fields.Add("color", &Graphic::color_)
+            .Add("raycastTarget", &Graphic::raycastTarget_)
+            .Add("material", &Graphic::material_);
     }
 
 protected:
@@ -35,6 +42,7 @@ protected:
 
     Color color_ = Color::White();
     bool raycastTarget_ = true;
+    std::string material_;
 };
 
 } // namespace engine

@@ -412,6 +412,12 @@ std::optional<std::string> Autoplayer::MakeMove(const engine::Ref<MechanicBase>&
 }
 
 void Autoplayer::PressNext() {
+    // The rate-us prompt covers the level; the autoplayer declines it as a player would.
+    const auto& root = GameManager::Instance;
+    if (root && root->popupManager && root->popupManager->IsOpen(PopupType::RateUs)) {
+        Narrate("rate-us popup declined");
+        root->EventManager->HidePopup(PopupType::RateUs);
+    }
     // The HUD is not laid out headless (its buttons sit where their transforms put them, the
     // no-ads button over next), so next is pressed through the panel rather than by position.
     if (const auto panel = Panel()) panel->ClickGoNextLevelBtn();

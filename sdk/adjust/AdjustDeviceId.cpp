@@ -14,19 +14,29 @@ int& Queries() {
     return queries;
 }
 
+/// Delivers the scenario's text under `key` (else `fallback`) after the adid latency.
+void Deliver(const char* key, const char* fallback,
+             std::function<void(const std::string&)> callback) {
+    std::string value = fallback;
+    const auto& section = Scenario::Section(kSection);
+    if (auto it = section.find(key); it != section.end() && it->is_string())
+        value = it->get<std::string>();
+    const double latency = Scenario::Number(kSection, "adidSeconds", 0.0);
+    engine::Scheduler::Current().CallAfter(
+        latency, [callback = std::move(callback), value = std::move(value)] {
+            if (callback) callback(value);
+        });
+}
+
 } // namespace adjust_device_id
 
 void AdjustDeviceId::GetAdid(std::function<void(const std::string& adid)> callback) {
     ++adjust_device_id::Queries();
-    std::string adid = kDefaultAdid;
-    const auto& section = Scenario::Section(adjust_device_id::kSection);
-    if (auto it = section.find("adid"); it != section.end() && it->is_string())
-        adid = it->get<std::string>();
-    const double latency = Scenario::Number(adjust_device_id::kSection, "adidSeconds", 0.0);
-    engine::Scheduler::Current().CallAfter(
-        latency, [callback = std::move(callback), adid = std::move(adid)] {
-            if (callback) callback(adid);
-        });
+    adjust_device_id::Deliver("adid", kDefaultAdid, std::move(callback));
+}
+
+void AdjustDeviceId::GetGoogleAdId(std::function<void(const std::string& googleAdId)> callback) {
+    adjust_device_id::Deliver("googleAdId", kDefaultGoogleAdId, std::move(callback));
 }
 
 int AdjustDeviceId::Queries() {

@@ -19,6 +19,9 @@ public:
         (void)currentLevelIndex;
     }
 
+    /// The debug reset of the decision-level save; the mode is off, so there is nothing to reset.
+    void Test() {}
+
     engine::Event<> OnDecisionLevelCreated;
     engine::Event<> OnDecisionLevelDestroyed;
 
