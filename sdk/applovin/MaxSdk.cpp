@@ -450,10 +450,6 @@ MaxFullScreenCallbacks& MaxSdk::RewardedCallbacks() {
     return max_sdk::Rewarded().callbacks;
 }
 
-void MaxSdk::ShowMediationDebugger() {
-    max_sdk::Record("ShowMediationDebugger");
-}
-
 std::vector<std::string> MaxSdk::Calls() {
     std::lock_guard lock(max_sdk::Current().mutex);
     return max_sdk::Current().calls;

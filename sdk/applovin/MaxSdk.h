@@ -59,8 +59,6 @@ public:
     static void SetHasUserConsent(bool hasUserConsent);
 
     static bool IsInitialized();
-    /// Opens the mediation debugger; recorded as the call "ShowMediationDebugger".
-    static void ShowMediationDebugger();
     static std::string CountryCode();
 
     static bool IsInterstitialReady(const std::string& adUnitId);

@@ -29,7 +29,7 @@ protected:
         RunFor(0.1f);
         const auto calls = sdk::MaxSdk::Calls();
         engine::Destroy(object);
-        return static_cast<int>(std::count(calls.begin(), calls.end(), "ShowMediationDebugger"));
+        return static_cast<int>(std::count(calls.begin(), calls.end(), "ShowMediationDebugger()"));
     }
     static std::string Entry(const std::string& id, bool enabled) {
         return R"({"Id": ")" + id + R"(", "Enabled": )" + (enabled ? "true" : "false") + "}";
