@@ -2,6 +2,7 @@
 #include "game/services/settings/SettingsPanel.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/storage/StoredPreferences.h"
 
 namespace game {
 
@@ -9,6 +10,10 @@ QUIMBLY_REGISTER_COMPONENT(SettingsPanel);
 
 void SettingsPanel::SetActivePrivacyAndRestorePurchaseButtons(bool isActive) {
     if (privacyPolicyButton) privacyPolicyButton->SetActive(isActive);
+}
+
+bool SettingsPanel::IsHapticEnabled() {
+    return engine::StoredPreferences::GetInt("SETTINGS_HAPTIC", 1) == 1;
 }
 
 } // namespace game

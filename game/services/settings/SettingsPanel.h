@@ -10,6 +10,8 @@ namespace game {
 /// The settings drop-down panel.
 class SettingsPanel : public UIPanel {
 public:
+    /// The player's haptics setting: "SETTINGS_HAPTIC" is 1 (default 1).
+    static bool IsHapticEnabled();
     /// Shows or hides the privacy-policy button.
     void SetActivePrivacyAndRestorePurchaseButtons(bool isActive);
 
