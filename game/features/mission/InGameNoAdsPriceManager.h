@@ -8,6 +8,8 @@ namespace game {
 /// The timed no-ads reward.
 class InGameNoAdsPriceManager : public CustomBehaviour {
 public:
+    /// Whether the timed no-ads reward runs; it never does yet.
+    bool IsInGameNoAdsPriceActive() const { return false; }
     template <class Owner> static void DescribeFields(engine::FieldList<Owner>& fields) {
         CustomBehaviour::DescribeFields(fields);
     }

@@ -15,6 +15,8 @@ public:
     void Init() {}
     /// False: no purchase is known yet.
     bool IsNoAdsProductPurchased() const { return false; }
+    /// False: the trivia item is not known to be owned yet.
+    bool IsTriviaItemPurchased() const { return false; }
 
     services::IapProduct noAdsProduct;
     services::IapProduct superNoAdsProduct;
