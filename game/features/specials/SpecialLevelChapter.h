@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/assets/FieldCodec.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/storage/StoredPreferences.h"
 
 #include <string>
@@ -28,12 +29,15 @@ public:
 
     static void DescribeFields(engine::FieldList<SpecialLevelChapter>& fields) {
         fields.Add("chapterPrompt", &SpecialLevelChapter::chapterPrompt)
-            .Add("specialLevelids", &SpecialLevelChapter::specialLevelids);
+            .Add("specialLevelids", &SpecialLevelChapter::specialLevelids)
+            .Add("thumbnailSprite", &SpecialLevelChapter::thumbnailSprite);
     }
 
     std::string chapterPrompt;
     /// Level names in the main list's form ("LV_415").
     std::vector<std::string> specialLevelids;
+    /// The chapter picture on buttons, cards and popups.
+    engine::Sprite thumbnailSprite;
 };
 
 } // namespace game

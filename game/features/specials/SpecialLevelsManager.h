@@ -17,6 +17,10 @@ public:
         return false;
     }
     void CheckIsSpecialChapterUnlockedAndNotificate() {}
+    /// A chapter button was pressed: opens, unlocks or offers the chapter; nothing yet.
+    void OnClickChapterButton(const std::shared_ptr<SpecialLevelChapter>& chapter) {
+        (void)chapter;
+    }
 
     template <class Owner> static void DescribeFields(engine::FieldList<Owner>& fields) {
         CustomBehaviour::DescribeFields(fields);

@@ -49,7 +49,9 @@ TEST_F(ShippedRemoteConfigTest, EveryBoundSettingsAssetIsListedWithAProviderForE
                       FirebaseRemoteConfigService::kName);
         }
     }
-    EXPECT_THAT(listed, testing::UnorderedElementsAre("HoldraConfig", "FernvaleConfig"));
+    EXPECT_THAT(listed, testing::UnorderedElementsAre("HoldraConfig", "FernvaleConfig",
+                                                      "DecisionLevelsContainerData",
+                                                      "TriviaQuizLevelConfig"));
     EXPECT_EQ(Log().Count(engine::LogSeverity::Error), 0);
 }
 
