@@ -116,7 +116,8 @@ const char* KindName(MechanicType type) {
 
 Autoplayer::Autoplayer(AutoplaySettings settings)
     : settings_(std::move(settings)),
-      decisionLevels_([this](const std::string& line) { Narrate(line); }) {
+      decisionLevels_([this](const std::string& line) { Narrate(line); }),
+      trivia_([this](const std::string& line) { Narrate(line); }) {
     RandomSource::Seed(settings_.randomSeed);
     const auto& root = GameManager::Instance;
     if (root && root->EventManager) {
@@ -205,7 +206,7 @@ AutoplayLevelReport Autoplayer::PlayLevel(const std::string& name) {
     std::optional<std::string> problem;
     double nextMoveAt = startedAt;
     while (!PanelShown() && Now() - startedAt < settings_.levelSeconds) {
-        if (decisionLevels_.Step()) {
+        if (decisionLevels_.Step() || trivia_.Step()) {
             Step();
             continue;
         }

@@ -5,6 +5,7 @@
 #include "engine/util/Event.h"
 #include "game/autoplay/AutoplayReport.h"
 #include "game/autoplay/DecisionLevelAutoplay.h"
+#include "game/autoplay/TriviaAutoplay.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -121,6 +122,8 @@ private:
     std::size_t recipeMoves_ = 0;
     /// Plays the decision levels offered on the way.
     DecisionLevelAutoplay decisionLevels_;
+    /// Plays the trivia chapters offered on the way.
+    TriviaAutoplay trivia_;
 };
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/object/Transform.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "game/core/WeakAction.h"
 #include "game/features/decision/DecisionLevelsManager.h"

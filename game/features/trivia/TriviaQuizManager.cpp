@@ -114,12 +114,18 @@ void TriviaQuizManager::SendChapterEvent(const std::string& eventName) {
 }
 
 void TriviaQuizManager::SyncRevealData() {
-    _revealData.clear();
+    // A slot keeps its mark while its chapter stays at the same popup level, so a remote level
+    // list that arrives after creation neither repeats an offer nor loses one.
+    std::vector<TriviaQuizSystem::RevealData> slots;
     for (const auto& level : triviaQuizLevelConfig->LevelData()) {
         TriviaQuizSystem::RevealData reveal;
         reveal.SetPopupLevelIndex(level.popupTargetLevel);
-        _revealData.push_back(reveal);
+        reveal.isRevealed = std::any_of(_revealData.begin(), _revealData.end(), [&](const auto& old) {
+            return old.isRevealed && old.GetPopupLevelIndex() == level.popupTargetLevel;
+        });
+        slots.push_back(reveal);
     }
+    _revealData = std::move(slots);
 }
 
 TriviaQuizSystem::RevealData* TriviaQuizManager::GetRequiredData() {
@@ -160,6 +166,7 @@ engine::Routine TriviaQuizManager::QuizPopup(float seconds) {
         root->UiManager->triviaQuizContentPanel->isPanelShown) {
         co_return;
     }
+    SyncRevealData();
     const int level = CurrentLevelNumber();
     const auto levels = triviaQuizLevelConfig->LevelData();
     const bool offered = std::any_of(levels.begin(), levels.end(), [level](const auto& entry) {

@@ -65,6 +65,7 @@ public:
     /// At a level start: after `seconds` of game time, offers the chapter whose popup level is
     /// the level number, once per app run (see the .cpp).
     void TryCreateQuizPopup(float seconds);
+    /// One slot per chapter of the current level data; marks of unchanged slots stay.
     void SyncRevealData();
     void UpdateRevealData();
     /// The slot of the current level number; null when none matches.

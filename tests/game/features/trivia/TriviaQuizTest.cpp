@@ -81,6 +81,21 @@ TEST_F(TriviaQuizTest, OfferShowsOnceAndMarksEarlierOffersRevealed) {
     EXPECT_TRUE(Manager().IsPopupRevealedOnce());
 }
 
+TEST_F(TriviaQuizTest, LevelDataArrivingAfterCreationIsOfferedOnce) {
+    Start();
+    // A remote list that replaced the shipped one after the manager prepared itself.
+    Config().levelDataString = R"([{"dataID":"Animals","levelTargetToUnlock":1,"popupTargetLevel":3}])";
+    SetLevelNumber(3);
+    Manager().TryCreateQuizPopup(0.f);
+    RunFor(0.1f);
+    ASSERT_TRUE(Manager().IsPopupRevealedOnce());
+    Hub().HidePopup(PopupType::TriviaQuizOfferPopup);
+    RunFor(0.5f);
+    Manager().TryCreateQuizPopup(0.f);
+    RunFor(0.1f);
+    EXPECT_FALSE(IsOpen(PopupType::TriviaQuizOfferPopup)) << "shown once per run";
+}
+
 TEST_F(TriviaQuizTest, OfferNeverStartsWhenTriviaIsSwitchedOff) {
     Start();
     Config().levelIndexToUnlock = -1;
