@@ -11,6 +11,7 @@
 #include "game/features/decision/DecisionLevelsOfferPopup.h"
 #include "game/features/decision/DecisionLevelsWinPanel.h"
 #include "game/features/decision/DecisionsLevelBase.h"
+#include "game/features/decision/DecisionsLevelTutorialHandler.h"
 #include "game/features/decision/SkinCompleteButtonHandler.h"
 #include "game/features/decision/TransitionPanel.h"
 #include "tests/support/GameSceneFixture.h"
@@ -260,6 +261,20 @@ TEST_F(DecisionLevelsTest, SkinNamesAndSavesFollowTheButtonNumber) {
     Level()->TrySetSkin(9);
     EXPECT_EQ(Manager().SavedSkinDataIndex(), 10) << "Skin010";
     EXPECT_GE(Log().Count("Skin010"), 1) << "the level ships no tenth skin";
+}
+
+TEST_F(DecisionLevelsTest, TheHandShowsAfterTheCountdownAndAPickHidesIt) {
+    Start();
+    Manager().CreateDecisionLevel(false, 0);
+    const auto hand = Level()->GetSceneObject()->GetComponentInChildren<game::DecisionsLevelTutorialHandler>();
+    ASSERT_TRUE(hand);
+    UntilButtonsReady();
+    RunFor(hand->countDownDuration - 0.1f);
+    EXPECT_FALSE(hand->IsHandShown());
+    RunFor(0.2f);
+    EXPECT_TRUE(hand->IsHandShown());
+    ButtonOf(DecisionResultType::True)->Button()->Clicked().Raise();
+    EXPECT_FALSE(hand->IsHandShown());
 }
 
 TEST_F(DecisionLevelsTest, RewardedPickWithoutAVideoStaysOpen) {
