@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tween/Tween.h"
+#include "engine/util/Event.h"
 #include "game/features/decision/DecisionLevelsPanelBase.h"
 
 namespace engine {

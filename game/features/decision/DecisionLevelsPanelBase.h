@@ -3,12 +3,12 @@
 #include "engine/assets/FieldCodec.h"
 #include "engine/object/Component.h"
 #include "engine/tween/Sequence.h"
+#include "engine/ui/Text.h"
 #include "services/haptics/VibrationType.h"
 
 #include <string>
 
 namespace engine {
-class Text;
 class Transform;
 } // namespace engine
 

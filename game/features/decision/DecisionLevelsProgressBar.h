@@ -2,13 +2,10 @@
 
 #include "engine/assets/FieldCodec.h"
 #include "engine/object/Component.h"
+#include "engine/object/SceneObject.h"
+#include "engine/ui/Image.h"
 
 #include <vector>
-
-namespace engine {
-class Image;
-class SceneObject;
-} // namespace engine
 
 namespace game {
 

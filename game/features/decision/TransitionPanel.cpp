@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "game/core/WeakAction.h"
 #include "game/features/decision/DecisionLevelsManager.h"

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "game/features/decision/DecisionLevelsPanelBase.h"
-
-namespace engine {
-class Image;
-} // namespace engine
+#include "engine/object/Transform.h"
+#include "engine/ui/Image.h"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include "engine/assets/FieldCodec.h"
 #include "engine/object/Component.h"
 #include "engine/object/SceneObject.h"
+#include "engine/object/Transform.h"
 #include "engine/ui/Text.h"
 
 #include <string>
