@@ -121,7 +121,10 @@ const char* KindName(MechanicType type) {
 
 } // namespace
 
-Autoplayer::Autoplayer(AutoplaySettings settings) : settings_(std::move(settings)) {
+Autoplayer::Autoplayer(AutoplaySettings settings)
+    : settings_(std::move(settings)),
+      decisionLevels_([this](const std::string& line) { Narrate(line); }),
+      trivia_([this](const std::string& line) { Narrate(line); }) {
     RandomSource::Seed(settings_.randomSeed);
     const auto& root = GameManager::Instance;
     if (root && root->EventManager) {
@@ -234,7 +237,7 @@ AutoplayLevelReport Autoplayer::PlayLevel(const std::string& name) {
         report.error = "no level came into play within " + Seconds(settings_.loadSeconds);
         return report;
     }
-    const auto level = inPlay_;
+    auto level = inPlay_;
     previous_ = level;
     report.level = ClassName(*level);
     if (const auto loaded = CurrentAssetKey(); loaded != report.asset) {
@@ -248,7 +251,12 @@ AutoplayLevelReport Autoplayer::PlayLevel(const std::string& name) {
     const double cpuAtStart = ThreadCpuMs();
     std::optional<std::string> problem;
     double nextMoveAt = startedAt;
-    while (!PanelShown() && Now() - startedAt < settings_.levelSeconds && level) {
+    while (!PanelShown() && Now() - startedAt < settings_.levelSeconds) {
+        if (decisionLevels_.Step() || trivia_.Step()) {
+            Step();
+            continue;
+        }
+        if (!level && !AdoptReloadedLevel(level)) break;
         if (completions_ == 0 && Now() >= nextMoveAt) {
             problem = NextMove();
             if (problem) Narrate(*problem);
@@ -281,6 +289,15 @@ AutoplayLevelReport Autoplayer::PlayLevel(const std::string& name) {
     Narrate("gave up: " + *report.error);
     SkipLevel();
     return report;
+}
+
+bool Autoplayer::AdoptReloadedLevel(engine::Ref<LevelBase>& level) {
+    if (!WaitForLevel()) return false;
+    level = previous_ = inPlay_;
+    lastMechanic_ = {};
+    recipeMoves_ = 0;
+    Narrate("level in play again: " + CurrentAssetKey());
+    return true;
 }
 
 bool Autoplayer::WaitForLevel() {

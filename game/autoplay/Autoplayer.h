@@ -4,6 +4,8 @@
 #include "engine/object/Ref.h"
 #include "engine/util/Event.h"
 #include "game/autoplay/AutoplayReport.h"
+#include "game/autoplay/DecisionLevelAutoplay.h"
+#include "game/autoplay/TriviaAutoplay.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -90,6 +92,9 @@ private:
     AutoplayLevelReport PlayLevel(const std::string& name);
     /// Steps until a level other than `previous_` is in play; false after `loadSeconds`.
     bool WaitForLevel();
+    /// After a side mode released the level in play: waits for the level the game loads again
+    /// and plays on with it; false when none comes.
+    bool AdoptReloadedLevel(engine::Ref<LevelBase>& level);
     /// The level's next move: from its recipe when its asset carries one, else from a hint.
     std::optional<std::string> NextMove();
     /// One hint asked for and its move made; the reason when there was nothing to follow.
@@ -128,6 +133,10 @@ private:
     double lastMoveAt_ = -1e9;
     /// The recipe moves made in the level in play.
     std::size_t recipeMoves_ = 0;
+    /// Plays the decision levels offered on the way.
+    DecisionLevelAutoplay decisionLevels_;
+    /// Plays the trivia chapters offered on the way.
+    TriviaAutoplay trivia_;
 };
 
 } // namespace game

@@ -139,6 +139,24 @@ elseif(CASE STREQUAL "autoplay-fresh")
     if(stored)
         message(FATAL_ERROR "autoplay stored data in the default folder: ${stored}")
     endif()
+elseif(CASE STREQUAL "side-modes")
+    # The decision-level and trivia offers open on the way and the autoplayer plays both.
+    file(WRITE "${WORK}/remote.json" [=[{
+        "animalLevels": "[{\"containerToPlay\":0,\"displayIndex\":2}]",
+        "levelIndexToUnlock": 1,
+        "triviaLevelDataString": "[{\"dataID\":\"Animals\",\"levelTargetToUnlock\":1,\"popupTargetLevel\":3}]"
+    }]=])
+    execute_process(
+        COMMAND "${QUIMBLY}" autoplay --levels LV_1,LV_2,LV_3,LV_20 --data-dir "${WORK}/data"
+            --remote-config "${WORK}/remote.json"
+        RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    foreach(expected "decision level DecisionLevel_1: next" "trivia chapter Animals: next"
+            "autoplay: 4 passed, 0 failed")
+        string(FIND "${out}" "${expected}" at)
+        if(NOT result EQUAL 0 OR at EQUAL -1)
+            message(FATAL_ERROR "no \"${expected}\" (${result}):\n${out}\n${err}")
+        endif()
+    endforeach()
 elseif(CASE STREQUAL "remote-cache")
     # A remote value reaches its bound field, is cached, and the next start reads the cache back
     # as the field's value while it waits for the providers; every key the modules register has

@@ -1,10 +1,67 @@
-// Stands in for the left-or-right save manager with the least its callers need for now.
 #include "game/features/leftorright/LeftOrRightSaveDataManager.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/log/EngineLog.h"
+#include "engine/storage/StoredPreferences.h"
+#include "game/core/EventManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/WeakAction.h"
 
 namespace game {
 
 QUIMBLY_REGISTER_COMPONENT(LeftOrRightSaveDataManager);
+
+void LeftOrRightSaveDataManager::OnStart() {
+    record_ = GetLeftOrRightSaveData().value_or(game::LeftOrRightLevelSkinData{});
+    SetLeftOrRightSaveData();
+    TrySetSavedSkinDataContainer();
+    const auto& root = GameManager::Instance;
+    hub_ = root ? root->EventManager : engine::Ref<game::EventManager>();
+    if (hub_) {
+        completeLevel_ = engine::ScopedSubscription(
+            hub_->OnCompleteLevel, WeakAction(*this, &LeftOrRightSaveDataManager::Save));
+    }
+}
+
+std::optional<game::LeftOrRightLevelSkinData> LeftOrRightSaveDataManager::GetLeftOrRightSaveData() const {
+    const auto text = engine::StoredPreferences::GetString(LeftOrRightSaveData);
+    if (text.empty()) return std::nullopt;
+    auto record = game::LeftOrRightLevelSkinData::FromJson(text);
+    if (!record) {
+        engine::EngineLog::Error(std::string("Left or right: the stored ") + LeftOrRightSaveData +
+                                 " is not readable (" + text + "); a new record replaces it");
+    }
+    return record;
+}
+
+void LeftOrRightSaveDataManager::SetLeftOrRightSaveData() const {
+    engine::StoredPreferences::SetString(LeftOrRightSaveData, record_.ToJson());
+    engine::StoredPreferences::Save();
+}
+
+void LeftOrRightSaveDataManager::TrySetSavedSkinDataContainer() {
+    if (!record_.currentSkinDataName || record_.currentSkinDataName->empty()) return;
+    for (const auto& path : skinDataContainers) {
+        auto container = LeftOrRightSelectionContainer::Load(path);
+        if (container && container->Name() == *record_.currentSkinDataName) {
+            currentContainer_ = std::move(container);
+            return;
+        }
+    }
+}
+
+void LeftOrRightSaveDataManager::Save() {
+    // No left-or-right level script ships yet, so every completion is another level's.
+    engine::EngineLog::Warning("Current Level is not a LOR level");
+}
+
+void LeftOrRightSaveDataManager::SaveOutfit(
+    const std::string& levelName, const std::shared_ptr<LeftOrRightSelectionContainer>& container,
+    const LeftOrRightLevelSkinData::Outfit& choices) {
+    currentContainer_ = container;
+    record_.SetOutfit(levelName, choices);
+    record_.currentSkinDataName = container ? container->Name() : std::string();
+    SetLeftOrRightSaveData();
+}
 
 } // namespace game

@@ -119,11 +119,13 @@ TEST_F(Popups, EachTemplatedTypeOpensItsOwnPopupGrowsAndClosesThroughTheHub) {
 }
 
 TEST_F(Popups, ATypeWithoutTemplateIsAnErrorAndShowsNothing) {
-    Hub().ShowPopup(PopupType::SpecialLevels);
-    EXPECT_FALSE(Manager().IsOpen(PopupType::SpecialLevels));
+    // A value the configuration does not list.
+    const auto unlisted = static_cast<PopupType>(99);
+    Hub().ShowPopup(unlisted);
+    EXPECT_FALSE(Manager().IsOpen(unlisted));
     EXPECT_EQ(CardCount(), 0);
     EXPECT_TRUE(mechanics->ActiveSelf());
-    EXPECT_TRUE(0 < Log().Count("no template for popup type 7"));
+    EXPECT_TRUE(0 < Log().Count("no template for popup type 99"));
 }
 
 TEST_F(Popups, AskingForAPopupThatIsNotOpenLogsAndAnswersNone) {

@@ -50,7 +50,9 @@ TEST_F(ShippedRemoteConfigTest, EveryBoundSettingsAssetIsListedWithAProviderForE
         }
     }
     EXPECT_THAT(listed, testing::UnorderedElementsAre("HoldraConfig", "FernvaleConfig",
-                                                    "GameConfig", "SubscriptionConfig"));
+                                                    "GameConfig", "SubscriptionConfig",
+                                                    "DecisionLevelsContainerData",
+                                                    "TriviaQuizLevelConfig"));
     EXPECT_EQ(Log().Count(engine::LogSeverity::Error), 0);
 }
 

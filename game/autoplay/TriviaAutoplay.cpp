@@ -1,0 +1,74 @@
+#include "game/autoplay/TriviaAutoplay.h"
+
+#include "engine/object/SceneObject.h"
+#include "game/core/GameManager.h"
+#include "game/core/popups/PopupManager.h"
+#include "game/features/decision/DecisionLevelsManager.h"
+#include "game/features/hub/SpecialLevelsPopup.h"
+#include "game/features/trivia/TriviaQuizCardController.h"
+#include "game/features/trivia/TriviaQuizFailPanel.h"
+#include "game/features/trivia/TriviaQuizManager.h"
+#include "game/features/trivia/TriviaQuizPage.h"
+#include "game/features/trivia/TriviaQuizPopup.h"
+#include "game/features/trivia/TriviaQuizStartPopup.h"
+#include "game/features/trivia/TriviaQuizToggle.h"
+#include "game/features/trivia/TriviaQuizWinPanel.h"
+
+namespace game {
+
+TriviaAutoplay::TriviaAutoplay(std::function<void(const std::string&)> narrate)
+    : narrate_(std::move(narrate)) {}
+
+void TriviaAutoplay::Narrate(const std::string& line) const {
+    if (narrate_) narrate_(line);
+}
+
+bool TriviaAutoplay::Step() {
+    const auto& root = GameManager::Instance;
+    if (!root || !root->popupManager) return false;
+    const auto& popups = *root->popupManager;
+    if (popups.IsOpen(PopupType::TriviaQuizOfferPopup)) {
+        if (const auto offer = popups.Get(PopupType::TriviaQuizOfferPopup).As<TriviaQuizPopup>()) {
+            Narrate("trivia offer: play");
+            offer->OpenQuizPanel();
+        }
+        return true;
+    }
+    if (popups.IsOpen(PopupType::TriviaQuizStartPopup)) {
+        const auto start = popups.Get(PopupType::TriviaQuizStartPopup).As<TriviaQuizStartPopup>();
+        const auto card = root->TriviaQuizManager ? root->TriviaQuizManager->triviaQuizCardController
+                                                  : engine::Ref<TriviaQuizCardController>();
+        if (!start || !card) return true;
+        if (start->winPanel && start->winPanel->GetSceneObject()->ActiveSelf()) {
+            Narrate("trivia chapter " + card->TriviaQuizLevelData().dataID + ": next");
+            ++won_;
+            start->winPanel->Next();
+        } else if (start->failPanel && start->failPanel->GetSceneObject()->ActiveSelf()) {
+            Narrate("trivia fail panel: restart");
+            start->failPanel->Restart();
+        } else if (const auto& page = card->CurrentPage()) {
+            for (const auto& toggle : page->quizToggles) {
+                if (!toggle || !toggle->CorrectToggle() || !toggle->Interactable() ||
+                    !toggle->GetSceneObject()->ActiveSelf()) {
+                    continue;
+                }
+                Narrate("trivia page " + std::to_string(page->PageIndex()) + ": " + toggle->eventId);
+                toggle->SetIsOn(true);
+                break;
+            }
+        }
+        return true;
+    }
+    // Back from the hub to the main list once no side mode runs from it.
+    const bool decisionLive = root->DecisionLevelsManager && root->DecisionLevelsManager->HasAnyDecisionLevelActive();
+    if (popups.IsOpen(PopupType::SpecialLevels) && !decisionLive) {
+        if (const auto hub = popups.Get(PopupType::SpecialLevels).As<SpecialLevelsPopup>()) {
+            Narrate("special-levels hub: back to the levels");
+            hub->ClickExit();
+        }
+        return true;
+    }
+    return false;
+}
+
+} // namespace game

@@ -1,0 +1,122 @@
+#include "game/features/decision/DecisionLevelsCanvasController.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Resources.h"
+#include "engine/log/EngineLog.h"
+#include "engine/object/SceneObject.h"
+#include "engine/object/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "game/core/EventManager.h"
+#include "game/core/GameManager.h"
+#include "game/features/decision/DecisionLevelsFailPanel.h"
+#include "game/features/decision/DecisionLevelsGameOverPanel.h"
+#include "game/features/decision/DecisionLevelsManager.h"
+#include "game/features/decision/DecisionLevelsWinPanel.h"
+#include "game/features/decision/DecisionsLevelBase.h"
+#include "game/features/decision/TransitionPanel.h"
+
+namespace game {
+
+QUIMBLY_REGISTER_COMPONENT(DecisionLevelsCanvasController);
+
+void DecisionLevelsCanvasController::ToggleEvents(bool isToggled) {
+    subscriptions_.clear();
+    if (!isToggled || !decisionLevelsManager) return;
+    auto& manager = *decisionLevelsManager;
+    const auto bind = [this](auto& event, void (DecisionLevelsCanvasController::*method)()) {
+        subscriptions_.emplace_back(event, [this, method] { (this->*method)(); });
+    };
+    bind(manager.OnSetPanelTransform, &DecisionLevelsCanvasController::OnSetHudCanvas);
+    subscriptions_.emplace_back(manager.OnSuccessPanelAppeared, [this] {
+        OnSetWinFailPanelCanvas();
+        CreateWinPanel();
+    });
+    bind(manager.OnFailPanelCalled, &DecisionLevelsCanvasController::OnSetWinFailPanelCanvas);
+    bind(manager.OnGameOverPanelAppeared, &DecisionLevelsCanvasController::CreateGameOverPanel);
+    bind(manager.OnFailPanelAppeared, &DecisionLevelsCanvasController::CreateFailPanel);
+    bind(manager.OnOfferPanelCalled, &DecisionLevelsCanvasController::CreateOfferPanel);
+    bind(manager.OnBeforeDecisionLevelCreated, &DecisionLevelsCanvasController::TryDestroy);
+    bind(manager.OnDecisionLevelDestroyed, &DecisionLevelsCanvasController::CreateTransitionPanel);
+    bind(manager.OnTransitionCompleted, &DecisionLevelsCanvasController::TransitionCompleted);
+}
+
+template <class T> engine::Ref<T> DecisionLevelsCanvasController::MakePanel(const std::string& path) {
+    auto made = engine::Resources::Instantiate(path, GetTransform());
+    const auto panel = made.root ? made.root->GetComponent<T>() : engine::Ref<T>();
+    if (!panel) {
+        engine::EngineLog::Error("Decision levels: the panel template " + path +
+                                 " did not instantiate");
+        if (made.root) engine::Destroy(made.root);
+    }
+    return panel;
+}
+
+std::string DecisionLevelsCanvasController::HudLayerName() const {
+    return hudCanvas ? hudCanvas->GetSceneObject()->Name() : std::string();
+}
+
+void DecisionLevelsCanvasController::OnSetHudCanvas() {
+    if (decisionLevelsManager) decisionLevelsManager->SetCurrentTargetCanvas(hudCanvas);
+}
+
+void DecisionLevelsCanvasController::OnSetWinFailPanelCanvas() {
+    if (!decisionLevelsManager || !decisionLevelsManager->CurrentDecisionLevel) return;
+    if (const auto& canvas = decisionLevelsManager->CurrentDecisionLevel->GetCanvas()) {
+        canvas->SetSortingLayerName(HudLayerName());
+    }
+}
+
+void DecisionLevelsCanvasController::CreateGameOverPanel() {
+    const auto& container = decisionLevelsManager->DecisionLevelsContainerData();
+    if (container) gameOverPanel_ = MakePanel<DecisionLevelsGameOverPanel>(container->decisionLevelsGameOverPanel);
+}
+
+void DecisionLevelsCanvasController::CreateFailPanel() {
+    const auto& container = decisionLevelsManager->DecisionLevelsContainerData();
+    if (container) failPanel_ = MakePanel<DecisionLevelsFailPanel>(container->decisionLevelsFailPanel);
+}
+
+void DecisionLevelsCanvasController::CreateWinPanel() {
+    const auto& container = decisionLevelsManager->DecisionLevelsContainerData();
+    if (container) winPanel_ = MakePanel<DecisionLevelsWinPanel>(container->decisionLevelsWinPanel);
+}
+
+void DecisionLevelsCanvasController::CreateOfferPanel() {
+    if (const auto& root = GameManager::Instance; root && root->EventManager) {
+        root->EventManager->ShowPopup(PopupType::DecisionLevelsOffer);
+    }
+}
+
+void DecisionLevelsCanvasController::CreateTransitionPanel() {
+    if (!decisionLevelsManager) return;
+    if (decisionLevelsManager->IsEnteredFromSpecialLevel()) {
+        decisionLevelsManager->OnTransitionCompleted.Raise();
+        if (const auto& root = GameManager::Instance; root && root->EventManager) {
+            root->EventManager->ShowPopup(PopupType::SpecialLevels);
+        }
+        return;
+    }
+    const auto& container = decisionLevelsManager->DecisionLevelsContainerData();
+    if (!container) return;
+    transitionPanel_ = MakePanel<TransitionPanel>(container->transitionPanel);
+    if (!transitionPanel_) return;
+    if (const auto canvas = transitionPanel_->GetComponent<engine::Canvas>()) {
+        canvas->SetSortingLayerName(HudLayerName());
+    }
+    transitionPanel_->GetTransform()->SetAsFirstSibling();
+}
+
+void DecisionLevelsCanvasController::DestroyFailPanel() {
+    if (failPanel_) engine::Destroy(failPanel_->GetSceneObject());
+    failPanel_ = {};
+}
+
+void DecisionLevelsCanvasController::TryDestroy() {
+    if (winPanel_) engine::Destroy(winPanel_->GetSceneObject());
+    if (gameOverPanel_) engine::Destroy(gameOverPanel_->GetSceneObject());
+    DestroyFailPanel();
+    winPanel_ = {};
+    gameOverPanel_ = {};
+}
+
+} // namespace game

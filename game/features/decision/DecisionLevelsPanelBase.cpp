@@ -1,0 +1,46 @@
+#include "game/features/decision/DecisionLevelsPanelBase.h"
+
+#include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
+#include "game/core/localization/LocalizationManagerFV.h"
+#include "game/features/decision/DecisionLevelsEffects.h"
+#include "game/services/settings/SettingsPanel.h"
+#include "services/haptics/Vibrator.h"
+
+#include <cctype>
+
+namespace game {
+
+void DecisionLevelsPanelBase::OnEnable() {
+    const auto& root = GameManager::Instance;
+    DecisionLevelsManager = root ? root->DecisionLevelsManager : engine::Ref<game::DecisionLevelsManager>();
+    Init();
+    ToggleEvents(true);
+}
+
+void DecisionLevelsPanelBase::OnDisable() {
+    Dispose();
+    ToggleEvents(false);
+}
+
+void DecisionLevelsPanelBase::Vibrate(services::VibrationType vibrationType) {
+    if (SettingsPanel::IsHapticEnabled()) services::Vibrator::Vibrate(vibrationType);
+}
+
+engine::Sequence
+DecisionLevelsPanelBase::PerformHeartBeatEffect(const engine::Ref<engine::Transform>& target,
+                                                float prependInterval) {
+    return DecisionLevelsEffects::PerformHeartBeatEffect(target, prependInterval);
+}
+
+void DecisionLevelsPanelBase::SetText(const std::string& localizedText,
+                                      const engine::Ref<engine::Text>& text, bool isUpperCase) {
+    if (!text) return;
+    auto translated = LocalizationManagerFV::Translate(localizedText).value_or(std::string());
+    if (isUpperCase) {
+        for (auto& c : translated) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    text->SetText(std::move(translated));
+}
+
+} // namespace game

@@ -1,0 +1,198 @@
+#include "engine/assets/Resources.h"
+#include "engine/object/SceneObject.h"
+#include "engine/storage/StoredPreferences.h"
+#include "game/core/popups/PopupManager.h"
+#include "game/features/trivia/TriviaQuizCardController.h"
+#include "game/features/trivia/TriviaQuizFailPanel.h"
+#include "game/features/trivia/TriviaQuizManager.h"
+#include "game/features/trivia/TriviaQuizPage.h"
+#include "game/features/trivia/TriviaQuizStartPopup.h"
+#include "game/features/trivia/TriviaQuizToggle.h"
+#include "game/features/trivia/TriviaQuizWinPanel.h"
+#include "game/levels/LevelManager.h"
+#include "tests/support/GameSceneFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using game::PopupType;
+
+/// The game scene with the shipped trivia chapters switched on at level 1; the test sets the
+/// player's level number.
+class TriviaQuizTest : public testing_support::GameSceneTest {
+protected:
+    void Start(const std::string& storedSave = {}) {
+        if (!storedSave.empty()) engine::StoredPreferences::SetString("TriviaDataSave", storedSave);
+        StartGameScene();
+        // The level flow sets the level number at its first load; the tests set it after that.
+        RunFor(2.f);
+        Config().levelIndexToUnlock = 1;
+        Config().levelDataString =
+            R"([{"dataID":"Animals","levelTargetToUnlock":5,"popupTargetLevel":12},)"
+            R"({"dataID":"Space","levelTargetToUnlock":15,"popupTargetLevel":30}])";
+        Manager().SyncRevealData();
+    }
+    game::TriviaQuizManager& Manager() { return *Root().TriviaQuizManager; }
+    game::TriviaQuizLevelConfig& Config() { return *Manager().triviaQuizLevelConfig; }
+    void SetLevelNumber(int number) { Root().LevelManager->currentLevelIndex = number - 1; }
+    bool IsOpen(PopupType type) { return Root().popupManager->IsOpen(type); }
+
+    /// A chapter card for chapter `i`, held by the manager as the one to play, and the start
+    /// popup opened on it.
+    engine::Ref<game::TriviaQuizCardController> OpenChapter(int i) {
+        auto made = engine::Resources::Instantiate("Trivia/TriviaQuizCardController");
+        auto card = made.root->GetComponent<game::TriviaQuizCardController>();
+        Manager().InitializeTriviaQuizController(card, i);
+        Manager().triviaQuizCardController = card;
+        Hub().ShowPopup(PopupType::TriviaQuizStartPopup);
+        Frame();
+        return card;
+    }
+    /// Answers the page on screen, right or wrong.
+    void Answer(const engine::Ref<game::TriviaQuizCardController>& card, bool right) {
+        ASSERT_TRUE(Engine().RunUntil([&] { return bool(card->CurrentPage()); }, 2.f));
+        for (const auto& toggle : card->CurrentPage()->quizToggles) {
+            if (toggle->GetSceneObject()->ActiveSelf() && toggle->CorrectToggle() == right) {
+                toggle->SetIsOn(true);
+                return;
+            }
+        }
+        FAIL() << "no such answer on page " << card->CurrentPage()->PageIndex();
+    }
+    engine::Ref<game::TriviaQuizStartPopup> StartPopup() {
+        return Root().popupManager->Get(PopupType::TriviaQuizStartPopup).As<game::TriviaQuizStartPopup>();
+    }
+};
+
+TEST_F(TriviaQuizTest, OfferShowsOnceAndMarksEarlierOffersRevealed) {
+    Start();
+    SetLevelNumber(30);
+    Manager().TryCreateQuizPopup(0.9f);
+    RunFor(0.85f);
+    EXPECT_FALSE(IsOpen(PopupType::TriviaQuizOfferPopup));
+    RunFor(0.1f);
+    ASSERT_EQ(Manager().RevealData().size(), 2u);
+    EXPECT_TRUE(Manager().RevealData()[0].isRevealed) << "level 12 is behind";
+    EXPECT_TRUE(Manager().RevealData()[1].isRevealed);
+    SetLevelNumber(12);
+    EXPECT_TRUE(Manager().IsPopupRevealedOnce());
+}
+
+TEST_F(TriviaQuizTest, LevelDataArrivingAfterCreationIsOfferedOnce) {
+    Start();
+    // A remote list that replaced the shipped one after the manager prepared itself.
+    Config().levelDataString = R"([{"dataID":"Animals","levelTargetToUnlock":1,"popupTargetLevel":3}])";
+    SetLevelNumber(3);
+    Manager().TryCreateQuizPopup(0.f);
+    RunFor(0.1f);
+    ASSERT_TRUE(Manager().IsPopupRevealedOnce());
+    Hub().HidePopup(PopupType::TriviaQuizOfferPopup);
+    RunFor(0.5f);
+    Manager().TryCreateQuizPopup(0.f);
+    RunFor(0.1f);
+    EXPECT_FALSE(IsOpen(PopupType::TriviaQuizOfferPopup)) << "shown once per run";
+}
+
+TEST_F(TriviaQuizTest, OfferNeverStartsWhenTriviaIsSwitchedOff) {
+    Start();
+    Config().levelIndexToUnlock = -1;
+    SetLevelNumber(12);
+    Manager().TryCreateQuizPopup(0.f);
+    RunFor(0.5f);
+    EXPECT_FALSE(Manager().RevealData()[0].isRevealed);
+}
+
+TEST_F(TriviaQuizTest, MalformedRemoteLevelDataFallsBackToTheShippedChapters) {
+    Start();
+    Config().levelDataString = "[{\"dataID\":";
+    const auto levels = Config().LevelData();
+    ASSERT_EQ(levels.size(), Config().levelData.size());
+    EXPECT_EQ(levels[0].dataID, "Animals");
+    EXPECT_EQ(Log().Count("the level data is not valid JSON"), 1);
+}
+
+TEST_F(TriviaQuizTest, MalformedSaveStartsFresh) {
+    Start(R"({"triviaContentData":[1]})");
+    EXPECT_TRUE(Manager().SaveData().triviaContentData.empty());
+    EXPECT_EQ(Log().Count("is not readable"), 1);
+}
+
+TEST_F(TriviaQuizTest, AllRightWinsOnceAndSavesTheCompletion) {
+    Start();
+    SetLevelNumber(9);
+    const auto card = OpenChapter(0);
+    for (int page = 1; page <= 3; ++page) {
+        SCOPED_TRACE(page);
+        ASSERT_TRUE(Engine().RunUntil([&] { return card->CurrentPage() && card->CurrentPage()->PageIndex() == page; }, 2.f));
+        EXPECT_EQ(card->CurrentPage()->TotalPageIndex(), 3);
+        Answer(card, true);
+    }
+    Frame();
+    EXPECT_TRUE(StartPopup()->winPanel->GetSceneObject()->ActiveSelf());
+    EXPECT_EQ(Log().Count("Chapter1_Started"), 1);
+    EXPECT_EQ(Log().Count("Chapter1_Completed"), 1);
+    EXPECT_EQ(engine::StoredPreferences::GetString("TriviaDataSave"),
+              R"({"triviaContentData":{"Animals":3},"triviaIsCompletedData":{"Animals":true}})");
+
+    StartPopup()->winPanel->Next();
+    RunFor(0.5f);
+    EXPECT_FALSE(IsOpen(PopupType::TriviaQuizStartPopup));
+    const auto again = OpenChapter(0);
+    for (int page = 1; page <= 3; ++page) Answer(again, true);
+    Frame();
+    EXPECT_EQ(Log().Count("Chapter1_Completed"), 1) << "a second completion sends nothing";
+    EXPECT_EQ(Log().Count("Chapter1_Started"), 1);
+}
+
+TEST_F(TriviaQuizTest, WrongAnswerLocksThePageAndRestartStartsAtPageOne) {
+    Start();
+    SetLevelNumber(9);
+    const auto card = OpenChapter(0);
+    Answer(card, true);
+    ASSERT_TRUE(Engine().RunUntil([&] { return card->CurrentPage()->PageIndex() == 2; }, 2.f));
+    Answer(card, false);
+    const auto page = card->CurrentPage();
+    for (const auto& toggle : page->quizToggles) EXPECT_FALSE(toggle->Interactable());
+    EXPECT_TRUE(StartPopup()->failPanel->GetSceneObject()->ActiveSelf());
+
+    StartPopup()->failPanel->Restart();
+    EXPECT_FALSE(StartPopup()->failPanel->GetSceneObject()->ActiveSelf());
+    RunFor(0.1f);
+    EXPECT_EQ(card->CurrentPage()->PageIndex(), 1) << "page 1 follows at once";
+    EXPECT_EQ(Log().Count("Chapter1_Started"), 1);
+}
+
+TEST_F(TriviaQuizTest, LockedChapterDoesNotStart) {
+    Start();
+    SetLevelNumber(4);
+    const auto card = OpenChapter(0);
+    EXPECT_FALSE(card->CanPlayTrivia());
+    RunFor(0.5f);
+    EXPECT_FALSE(card->CurrentPage());
+    EXPECT_EQ(Log().Count("Level not enough to start"), 1);
+}
+
+TEST_F(TriviaQuizTest, ActiveCardFollowsTheUnlockLevels) {
+    Start();
+    Config().levelDataString =
+        R"([{"dataID":"A","levelTargetToUnlock":10,"popupTargetLevel":0},)"
+        R"({"dataID":"B","levelTargetToUnlock":40,"popupTargetLevel":0},)"
+        R"({"dataID":"C","levelTargetToUnlock":80,"popupTargetLevel":0}])";
+    struct Row {
+        int level;
+        int index;
+        float amount;
+    };
+    for (const Row row : {Row{50, 1, 0.5f}, Row{90, 2, 1.f}, Row{5, 2, 1.f}}) {
+        SCOPED_TRACE(row.level);
+        SetLevelNumber(row.level);
+        Manager().FindActiveCardIndex();
+        EXPECT_EQ(Manager().ActiveCardIndex(), row.index);
+        EXPECT_FLOAT_EQ(Manager().ActiveCardIndexAmount(), row.amount);
+    }
+}
+
+} // namespace
