@@ -115,9 +115,6 @@ public:
     int latestStepIndex = 0;
     engine::Ref<DecisionsLevelBase> CurrentDecisionLevel;
 
-    /// The debug reset of the decision-level save; the mode is off, so there is nothing to reset.
-    void Test() {}
-
     engine::Event<> OnDecisionLevelCreated;
     engine::Event<> OnDecisionLevelDestroyed;
     engine::Event<> OnSetPanelTransform;

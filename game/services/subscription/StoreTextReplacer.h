@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/FieldCodec.h"
 #include "engine/object/Component.h"
 
 namespace game {
