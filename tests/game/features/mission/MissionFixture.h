@@ -3,6 +3,7 @@
 #include "engine/application/Application.h"
 #include "engine/storage/StoredPreferences.h"
 #include "engine/text/DateTime.h"
+#include "framework/holdra/Holdra.h"
 #include "game/features/mission/ChristmasEventManager.h"
 #include "game/features/mission/LiveEventClock.h"
 #include "sdk/firebase/FirebaseAnalytics.h"
@@ -24,6 +25,7 @@ class MissionTest : public testing_support::LevelTest {
 protected:
     void SetUp() override {
         LevelTest::SetUp();
+        framework::Holdra::Instance().Initialize(); // hints are counted in the inventory
         sdk::FirebaseApp::DefaultInstance();
         services::Pellmor::RegisterService(std::shared_ptr<services::IAnalyticsService>(
             std::shared_ptr<void>(), &services::FirebaseAnalyticsService::Instance()));
@@ -59,10 +61,13 @@ protected:
                                              game::LiveEventClock::EndText(timeLeft));
         engine::StoredPreferences::SetString("EventTimerHours", timeLeft.ToString());
     }
-    /// The names of the events Firebase analytics logged, in order.
+    /// The names of the mission's reward events Firebase analytics logged, in order (the level
+    /// analytics events are left out).
     static std::vector<std::string> SentEvents() {
         std::vector<std::string> names;
-        for (const auto& event : sdk::FirebaseAnalytics::Events()) names.push_back(event.name);
+        for (const auto& event : sdk::FirebaseAnalytics::Events()) {
+            if (event.name.starts_with("EventReward_")) names.push_back(event.name);
+        }
         return names;
     }
 

@@ -7,6 +7,7 @@
 #include "engine/text/DateTime.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
+#include "framework/holdra/Holdra.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/ui/CustomButton.h"
@@ -15,7 +16,7 @@
 #include "game/features/timed/TimeEventFailPage.h"
 #include "game/features/timed/TimeEventOfferPage.h"
 #include "game/features/timed/TimeEventPanel.h"
-#include "game/levels/hints/HintPanel.h"
+#include "game/services/hints/HintManager.h"
 #include "sdk/remote/RemoteValues.h"
 #include "tests/support/LevelFixture.h"
 
@@ -36,6 +37,7 @@ protected:
     }
 
     void Start() {
+        framework::Holdra::Instance().Initialize(); // hints are counted in the inventory
         StartWithOrder({"LV_1"});
         subscriptions.emplace_back(Controller().OnEventEnded,
                                    [this](bool succeeded) { ended.push_back(succeeded); });
@@ -76,7 +78,7 @@ protected:
     }
 
     game::TimeLevelEventController& Controller() { return *Root().TimeLevelEventController; }
-    static int Hints() { return game::HintPanel::HintAmount(); }
+    int Hints() { return Root().hintManager->CurrentHintAmount(); }
     static bool IsStoredAsEnded() {
         return engine::StoredPreferences::GetInt("IsEventActive", 0) == 0 &&
                engine::StoredPreferences::GetString("EventSaveDataJson").empty() &&

@@ -51,6 +51,15 @@ protected:
         Engine().RunUntil([&] { return store->purchaseRequests.size() >= count; }, 10.f);
     }
 
+    /// The paywall's events among those sent (the level analytics events are left out).
+    std::vector<std::string> PaywallEvents() const {
+        std::vector<std::string> events;
+        for (const auto& name : firebase->sent) {
+            if (name.starts_with("subscription_")) events.push_back(name);
+        }
+        return events;
+    }
+
     std::shared_ptr<services::testing_analytics::FakeFirebaseAnalyticsService> firebase =
         std::make_shared<services::testing_analytics::FakeFirebaseAnalyticsService>();
     testing_support::LoopbackHttpServer server;
@@ -67,10 +76,10 @@ TEST_F(Paywall, TheFirstOpeningRunsTheFlowTheSecondShowsTheLastPageLaterOnesClos
     EXPECT_EQ(Page()->Index(), 0);
     EXPECT_FALSE(PurchasePage());
     EXPECT_FALSE(services::Kestrow::Banner().IsShowing());
-    EXPECT_EQ(firebase->sent, std::vector<std::string>{"subscription_fs_page_0_show"});
+    EXPECT_EQ(PaywallEvents(), std::vector<std::string>{"subscription_fs_page_0_show"});
     TapTrigger();
     ASSERT_TRUE(PurchasePage()) << "the intro leads to the purchase page";
-    EXPECT_EQ(firebase->sent.back(), "subscription_ss_page_1_show");
+    EXPECT_EQ(PaywallEvents().back(), "subscription_ss_page_1_show");
     PurchasePage()->CloseButton()->Clicked().Raise();
     EXPECT_FALSE(panel->IsShown());
     EXPECT_EQ(closings, 1);
@@ -120,14 +129,14 @@ TEST_F(Paywall, ADoubleTapStartsOneProbeAndOnePurchaseAndTheReportedPurchaseClos
     EXPECT_EQ(store->purchaseRequests,
               std::vector<std::string>{Iap().subscriptionProduct.id});
     EXPECT_EQ(Log().Count("Has internet connection"), 1);
-    EXPECT_EQ(firebase->sent.back(), "subscription_fs_vippage_click");
+    EXPECT_EQ(PaywallEvents().back(), "subscription_fs_vippage_click");
 
     services::PurchaseInfo info;
     info.PurchasedProduct = Iap().hint10Product; // Whatever the store reports next.
     store->Purchased().Raise(info, true, false);
     EXPECT_FALSE(panel->IsShown());
     EXPECT_FALSE(Page());
-    EXPECT_EQ(firebase->sent.back(), "subscription_fs_vippage_complete");
+    EXPECT_EQ(PaywallEvents().back(), "subscription_fs_vippage_complete");
 }
 
 TEST_F(Paywall, WithoutAConnectionThePageStaysAndMayBeTappedAgain) {
