@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <unordered_set>
 
 namespace engine {
 
@@ -265,6 +266,19 @@ void ObjectWorld::DestroyNow(const std::shared_ptr<SceneObject>& object) {
             if (component->created_ && !component->IsDestroyed()) {
                 Invoke([&] { component->OnDestroy(); });
             }
+        }
+    }
+    // Objects an OnDestroy handler created under the dying tree go with it.
+    std::vector<std::shared_ptr<SceneObject>> afterHandlers;
+    CollectAll(object, afterHandlers);
+    if (afterHandlers.size() != subtree.size()) {
+        const std::unordered_set<const SceneObject*> collected = [&] {
+            std::unordered_set<const SceneObject*> pointers;
+            for (const auto& current : subtree) pointers.insert(current.get());
+            return pointers;
+        }();
+        for (const auto& current : afterHandlers) {
+            if (!collected.contains(current.get())) DestroyNow(current);
         }
     }
     // Detach from the parent or the scene.

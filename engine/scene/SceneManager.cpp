@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cassert>
 #include <optional>
+#include <utility>
 
 namespace engine {
 
@@ -84,9 +85,11 @@ void SceneManager::ClearRegistrations() {
 }
 
 void SceneManager::DestroyScene(const std::shared_ptr<Scene>& scene) {
-    auto roots = scene->roots_;
-    for (const auto& root : roots) ObjectWorld::Current().DestroyNow(root);
-    scene->roots_.clear();
+    // A root that an OnDestroy handler creates while the scene goes is destroyed with it.
+    while (!scene->roots_.empty()) {
+        const auto roots = std::exchange(scene->roots_, {});
+        for (const auto& root : roots) ObjectWorld::Current().DestroyNow(root);
+    }
     scene->loaded_ = false;
 }
 

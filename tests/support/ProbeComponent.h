@@ -16,6 +16,7 @@ public:
     std::function<void()> onCreate;
     std::function<void()> onEnable;
     std::function<void()> onFrame;
+    std::function<void()> onDestroy;
     int frames = 0;
     int physicsSteps = 0;
 
@@ -29,7 +30,7 @@ protected:
         if (onFrame) onFrame();
     }
     void OnDisable() override { Record("disable", nullptr); }
-    void OnDestroy() override { Record("destroy", nullptr); }
+    void OnDestroy() override { Record("destroy", onDestroy); }
 
 private:
     void Record(const char* callback, const std::function<void()>& extra) {

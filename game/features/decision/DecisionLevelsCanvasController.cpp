@@ -1,5 +1,6 @@
 #include "game/features/decision/DecisionLevelsCanvasController.h"
 
+#include "game/core/CustomBehaviour.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Resources.h"
 #include "engine/log/EngineLog.h"
@@ -49,6 +50,15 @@ template <class T> engine::Ref<T> DecisionLevelsCanvasController::MakePanel(cons
         if (made.root) engine::Destroy(made.root);
     }
     return panel;
+}
+
+void DecisionLevelsCanvasController::OnDestroy() {
+    ToggleEvents(false);
+    ReleaseReferences(*this);
+    failPanel_.Reset();
+    gameOverPanel_.Reset();
+    winPanel_.Reset();
+    transitionPanel_.Reset();
 }
 
 std::string DecisionLevelsCanvasController::HudLayerName() const {

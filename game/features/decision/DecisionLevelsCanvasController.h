@@ -59,7 +59,7 @@ public:
 
 protected:
     void OnStart() override { ToggleEvents(true); }
-    void OnDestroy() override { ToggleEvents(false); }
+    void OnDestroy() override;
 
 private:
     /// The template at `path` made under this object; the component of type T on it, or none.

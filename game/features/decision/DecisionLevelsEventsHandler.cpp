@@ -1,5 +1,6 @@
 #include "game/features/decision/DecisionLevelsEventsHandler.h"
 
+#include "game/core/CustomBehaviour.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/object/SceneObject.h"
 #include "game/core/CurrentLevelType.h"
@@ -24,6 +25,13 @@ engine::Ref<DecisionLevelsManager> DecisionLevelsEventsHandler::DecisionLevelsMa
 engine::Ref<DecisionLevelsCanvasController> DecisionLevelsEventsHandler::CanvasController() {
     const auto manager = DecisionLevelsManager();
     return manager ? manager->CanvasController() : engine::Ref<DecisionLevelsCanvasController>();
+}
+
+void DecisionLevelsEventsHandler::OnDestroy() {
+    ToggleEvents(false);
+    ReleaseReferences(*this);
+    root_.Reset();
+    hub_.Reset();
 }
 
 void DecisionLevelsEventsHandler::ToggleEvents(bool isToggled) {

@@ -38,7 +38,7 @@ public:
 
 protected:
     void OnStart() override { ToggleEvents(true); }
-    void OnDestroy() override { ToggleEvents(false); }
+    void OnDestroy() override;
 
 private:
     /// Shows or hides the live level's play area and the decision HUD.

@@ -1,5 +1,6 @@
 #include "game/features/decision/DecisionLevelsManager.h"
 
+#include "game/core/CustomBehaviour.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Resources.h"
 #include "engine/log/EngineLog.h"
@@ -51,6 +52,9 @@ void DecisionLevelsManager::OnStart() {
 void DecisionLevelsManager::OnDestroy() {
     OnDecisionLevelDestroyed.Raise();
     ToggleEvents(false);
+    ReleaseReferences(*this);
+    CurrentDecisionLevel.Reset();
+    currentTargetCanvas_.Reset();
 }
 
 std::optional<game::DecisionLevelsSaveData>

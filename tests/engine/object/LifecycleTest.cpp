@@ -48,6 +48,24 @@ TEST_F(Lifecycle, InactiveObjectWaitsForActivationInHierarchyOrder) {
     EXPECT_THAT(journal, ElementsAre("p.enable", "c.enable"));
 }
 
+TEST_F(Lifecycle, AnObjectADestroyHandlerCreatesUnderTheDyingTreeIsDestroyedWithIt) {
+    auto parent = SceneObject::Create("p");
+    auto child = SceneObject::Create("c", parent->GetTransform());
+    Ref<SceneObject> late;
+    AddProbe(child, "c")->onDestroy = [&] {
+        late = SceneObject::Create("late", parent->GetTransform());
+        AddProbe(late, "late");
+    };
+    Frame();
+    journal.clear();
+    engine::Destroy(parent);
+    Frame();
+    ASSERT_TRUE(late.Get());
+    EXPECT_FALSE(late);
+    EXPECT_THAT(journal, ElementsAre("c.disable", "c.destroy", "late.create", "late.enable",
+                                     "late.disable", "late.destroy"));
+}
+
 TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndDisablesFirst) {
     auto object = SceneObject::Create("a");
     auto probe = AddProbe(object, "a");

@@ -57,6 +57,17 @@ TEST_F(SceneTest, HeldActivationStopsProgressAtNineTenthsUntilAllowed) {
     EXPECT_TRUE(SceneObject::Find("GameRoot"));
 }
 
+TEST_F(SceneTest, ARootCreatedWhileItsSceneIsDestroyedGoesWithIt) {
+    ASSERT_TRUE(Scenes().LoadScene("Boot"));
+    engine::Ref<SceneObject> late;
+    SceneObject::Find("BootRoot")->GetComponent<testing_support::ProbeComponent>()->onDestroy =
+        [&] { late = SceneObject::Create("Late"); };
+    ASSERT_TRUE(Scenes().LoadScene("Movie"));
+    ASSERT_TRUE(late.Get());
+    EXPECT_FALSE(late);
+    EXPECT_FALSE(SceneObject::Find("Late"));
+}
+
 TEST_F(SceneTest, SingleLoadDestroysAllButTheSurvivorsAndRaisesTheActiveSceneChange) {
     std::vector<std::string> changes;
     Scenes().ActiveSceneChanged().Subscribe([&](const auto& from, const auto& to) {
