@@ -12,6 +12,7 @@
 #include "framework/core/StaticState.h"
 #include "framework/log/LogManager.h"
 #include "framework/runtime/InternetConnectionManager.h"
+#include "game/services/testers/TesterAccess.h"
 #include "game/startup/PlayerDataManager.h"
 #include "game/startup/utilities/PlayerData.h"
 #include "services/telemetry/Vigent.h"
@@ -306,6 +307,7 @@ void GameInitializeManager::CheckAdIdAndOpenDebugMenu() {
             self->Log().Debug("Ad Id is in the testers list. Opening debug panel.");
             engine::DebugConsole::Current().SetUp();
             GameInitializeManagerState::Get().isAdTestUser = true;
+            TesterAccess::MarkTesterDevice(true);
         });
 }
 

@@ -25,6 +25,7 @@ void IAPManager::Init() {
     busyToken_ = Tradwin::BusyStateChanged().Subscribe([this](bool busy) { OnStateChanged(busy); });
     expiredToken_ = Tradwin::Expired().Subscribe(
         [this](const services::IapProduct& product) { OnExpired(product); });
+    TakeStoreMetadata();
 
     const auto& root = GameManager::Instance;
     if (root && root->ProgressionOffersManager) {
@@ -36,6 +37,16 @@ void IAPManager::Init() {
                            BoolText(IsNoAdsProductPurchased()) + " SuperNoAds :" +
                            BoolText(IsSuperNoAdsProductPurchased()) + " UltraPack :" +
                            BoolText(IsUltraPackProductPurchased()));
+}
+
+void IAPManager::TakeStoreMetadata() {
+    if (!services::Tradwin::Instance().Ready()) return;
+    for (auto* product : {&subscriptionProduct, &ultraPackProduct, &superNoAdsProduct,
+                          &noAdsProduct, &hint50Product, &hint20Product, &hint10Product}) {
+        if (product->id.empty()) continue;
+        if (const auto stored = services::Tradwin::GetProduct(product->id))
+            product->SetMetadata(stored->Metadata());
+    }
 }
 
 bool IAPManager::HasPurchased(const services::IapProduct& product) const {

@@ -117,6 +117,9 @@ protected:
 
 private:
     void Unsubscribe();
+    /// The scene holds copies of the catalogue's products: give them the store's metadata (the
+    /// prices the shop and the offers show) once the purchase module is ready.
+    void TakeStoreMetadata();
 
     engine::SubscriptionToken restoreSuccessToken_ = 0;
     engine::SubscriptionToken restoreFailedToken_ = 0;

@@ -10,6 +10,8 @@ public:
     TesterAccess() = delete;
 
     static bool IsOpen();
+    /// Whether the start-up's tester check found this device listed, whatever the build.
+    static bool IsTesterDevice();
     /// The start-up's tester check found this device listed.
     static void MarkTesterDevice(bool isTester);
 };

@@ -8,6 +8,7 @@
 #include "engine/scene/SceneManager.h"
 #include "framework/adid/AdIdUtility.h"
 #include "framework/runtime/MainThreadDispatcher.h"
+#include "game/services/testers/TesterAccess.h"
 #include "game/startup/GameConfig.h"
 #include "game/startup/PlayerDataManager.h"
 #include "game/startup/utilities/PlayerData.h"
@@ -358,6 +359,7 @@ TEST_P(GameInitializeManagerTesterTest, TheCheckAfterRemoteConfigurationOpensThe
     Boot();
     RunFor(1.f);
     EXPECT_EQ(GameInitializeManager::IsAdTestUser(), row.tester);
+    EXPECT_EQ(TesterAccess::IsTesterDevice(), row.tester) << "the testers' tools follow the check";
     EXPECT_EQ(engine::DebugConsole::Current().IsSetUp(), row.tester);
     EXPECT_EQ(Log().Count(row.line), 1);
 }

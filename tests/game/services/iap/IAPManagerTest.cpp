@@ -2,8 +2,11 @@
 
 #include "game/core/EventManager.h"
 #include "game/services/hints/HintManager.h"
+#include "game/services/shop/IapItem.h"
+#include "game/services/shop/IapPanel.h"
 #include "tests/support/MonetisationFixture.h"
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -85,6 +88,39 @@ TEST_F(IAPManagerTest, AnExpiryOfAnyProductIsRaisedWithoutIt) {
     engine::ScopedSubscription expired(Iap().onExpired, [&] { ++expiries; });
     store->Expired().Raise(Iap().hint10Product);
     EXPECT_EQ(expiries, 1);
+}
+
+/// The scene built over a fake store whose catalogue the test sets first.
+class IAPManagerPricesTest : public testing_support::MonetisationSceneTest {
+protected:
+    void SellNoAdsAt(const std::string& price) {
+        services::IapProduct noAds;
+        noAds.id = kNoAds;
+        noAds.type = services::ProductType::NonConsumable;
+        noAds.itemId = kNoAds;
+        noAds.metadata = services::Metadata("No Ads", "", 2.99f, "EUR", price);
+        store->catalogue = {noAds};
+    }
+};
+
+TEST_F(IAPManagerPricesTest, TheSceneProductsTakeTheStoresPricesAndTheShopShowsThem) {
+    SellNoAdsAt("2,99 €");
+    LoadWithModules(false);
+    EXPECT_EQ(Iap().noAdsProduct.Metadata().LocalizedPriceString(), "2,99 €");
+    EXPECT_EQ(Iap().noAdsProduct.Id(), kNoAds) << "only the metadata is taken";
+    EXPECT_TRUE(Iap().hint10Product.Metadata().LocalizedPriceString().empty())
+        << "a product the store does not answer keeps its own";
+    Frame();
+    EXPECT_EQ(Ui().IapPanel->GetRequiredIapItemByType(IAPType::NoAds)->PriceText->GetText(),
+              "2,99 €");
+}
+
+TEST_F(IAPManagerPricesTest, APurchaseModuleThatIsNotReadyIsNotAsked) {
+    SellNoAdsAt("2,99 €");
+    storeAnswer = framework::InitializationResult::FailedToInitialize;
+    LoadWithModules(false);
+    EXPECT_TRUE(Iap().noAdsProduct.Metadata().LocalizedPriceString().empty());
+    EXPECT_EQ(Log().Count("Attempted to use module before initialization"), 0);
 }
 
 } // namespace

@@ -41,7 +41,7 @@ protected:
         };
         for (const auto& [type, owned] : affected) panel->iapItems.push_back(AddItem(type, owned));
         panel->InitializePanel(Root().Self<game::GameManager>());
-        Ui().IapPanel = panel; // In place of the scene's empty shop.
+        Ui().IapPanel = panel; // In place of the scene's shop.
     }
 
     static services::Metadata PriceOf(const std::string& price) {
