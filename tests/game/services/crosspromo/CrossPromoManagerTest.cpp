@@ -19,17 +19,20 @@ using game::CrossPromoManager;
 /// The shipped game scene with the cross-promotion rules and the automatic next level set
 /// before it starts, its first level open.
 class CrossPromoManagerTest : public testing_support::GameSceneTest {
-protected:
+public:
     static constexpr const char* kMiniAfterLevel5 =
         R"([{"displayIndex": 5, "isVideo": false, "volumeAmount": 0, "cardType": 1}])";
     static constexpr const char* kHalfPageAfterLevel5 =
         R"([{"displayIndex": 5, "isVideo": true, "volumeAmount": 0.4, "cardType": 0}])";
 
-    void Start(const std::string& rules, bool autoNextLevel, float halfPageCloseSeconds = 0.f) {
+protected:
+    /// `closeSeconds` is the auto-close time of both card types.
+    void Start(const std::string& rules, bool autoNextLevel, float closeSeconds = 0.f) {
         const auto settings = framework::TWUtility::LoadConfig<game::CrossPromoSettings>();
         ASSERT_TRUE(settings) << "the settings asset is not shipped";
         settings->crossPromoDataList = rules;
-        settings->halfPageCrossPromoCloseDuration = halfPageCloseSeconds;
+        settings->halfPageCrossPromoCloseDuration = closeSeconds;
+        settings->miniCrossPromoCloseDuration = closeSeconds;
         game::FernvaleConfig::Load()->autoNextLevel = autoNextLevel;
         StartGameScene();
         RunFor(2.f); // the first level opens
@@ -119,15 +122,27 @@ TEST_F(CrossPromoManagerTest, OneBackgroundTapClosesTheCardAfterAnyNumberOfShowi
     EXPECT_TRUE(Root().GameplayCanvas()->Enabled());
 }
 
-TEST_F(CrossPromoManagerTest, WithAutomaticNextLevelAHalfPageCardClosesByItselfAndShowsOnce) {
-    Start(kHalfPageAfterLevel5, true, 3.f);
+struct AutoCloseRow {
+    const char* name;
+    const char* rules;
+    /// Only the half-page card offers its close button.
+    bool closeButtonShown;
+};
+
+class CrossPromoAutoCloseTest : public CrossPromoManagerTest,
+                                public ::testing::WithParamInterface<AutoCloseRow> {};
+
+TEST_P(CrossPromoAutoCloseTest, WithAutomaticNextLevelTheCardClosesByItselfAndShowsOnce) {
+    Start(GetParam().rules, true, 3.f);
     AtLevelIndex(4);
     Hub().OnLevelTransitionCompleted.Raise();
     RunFor(1.f);
     ASSERT_TRUE(CardShown());
-    EXPECT_TRUE(Handler().CloseButton()->GetSceneObject()->ActiveSelf());
+    EXPECT_EQ(Handler().CloseButton()->GetSceneObject()->ActiveSelf(), GetParam().closeButtonShown);
     EXPECT_FALSE(Root().GameplayCanvas()->Enabled()) << "the level waits behind the card";
-    RunFor(2.5f);
+    RunFor(1.5f);
+    EXPECT_TRUE(CardShown()) << "closes 3 s after showing, not before";
+    RunFor(1.f);
     EXPECT_FALSE(CardShown());
     EXPECT_FALSE(Handler().CloseButton()->GetSceneObject()->ActiveSelf());
     EXPECT_TRUE(Root().GameplayCanvas()->Enabled());
@@ -138,6 +153,12 @@ TEST_F(CrossPromoManagerTest, WithAutomaticNextLevelAHalfPageCardClosesByItselfA
     RunFor(1.f);
     EXPECT_FALSE(CardShown()) << "a rule shows once per run";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    CardTypes, CrossPromoAutoCloseTest,
+    ::testing::Values(AutoCloseRow{"HalfPage", CrossPromoManagerTest::kHalfPageAfterLevel5, true},
+                      AutoCloseRow{"Mini", CrossPromoManagerTest::kMiniAfterLevel5, false}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(CrossPromoManagerTest, WithAutomaticNextLevelTheCloseButtonClosesTheCard) {
     Start(kHalfPageAfterLevel5, true);
