@@ -84,7 +84,7 @@ void CrossPromoCard::SubscribeToModuleState() {
 }
 
 void CrossPromoCard::OnModuleState(framework::InitializationResult state) {
-    if (state != framework::InitializationResult::Initialized || !Brisel::CanShowCrossPromo()) {
+    if (!ShouldLoad(state)) {
         HideContent();
         return;
     }
@@ -98,6 +98,10 @@ void CrossPromoCard::OnModuleState(framework::InitializationResult state) {
         LoadVideo(*crossPromo_);
     else
         LoadImage(*crossPromo_);
+}
+
+bool CrossPromoCard::ShouldLoad(framework::InitializationResult state) const {
+    return state == framework::InitializationResult::Initialized && Brisel::CanShowCrossPromo();
 }
 
 void CrossPromoCard::LoadImage(const CrossPromo& promo) {
@@ -130,7 +134,7 @@ engine::Routine CrossPromoCard::DownloadAndPlayVideo(CrossPromo promo) {
 }
 
 void CrossPromoCard::SendImpressionOnce() {
-    if (sentImpression_ || !crossPromo_) return;
+    if (!SendsImpressions() || sentImpression_ || !crossPromo_) return;
     sentImpression_ = true;
     Brisel::SendImpression(*crossPromo_);
 }

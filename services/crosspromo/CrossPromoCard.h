@@ -70,6 +70,12 @@ protected:
     void OnDisable() override;
     void OnDestroy() override;
 
+    /// Whether the card loads at this module state: when the module is initialised and may
+    /// show cross-promotion.
+    virtual bool ShouldLoad(framework::InitializationResult state) const;
+    /// Whether the card requests an impression when it shows a promotion.
+    virtual bool SendsImpressions() const { return true; }
+
 private:
     void ResetCard();
     void SubscribeToModuleState();

@@ -1,6 +1,7 @@
 #include "game/services/crosspromo/CrossPromoSettings.h"
 
 #include "engine/log/EngineLog.h"
+#include "services/remoteconfig/RemoteSettingsAssets.h"
 
 #include <nlohmann/json.hpp>
 
@@ -53,5 +54,17 @@ void CrossPromoSettings::ParseJsonToCrossPromoList(const std::string& data) {
     crossPromoData =
         ParseJsonToCrossPromoData(data).value_or(std::vector<LiveOps::CrossPromoData>{});
 }
+
+void CrossPromoSettings::DescribeRemoteSettings(
+    services::RemoteSettingFields<CrossPromoSettings>& fields) {
+    fields.Add("crossPromoDataList", &CrossPromoSettings::crossPromoDataList, {"crossPromoSettings"})
+        .Add("miniCrossPromoCloseDuration", &CrossPromoSettings::miniCrossPromoCloseDuration,
+             {"miniCrossPromoCloseDuration"})
+        .Add("halfPageCrossPromoCloseDuration",
+             &CrossPromoSettings::halfPageCrossPromoCloseDuration,
+             {"halfPageCrossPromoCloseDuration"});
+}
+
+QUIMBLY_REGISTER_REMOTE_SETTINGS(CrossPromoSettings, &CrossPromoSettings::DescribeRemoteSettings);
 
 } // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/FieldCodec.h"
+#include "services/remoteconfig/RemoteSettingFields.h"
 
 #include <optional>
 #include <string>
@@ -32,8 +33,10 @@ struct CrossPromoData {
 
 } // namespace LiveOps
 
-/// The game's cross-promotion settings asset: the display rules (as JSON text, remote key
-/// "crossPromoSettings"), the cards' auto-close times and the promotion shown by default.
+/// The game's cross-promotion settings asset "Config/CrossPromoSettings": the display rules (as
+/// JSON text, remote key "crossPromoSettings"), the cards' auto-close times and the promotion
+/// shown by default. Remote configuration overwrites the three bound fields in the shared asset
+/// (the shipped "Config/DorvishConfig" lists it).
 struct CrossPromoSettings {
     static constexpr const char* PinnedPromoID = "Quimbly2";
 
@@ -68,6 +71,8 @@ struct CrossPromoSettings {
             .Add("halfPageCrossPromoCloseDuration",
                  &CrossPromoSettings::halfPageCrossPromoCloseDuration);
     }
+    /// The remote-bound fields: plain values, not used as defaults.
+    static void DescribeRemoteSettings(services::RemoteSettingFields<CrossPromoSettings>& fields);
 };
 
 } // namespace game

@@ -1,5 +1,7 @@
 #include "framework/holdra/Holdra.h"
+#include "framework/core/TWUtility.h"
 #include "game/core/data/FernvaleConfig.h"
+#include "game/services/crosspromo/CrossPromoSettings.h"
 #include "sdk/Scenario.h"
 #include "sdk/firebase/FirebaseRemoteConfig.h"
 #include "sdk/remote/RemoteValues.h"
@@ -52,14 +54,18 @@ TEST_F(ShippedRemoteConfigTest, EveryBoundSettingsAssetIsListedWithAProviderForE
     EXPECT_THAT(listed, testing::UnorderedElementsAre("HoldraConfig", "FernvaleConfig",
                                                     "GameConfig", "SubscriptionConfig",
                                                     "DecisionLevelsContainerData",
-                                                    "TriviaQuizLevelConfig"));
+                                                    "TriviaQuizLevelConfig",
+
+                                                    "CrossPromoSettings"));
     EXPECT_EQ(Log().Count(engine::LogSeverity::Error), 0);
 }
 
 TEST_F(ShippedRemoteConfigTest, RemoteValuesOverrideTheAssetsBeforeTheFirstInventoryMerge) {
     const auto file = DataDirectory() / "remote.json";
     std::ofstream(file) << R"({"initialInventory": [{"itemId": "hints", "quantity": 7}],
-        "rateUsLevelIndex": 6, "autoNextLevel": true, "LORClaimPanelDuration": 1.5})";
+        "rateUsLevelIndex": 6, "autoNextLevel": true, "LORClaimPanelDuration": 1.5,
+        "crossPromoSettings": "[{\"displayIndex\": 5, \"isVideo\": false, \"volumeAmount\": 0, \"cardType\": 1}]",
+        "halfPageCrossPromoCloseDuration": 3})";
     ASSERT_TRUE(sdk::RemoteValues::LoadFile(file, nullptr));
     testing_remoteconfig::TestBridge firebase;
     firebase.Answer(InitializationResult::Initialized);
@@ -84,6 +90,10 @@ TEST_F(ShippedRemoteConfigTest, RemoteValuesOverrideTheAssetsBeforeTheFirstInven
     EXPECT_EQ(studio->rateUsLevelIndex, 6);
     EXPECT_TRUE(studio->autoNextLevel);
     EXPECT_FLOAT_EQ(studio->lorClaimPanelDuration, 1.5f);
+    const auto crossPromo = framework::TWUtility::LoadConfig<CrossPromoSettings>();
+    ASSERT_EQ(crossPromo->CrossPromoDataList().size(), 1u);
+    EXPECT_EQ(crossPromo->CrossPromoDataList()[0].displayIndex, 5);
+    EXPECT_FLOAT_EQ(crossPromo->halfPageCrossPromoCloseDuration, 3.f);
 }
 
 } // namespace
