@@ -69,6 +69,43 @@ TEST(ShippedTerms, EverySpecialChapterTitleHasATextInEveryLanguage) {
     EXPECT_GT(chapters, 0);
 }
 
+TEST(ShippedTerms, EveryTriviaTitleQuestionAndAnswerHasATextInEveryLanguage) {
+    const json terms = ReadShippedJson("Localization/Terms.json");
+    const json config = ReadShippedJson("Config/TriviaQuizLevelConfig.json");
+    ASSERT_FALSE(config.is_discarded());
+    int answers = 0;
+    for (const auto& path : config.at("triviaQuizDataAssets")) {
+        const json chapter = ReadShippedJson(path.get<std::string>() + ".json");
+        ASSERT_FALSE(chapter.is_discarded()) << path;
+        SCOPED_TRACE(path.get<std::string>());
+        ExpectTextInEveryLanguage(terms, chapter.at("localizedTitle").get<std::string>());
+        ExpectTextInEveryLanguage(terms, chapter.at("question").get<std::string>());
+        for (const auto& question : chapter.at("triviaQuestionData")) {
+            for (const auto& answer : question.at("answers")) {
+                ++answers;
+                ExpectTextInEveryLanguage(terms, answer.at("text").get<std::string>());
+            }
+        }
+    }
+    EXPECT_GT(answers, 0);
+}
+
+TEST(ShippedTerms, EveryDecisionStepPromptHasATextInEveryLanguage) {
+    const json terms = ReadShippedJson("Localization/Terms.json");
+    const json data = ReadShippedJson("Config/DecisionLevelsContainerData.json");
+    ASSERT_FALSE(data.is_discarded());
+    int steps = 0;
+    for (const auto& container : data.at("decisionLevelsScriptableData")) {
+        for (const auto& level : container.at("decisionLevelsData")) {
+            for (const auto& step : level.at("decisionLevelStepsData")) {
+                ++steps;
+                ExpectTextInEveryLanguage(terms, step.at("promptString").get<std::string>());
+            }
+        }
+    }
+    EXPECT_GT(steps, 0);
+}
+
 TEST(ShippedTerms, EveryLabelledDifficultyHasATextInEveryLanguage) {
     const json terms = ReadShippedJson("Localization/Terms.json");
     for (const auto level :
