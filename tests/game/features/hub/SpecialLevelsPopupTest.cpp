@@ -93,6 +93,41 @@ TEST_F(SpecialLevelsPopupTest, LockedAndPlayableCardsDrawTheirBoardsWithTheirMat
     expectLook(leftOrRight[0], false);
 }
 
+/// The hub over a player who has finished the first decision level (offered at 10).
+class CheckAnimalLevelTest : public SpecialLevelsPopupTest {
+protected:
+    void SetUp() override {
+        testing_support::GameSceneTest::SetUp();
+        engine::StoredPreferences::SetString(
+            "DecisionLevelsSaveData", R"({"levelSaveDataAsIndex":{"0":1},"skinSaveIndex":0})");
+        StartGameScene();
+        RunFor(2.f);
+    }
+};
+
+TEST_F(CheckAnimalLevelTest, PlaysADecisionLevelOnlyAtAnOfferLevelTheSaveHasNotPassed) {
+    const struct Row {
+        const char* name;
+        int levelNumber;
+        bool creates;
+    } rows[] = {
+        {"no offer at this level", 12, false},
+        {"the finished offer", 10, false},
+        {"the next offer", 25, true},
+    };
+    const auto hub = OpenHub();
+    ASSERT_TRUE(hub);
+    auto& decisions = *Root().DecisionLevelsManager;
+    ASSERT_EQ(decisions.GetLastSavedLevelIndex(), 1);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Levels().currentLevelIndex = row.levelNumber - 1;
+        hub->CheckAnimalLevel();
+        EXPECT_EQ(decisions.HasAnyDecisionLevelActive(), row.creates);
+        EXPECT_FALSE(decisions.IsEnteredFromSpecialLevel());
+    }
+}
+
 TEST_F(SpecialLevelsPopupTest, PlayDirectlyTriviaPlaysTheLastPlayableChapter) {
     auto& config = *Root().TriviaQuizManager->triviaQuizLevelConfig;
     config.levelIndexToUnlock = 1;
