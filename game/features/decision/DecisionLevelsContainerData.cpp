@@ -2,6 +2,7 @@
 
 #include "engine/log/EngineLog.h"
 #include "framework/core/TWUtility.h"
+#include "game/features/decision/DecisionsLevelTutorialHandler.h"
 #include "services/remoteconfig/RemoteSettingsAssets.h"
 
 #include <nlohmann/json.hpp>
@@ -120,7 +121,9 @@ void DecisionLevelsContainerData::DescribeRemoteSettings(
     fields.Add("isAnimalLevelsActive", &DecisionLevelsContainerData::isAnimalLevelsActive,
                {"isAnimalLevelsActive"})
         .Add("displayLevelDataString", &DecisionLevelsContainerData::displayLevelDataString,
-             {"animalLevels"});
+             {"animalLevels"})
+        .AddStatic("countDownDuration", &DecisionsLevelTutorialHandler::RemoteCountDownDuration,
+                   {"animalLevelTutorialCountDownDuration"});
 }
 
 QUIMBLY_REGISTER_REMOTE_SETTINGS(DecisionLevelsContainerData,

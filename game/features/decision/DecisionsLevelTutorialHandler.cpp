@@ -11,7 +11,10 @@ namespace game {
 
 QUIMBLY_REGISTER_COMPONENT(DecisionsLevelTutorialHandler);
 
+float DecisionsLevelTutorialHandler::RemoteCountDownDuration = 5.f;
+
 void DecisionsLevelTutorialHandler::OnStart() {
+    countDownDuration = RemoteCountDownDuration;
     ShowHand(false);
     if (!levelBase) return;
     subscriptions_.emplace_back(

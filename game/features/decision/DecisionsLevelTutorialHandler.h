@@ -38,8 +38,13 @@ public:
             .Add("moveDuration", &DecisionsLevelTutorialHandler::moveDuration);
     }
 
-    /// Seconds of real time before the hand shows.
+    /// Seconds of real time before the hand shows; each hand takes `RemoteCountDownDuration`
+    /// when it starts.
     float countDownDuration = 5.f;
+    /// The countdown remote configuration binds to "animalLevelTutorialCountDownDuration" for
+    /// every hand (listed with the decision data's bound fields: level templates are no settings
+    /// asset); 5 s until a value arrives.
+    static float RemoteCountDownDuration;
     engine::Ref<DecisionsLevelBase> levelBase;
     engine::Ref<engine::Image> tutorialHand;
     bool isFirstLevelTutorial = false;

@@ -27,6 +27,7 @@ void AnimalLevelCard::Check() {
                        _index < static_cast<int>(manager->DecisionLevelsContainerData()->LevelList().size());
     const int target = known ? display[_index].displayIndex : 0;
     _isActive = known && levels->currentLevelIndex >= target;
+    SetBoardMaterial(_isActive ? activeMaterial : inactiveMaterial);
     if (infoHandler) {
         infoHandler->SetText(target);
         infoHandler->ControlCanvasGroup(_isActive ? 0.f : 1.f);

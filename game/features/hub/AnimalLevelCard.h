@@ -2,6 +2,8 @@
 
 #include "game/features/hub/BaseLevelCard.h"
 
+#include <string>
+
 namespace game {
 
 class TriviaQuizControllerInfoHandler;
@@ -19,8 +21,14 @@ public:
 
     template <class Owner> static void DescribeFields(engine::FieldList<Owner>& fields) {
         BaseLevelCard::DescribeFields(fields);
-        fields.Add("infoHandler", &AnimalLevelCard::infoHandler);
+        fields.Add("inactiveMaterial", &AnimalLevelCard::inactiveMaterial)
+            .Add("activeMaterial", &AnimalLevelCard::activeMaterial)
+            .Add("infoHandler", &AnimalLevelCard::infoHandler);
     }
+
+    /// Board materials of a locked and of a playable card.
+    std::string inactiveMaterial;
+    std::string activeMaterial;
 
     engine::Ref<TriviaQuizControllerInfoHandler> infoHandler;
     int _index = 0;

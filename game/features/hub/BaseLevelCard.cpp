@@ -16,4 +16,8 @@ void BaseLevelCard::SetImage(const engine::Sprite& sprite) {
     if (BoardImage) BoardImage->SetSprite(sprite);
 }
 
+void BaseLevelCard::SetBoardMaterial(const std::string& material) {
+    if (BoardImage) BoardImage->SetMaterial(material);
+}
+
 } // namespace game

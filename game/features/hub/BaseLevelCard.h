@@ -7,6 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/util/Event.h"
 
+#include <string>
+
 namespace game {
 
 /// A card of the special-levels hub: a board picture and a button whose press plays the card.
@@ -16,6 +18,8 @@ public:
     virtual void ToggleEvents(bool isToggled);
     virtual void Click() {}
     void SetImage(const engine::Sprite& sprite);
+    /// Draws the board picture with the material of that name.
+    void SetBoardMaterial(const std::string& material);
 
     template <class Owner> static void DescribeFields(engine::FieldList<Owner>& fields) {
         fields.Add("Button", &BaseLevelCard::Button).Add("BoardImage", &BaseLevelCard::BoardImage);

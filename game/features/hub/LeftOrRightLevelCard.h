@@ -3,6 +3,8 @@
 #include "engine/routine/Routine.h"
 #include "game/features/hub/BaseLevelCard.h"
 
+#include <string>
+
 namespace game {
 
 class TriviaQuizControllerInfoHandler;
@@ -22,8 +24,14 @@ public:
 
     template <class Owner> static void DescribeFields(engine::FieldList<Owner>& fields) {
         BaseLevelCard::DescribeFields(fields);
-        fields.Add("infoHandler", &LeftOrRightLevelCard::infoHandler);
+        fields.Add("inactiveMaterial", &LeftOrRightLevelCard::inactiveMaterial)
+            .Add("activeMaterial", &LeftOrRightLevelCard::activeMaterial)
+            .Add("infoHandler", &LeftOrRightLevelCard::infoHandler);
     }
+
+    /// Board materials of a locked and of a playable card.
+    std::string inactiveMaterial;
+    std::string activeMaterial;
 
     engine::Ref<TriviaQuizControllerInfoHandler> infoHandler;
     int _index = 0;

@@ -71,6 +71,26 @@ void SpecialLevelsPopup::UpdateLanguage() {
     TranslateUnlessEmpty(specialText, specialKey);
 }
 
+void SpecialLevelsPopup::CheckAnimalLevel() {
+    const auto root = Root();
+    const auto levels = GameManager::LevelsOf(root);
+    const auto& decisions = root ? root->DecisionLevelsManager : engine::Ref<DecisionLevelsManager>();
+    if (!levels || !decisions || !decisions->DecisionLevelsContainerData()) return;
+    const int levelNumber = levels->currentLevelIndex + 1;
+    const auto display = decisions->DecisionLevelsContainerData()->DisplayLevelDataList();
+    if (std::none_of(display.begin(), display.end(),
+                     [&](const auto& entry) { return entry.displayIndex == levelNumber; })) {
+        return;
+    }
+    const auto& reveals = decisions->RevealData();
+    const auto reveal = std::find_if(reveals.begin(), reveals.end(), [&](const auto& entry) {
+        return entry.popupLevelIndex == levelNumber;
+    });
+    // No reveal entry of this level counts as position -1.
+    const int position = reveal == reveals.end() ? -1 : static_cast<int>(reveal - reveals.begin());
+    if (decisions->GetLastSavedLevelIndex() != position + 1) decisions->CreateDecisionLevel(false, 0);
+}
+
 void SpecialLevelsPopup::PlayDirectlyTrivia() {
     if (triviaLevelsCardHandler && triviaLevelsCardHandler->IsInitialized) {
         triviaLevelsCardHandler->Play();

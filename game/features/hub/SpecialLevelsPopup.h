@@ -26,6 +26,9 @@ public:
     void UpdateLanguage() override;
     /// Plays the trivia group's playable card, when the group is initialised.
     void PlayDirectlyTrivia();
+    /// At a decision level's offer level: unless the save's next decision level is the one
+    /// after the revealed offer of this level, plays the decision level the manager picks.
+    void CheckAnimalLevel();
 
     template <class Owner> static void DescribeFields(engine::FieldList<Owner>& fields) {
         PopupBase::DescribeFields(fields);

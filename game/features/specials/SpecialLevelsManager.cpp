@@ -69,12 +69,13 @@ void SpecialLevelsManager::UnlockSpecialLevelChapter() {
         OpenSpecialChapterLevel();
         return;
     }
+    // Set before the request: a video may grant while it is being requested.
+    _isTryingToUnlockSpecialLevelWithRewarded = true;
     if (GameManager && GameManager->AdManager) {
         GameManager->AdManager->ShowRewardedVideo(
             WeakAction(*this, &SpecialLevelsManager::OpenSpecialChapterLevel),
             WeakAction(*this, &SpecialLevelsManager::CheckAndShowNextLevel), adTag);
     }
-    _isTryingToUnlockSpecialLevelWithRewarded = true;
     engine::EngineLog::Log("Opening SpecialLevel with Rewarded" +
                            std::to_string(ChristmasEventManager::SpecialLevelUnlockBonus()));
 }

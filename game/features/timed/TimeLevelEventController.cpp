@@ -124,6 +124,9 @@ bool TimeLevelEventController::CheckTime() const {
 
 void TimeLevelEventController::GetReward(bool withAd) {
     const auto hints = GameManager ? GameManager->hintManager : engine::Ref<HintManager>();
+    // Before any video result, which may come during the request: an aborted video grants
+    // nothing and the challenge is over.
+    ResetEventData();
     if (withAd) {
         auto grant = [hints] {
             if (hints) hints->AddHint(tlec::kAdRewardHints);
@@ -132,8 +135,6 @@ void TimeLevelEventController::GetReward(bool withAd) {
     } else if (hints) {
         hints->AddHint(tlec::kPlainRewardHints);
     }
-    // Before any video result: an aborted video grants nothing and the challenge is over.
-    ResetEventData();
 }
 
 void TimeLevelEventController::AddExtraTime(float hours) {

@@ -14,10 +14,12 @@
 #include "game/features/decision/DecisionsLevelTutorialHandler.h"
 #include "game/features/decision/SkinCompleteButtonHandler.h"
 #include "game/features/decision/TransitionPanel.h"
+#include "services/remoteconfig/RemoteBoundAsset.h"
 #include "tests/support/GameSceneFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -275,6 +277,32 @@ TEST_F(DecisionLevelsTest, TheHandShowsAfterTheCountdownAndAPickHidesIt) {
     EXPECT_TRUE(hand->IsHandShown());
     ButtonOf(DecisionResultType::True)->Button()->Clicked().Raise();
     EXPECT_FALSE(hand->IsHandShown());
+}
+
+TEST_F(DecisionLevelsTest, TheHandWaitsForTheCountdownRemoteConfigurationSets) {
+    const auto data = std::make_shared<game::DecisionLevelsContainerData>();
+    const auto bound =
+        services::RemoteBoundAsset::Of(data, &game::DecisionLevelsContainerData::DescribeRemoteSettings);
+    const services::RemoteSettingField* countdown = nullptr;
+    for (const auto& field : *bound.fields) {
+        if (field.attribute.Name == "animalLevelTutorialCountDownDuration") countdown = &field;
+    }
+    ASSERT_TRUE(countdown);
+    EXPECT_EQ(countdown->attribute.ParserType, services::RemoteSettingAttribute::Parser::None);
+    countdown->store(data.get(), services::RemoteValue(2.f));
+    struct RestoreDefault {
+        ~RestoreDefault() { game::DecisionsLevelTutorialHandler::RemoteCountDownDuration = 5.f; }
+    } restore;
+
+    Start();
+    Manager().CreateDecisionLevel(false, 0);
+    const auto hand = Level()->GetSceneObject()->GetComponentInChildren<game::DecisionsLevelTutorialHandler>();
+    ASSERT_TRUE(hand);
+    UntilButtonsReady();
+    RunFor(1.9f);
+    EXPECT_FALSE(hand->IsHandShown());
+    RunFor(0.2f);
+    EXPECT_TRUE(hand->IsHandShown());
 }
 
 TEST_F(DecisionLevelsTest, RewardedPickWithoutAVideoStaysOpen) {

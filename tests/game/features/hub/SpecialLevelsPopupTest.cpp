@@ -69,6 +69,65 @@ TEST_F(SpecialLevelsPopupTest, DecisionCardsOpenFromTheirOfferLevel) {
     EXPECT_FALSE(IsOpen(PopupType::SpecialLevels));
 }
 
+TEST_F(SpecialLevelsPopupTest, LockedAndPlayableCardsDrawTheirBoardsWithTheirMaterials) {
+    Levels().LevelPrefabNames = {"LV_1", "LV_2", "LOR_1", "LV_3", "LV_4", "LOR_2"};
+    Levels().currentLevelIndex = 12;
+    const auto hub = OpenHub();
+    const auto expectLook = [](const auto& card, bool playable) {
+        ASSERT_FALSE(card->activeMaterial.empty());
+        ASSERT_NE(card->activeMaterial, card->inactiveMaterial);
+        EXPECT_EQ(card->IsActive(), playable);
+        EXPECT_EQ(card->BoardImage->GetMaterial(),
+                  playable ? card->activeMaterial : card->inactiveMaterial);
+    };
+    const auto& decision = hub->animalLevelsCardHandler->Cards();
+    ASSERT_EQ(decision.size(), 2u);
+    SCOPED_TRACE("decision cards offered at 10 and 25");
+    expectLook(decision[0], true);
+    expectLook(decision[1], false);
+    const auto& leftOrRight = hub->leftOrRightLevelCardHandler->Cards();
+    ASSERT_EQ(leftOrRight.size(), 2u);
+    SCOPED_TRACE("left-or-right cards");
+    expectLook(leftOrRight[0], true);
+    leftOrRight[0]->Check(20);
+    expectLook(leftOrRight[0], false);
+}
+
+/// The hub over a player who has finished the first decision level (offered at 10).
+class CheckAnimalLevelTest : public SpecialLevelsPopupTest {
+protected:
+    void SetUp() override {
+        testing_support::GameSceneTest::SetUp();
+        engine::StoredPreferences::SetString(
+            "DecisionLevelsSaveData", R"({"levelSaveDataAsIndex":{"0":1},"skinSaveIndex":0})");
+        StartGameScene();
+        RunFor(2.f);
+    }
+};
+
+TEST_F(CheckAnimalLevelTest, PlaysADecisionLevelOnlyAtAnOfferLevelTheSaveHasNotPassed) {
+    const struct Row {
+        const char* name;
+        int levelNumber;
+        bool creates;
+    } rows[] = {
+        {"no offer at this level", 12, false},
+        {"the finished offer", 10, false},
+        {"the next offer", 25, true},
+    };
+    const auto hub = OpenHub();
+    ASSERT_TRUE(hub);
+    auto& decisions = *Root().DecisionLevelsManager;
+    ASSERT_EQ(decisions.GetLastSavedLevelIndex(), 1);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Levels().currentLevelIndex = row.levelNumber - 1;
+        hub->CheckAnimalLevel();
+        EXPECT_EQ(decisions.HasAnyDecisionLevelActive(), row.creates);
+        EXPECT_FALSE(decisions.IsEnteredFromSpecialLevel());
+    }
+}
+
 TEST_F(SpecialLevelsPopupTest, PlayDirectlyTriviaPlaysTheLastPlayableChapter) {
     auto& config = *Root().TriviaQuizManager->triviaQuizLevelConfig;
     config.levelIndexToUnlock = 1;

@@ -12,6 +12,7 @@
 #include "game/services/tracking/UIClickEventsTracker.h"
 #include "sdk/remote/RemoteValues.h"
 #include "tests/game/features/specials/SpecialChaptersFixture.h"
+#include "tests/support/RewardedVideoFixture.h"
 
 #include <memory>
 #include <string>
@@ -70,6 +71,30 @@ TEST_F(SpecialLevelsManagerTest, ARewardedRequestWithoutAVideoKeepsItsFlagForThe
     EXPECT_FALSE(Manager().IsTryingToUnlockSpecialLevelWithRewarded());
     Manager().OpenSpecialChapterLevel();
     EXPECT_EQ(rewardedUnlocks, 1) << "the flag was cleared by the first opening";
+}
+
+/// The chapters with a rewarded video ready: every video shown is watched.
+class ChapterUnlockByVideo : public testing_support::WithRewardedVideo<SpecialChaptersTest> {};
+
+TEST_F(ChapterUnlockByVideo, AWatchedVideoOpensTheLockedChapterAndCountsOnce) {
+    StartWithThreeChapters();
+    ASSERT_NO_FATAL_FAILURE(LoadRewardedVideo());
+    SetBonus(0);
+    Manager().SetCurrentSpecialChapter(ChapterAt(0));
+    Manager().UnlockSpecialLevelChapter();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(rewardedUnlocks, 1);
+    EXPECT_TRUE(ChapterAt(0)->IsUnlocked());
+    EXPECT_FALSE(Manager().IsTryingToUnlockSpecialLevelWithRewarded());
+    EXPECT_EQ(Log().Count("Opening SpecialLevel with Rewarded0"), 1);
+    EXPECT_EQ(Levels().currentLevelMode, game::LevelMode::Special);
+    ASSERT_TRUE(RunUntilLevelPlays());
+    EXPECT_EQ(CurrentLevelObjectName(), "Level_JB_2");
+
+    SetBonus(1);
+    Manager().SetCurrentSpecialChapter(ChapterAt(1));
+    Manager().UnlockSpecialLevelChapter();
+    EXPECT_EQ(rewardedUnlocks, 1) << "a later opening by bonus is no video unlock";
 }
 
 TEST_F(SpecialLevelsManagerTest, APickStoresItsAdTagOnlyAfterTheUnlockItStarted) {

@@ -19,6 +19,7 @@
 #include "game/services/hints/HintManager.h"
 #include "sdk/remote/RemoteValues.h"
 #include "tests/support/LevelFixture.h"
+#include "tests/support/RewardedVideoFixture.h"
 
 #include <string>
 #include <vector>
@@ -172,6 +173,53 @@ TEST_F(TimeLevelEventControllerTest, TheFailPageEndsTheChallengeOrKeepsItWithout
     ASSERT_TRUE(page);
     Click(page->_continueButton);
     EXPECT_TRUE(IsStoredAsEnded());
+}
+
+/// The challenge with a rewarded video ready: every video shown is watched.
+class WatchedVideo : public testing_support::WithRewardedVideo<TimeLevelEventControllerTest> {};
+
+TEST_F(WatchedVideo, TheRewardWithAnAdEndsTheChallengeBeforeItsSixHintsArrive) {
+    StartChallenge();
+    ASSERT_NO_FATAL_FAILURE(LoadRewardedVideo());
+    LeaveTime(TimeSpan::FromHours(1));
+    CompleteLevels(30);
+    const auto page = OpenPage<game::TimeEventCompletePage>();
+    ASSERT_TRUE(page);
+    const int hints = Hints();
+    std::vector<bool> endedAtTheGrant;
+    subscriptions.emplace_back(Root().hintManager->onUpdateText, [this, &endedAtTheGrant] {
+        endedAtTheGrant.push_back(IsStoredAsEnded() && !Controller().IsRewardReady);
+    });
+    Click(page->_getRewardWithAdButton);
+    EXPECT_EQ(Hints(), hints + 6);
+    EXPECT_EQ(endedAtTheGrant, std::vector<bool>{true});
+    EXPECT_TRUE(IsStoredAsEnded());
+}
+
+TEST_F(WatchedVideo, ExtraTimeIsAFreshHourFromTheVideoWithTheCountKept) {
+    StartChallenge();
+    ASSERT_NO_FATAL_FAILURE(LoadRewardedVideo());
+    CompleteLevels(5);
+    // Two hours late: one hour added to the old period would still be over.
+    LeaveTime(-TimeSpan::FromHours(2));
+    CompleteLevels(1);
+    const auto page = OpenPage<game::TimeEventFailPage>();
+    ASSERT_TRUE(page);
+    Click(page->_addExtraTimeButton);
+    EXPECT_TRUE(Controller().CheckTime());
+    EXPECT_EQ(Controller().Data().CompletedLevelCount, 5);
+    EXPECT_EQ(engine::StoredPreferences::GetInt("IsEventActive", 0), 1);
+    EXPECT_EQ(engine::StoredPreferences::GetString("TimeSaveJson"),
+              Controller()._startDateTime.ToString())
+        << "the new start survives a restart";
+
+    CompleteLevels(1);
+    EXPECT_EQ(Controller().Data().CompletedLevelCount, 6) << "levels count again";
+    const auto offset = engine::DateTime::ClockOffset();
+    engine::DateTime::SetClockOffset(offset + TimeSpan::FromMinutes(59));
+    EXPECT_TRUE(Controller().CheckTime());
+    engine::DateTime::SetClockOffset(offset + TimeSpan::FromMinutes(61));
+    EXPECT_FALSE(Controller().CheckTime());
 }
 
 TEST_F(TimeLevelEventControllerTest, TheCountdownShowsWholeHoursMinutesAndSeconds) {

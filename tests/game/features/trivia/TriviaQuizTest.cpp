@@ -1,6 +1,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/object/SceneObject.h"
 #include "engine/storage/StoredPreferences.h"
+#include "engine/ui/Text.h"
 #include "game/core/popups/PopupManager.h"
 #include "game/features/trivia/TriviaQuizCardController.h"
 #include "game/features/trivia/TriviaQuizFailPanel.h"
@@ -8,6 +9,8 @@
 #include "game/features/trivia/TriviaQuizPage.h"
 #include "game/features/trivia/TriviaQuizStartPopup.h"
 #include "game/features/trivia/TriviaQuizToggle.h"
+#include "game/features/trivia/TextHandler.h"
+#include "game/features/trivia/ToggleColorChanger.h"
 #include "game/features/trivia/TriviaQuizWinPanel.h"
 #include "game/levels/LevelManager.h"
 #include "tests/support/GameSceneFixture.h"
@@ -15,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -163,6 +168,43 @@ TEST_F(TriviaQuizTest, WrongAnswerLocksThePageAndRestartStartsAtPageOne) {
     RunFor(0.1f);
     EXPECT_EQ(card->CurrentPage()->PageIndex(), 1) << "page 1 follows at once";
     EXPECT_EQ(Log().Count("Chapter1_Started"), 1);
+}
+
+TEST_F(TriviaQuizTest, OnlyTheTappedAnswerTakesTheRightOrTheWrongColour) {
+    Start();
+    SetLevelNumber(9);
+    const auto card = OpenChapter(0);
+    for (const bool right : {true, false}) {
+        SCOPED_TRACE(right ? "right answer" : "wrong answer");
+        ASSERT_TRUE(Engine().RunUntil([&] { return bool(card->CurrentPage()); }, 2.f));
+        const auto page = card->CurrentPage();
+        const auto colours = [&page] {
+            std::vector<std::pair<engine::Color, engine::Color>> seen;
+            for (const auto& toggle : page->quizToggles) {
+                const auto changer = toggle->GetComponent<game::trivia::ToggleColorChanger>();
+                seen.emplace_back(changer->background->GetColor(),
+                                  changer->textHandler->ChosenText()->GetColor());
+            }
+            return seen;
+        };
+        const auto before = colours();
+        Answer(card, right);
+        RunFor(0.2f);
+        const auto after = colours();
+        for (std::size_t i = 0; i < page->quizToggles.size(); ++i) {
+            const auto& toggle = page->quizToggles[i];
+            const auto changer = toggle->GetComponent<game::trivia::ToggleColorChanger>();
+            if (!toggle->IsOn()) {
+                EXPECT_EQ(after[i], before[i]) << "untapped answer " << i << " keeps its look";
+                continue;
+            }
+            EXPECT_EQ(after[i].first, right ? changer->correctBgColor : changer->wrongBgColor);
+            EXPECT_EQ(after[i].second, changer->onTextColor);
+        }
+        if (right) {
+            ASSERT_TRUE(Engine().RunUntil([&] { return card->CurrentPage() != page; }, 2.f));
+        }
+    }
 }
 
 TEST_F(TriviaQuizTest, LockedChapterDoesNotStart) {

@@ -4,10 +4,9 @@
 #include "framework/holdra/Holdra.h"
 #include "game/core/ui/panels/MessagePanel.h"
 #include "game/levels/mechanics/DrawUtility.h"
-#include "services/ads/dummy/DummyMediationService.h"
-#include "services/remoteconfig/Dorvish.h"
 #include "tests/support/HintsFixture.h"
 #include "tests/support/MonetisationFixture.h"
+#include "tests/support/RewardedVideoFixture.h"
 
 #include <string>
 
@@ -46,7 +45,7 @@ TEST_F(HintManagerStart, WithoutAnInventoryTheOldCountIsKeptForALaterStart) {
     EXPECT_EQ(Root().hintManager->CurrentHintAmount(), 0);
 }
 
-class HintPayment : public testing_support::HintLevelTest {
+class HintPayment : public testing_support::WithRewardedVideo<testing_support::HintLevelTest> {
 protected:
     void SetUp() override {
         HintLevelTest::SetUp();
@@ -54,14 +53,6 @@ protected:
         AddHint("Hint_0", {{0, 0, 0}});
         AddHint("Hint_1", {{0, 10, 0}});
         PairHints({draw, AddMechanic<game::DrawUtility>("Draw_1")});
-    }
-    /// Starts the ad module on the simulated service and waits for its rewarded video.
-    void StartAds() {
-        services::Dorvish::Instance().Initialize();
-        services::DummyMediationService::Instance().RegisterToModule();
-        services::Kestrow::Instance().Initialize();
-        Engine().RunUntil([] { return services::Kestrow::RewardedVideo().IsLoaded(); }, 30.f);
-        ASSERT_TRUE(services::Kestrow::RewardedVideo().IsLoaded());
     }
     static int Owned() { return Holdra::GetOwnedQuantity("hints"); }
     bool FirstHintShown() { return IsShown(level->LevelHint->Hints[0]); }
@@ -139,7 +130,7 @@ TEST_F(HintPayment, UseHintPaysByTheKeptTypeNotANewDecision) {
 }
 
 TEST_F(HintPayment, AWatchedVideoPaysTheHintAndTheDoubleHintItemAddsOne) {
-    StartAds();
+    ASSERT_NO_FATAL_FAILURE(LoadRewardedVideo());
     StoredPreferences::SetInt("HasFreeHint", 0);
     Holdra::AddItem("x2Hints", 1);
     Manager().SetHintType();
