@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/features/mission/ChristmasEventManager.h"
 #include "game/levels/LevelManager.h"
+#include "game/services/testers/TesterAccess.h"
 #include "tests/support/LevelFixture.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@ namespace {
 class LevelJumper : public testing_support::LevelTest {
 protected:
     void Start(int playing) {
+        game::TesterAccess::MarkTesterDevice(true); // the tools are open in every build type
         // The test assets hold four levels; the list repeats them.
         const char* const cycle[] = {"LV_1", "LV_10", "LV_11", "LV_12"};
         std::vector<std::string> order;
