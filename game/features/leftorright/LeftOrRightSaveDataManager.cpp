@@ -6,6 +6,8 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/WeakAction.h"
+#include "game/features/leftorright/LeftOrRightLevel.h"
+#include "game/levels/LevelManager.h"
 
 namespace game {
 
@@ -51,8 +53,17 @@ void LeftOrRightSaveDataManager::TrySetSavedSkinDataContainer() {
 }
 
 void LeftOrRightSaveDataManager::Save() {
-    // No left-or-right level script ships yet, so every completion is another level's.
-    engine::EngineLog::Warning("Current Level is not a LOR level");
+    const auto levels = GameManager::LevelsOf();
+    const auto level = levels ? levels->CurrentLevel.As<LeftOrRightLevel>() : engine::Ref<LeftOrRightLevel>();
+    if (!level) {
+        engine::EngineLog::Warning("Current Level is not a LOR level");
+        return;
+    }
+    LeftOrRightLevelSkinData::Outfit choices;
+    for (const auto& choice : level->selectionTemporarySaveData) {
+        choices.push_back({choice.categoryType, choice.isLeftSideSelected});
+    }
+    SaveOutfit(levels->CurrentLevelName(), level->SelectionContainer(), choices);
 }
 
 void LeftOrRightSaveDataManager::SaveOutfit(
