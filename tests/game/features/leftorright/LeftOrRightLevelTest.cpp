@@ -1,4 +1,9 @@
 #include "engine/object/SceneObject.h"
+#include "game/autoplay/LeftOrRightAutoplay.h"
+#include "game/core/popups/PopupManager.h"
+#include "game/features/hub/LeftOrRightLevelCard.h"
+#include "game/features/hub/LeftOrRightLevelCardHandler.h"
+#include "game/features/hub/SpecialLevelsPopup.h"
 #include "engine/object/Transform.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/storage/StoredPreferences.h"
@@ -190,6 +195,33 @@ TEST_F(LeftOrRightLevelTest, TapsSpeedTheCountersUpForABurst) {
     const int calm = social->CurrentViewAmount();
     RunFor(0.1f);
     EXPECT_LT(social->CurrentViewAmount() - calm, boosted);
+}
+
+
+TEST_F(LeftOrRightLevelTest, TheHubsCardReplaysALevelThatThePlayerPlaysThroughToItsSnapshot) {
+    StartWithOrder({"LV_1", "LV_2", "LOR_1", "LV_3", "LV_4"});
+    RunFor(2.f);
+    Levels().SetLastPlayedLevelIndex(3);
+    Levels().currentLevelIndex = 4;
+    Hub().ShowPopup(game::PopupType::SpecialLevels);
+    ASSERT_TRUE(Root().popupManager->IsOpen(game::PopupType::SpecialLevels));
+    const auto hub = Root().popupManager->Get(game::PopupType::SpecialLevels).As<game::SpecialLevelsPopup>();
+    const auto& cards = hub->leftOrRightLevelCardHandler->Cards();
+    ASSERT_EQ(cards.size(), 1u);
+    ASSERT_TRUE(cards[0]->IsActive());
+    cards[0]->Click();
+
+    game::LeftOrRightAutoplay player({});
+    for (float passed = 0.f; passed < 40.f && !player.Completed(); passed += 0.02f) {
+        player.Step();
+        Frame();
+    }
+    ASSERT_TRUE(player.Completed()) << "played through its panel and snapshot";
+    EXPECT_EQ(Levels().LastPlayedLevelIndex(), 3) << "the main progress stays";
+    const auto& saved = Root().LeftOrRightSaveDataManager->LeftOrRightLevelSkinData();
+    ASSERT_EQ(saved.leftOrRightSkinDictionary.size(), 1u);
+    EXPECT_EQ(saved.leftOrRightSkinDictionary[0].first, "LOR_1") << "keyed by the level played";
+    EXPECT_EQ(saved.leftOrRightSkinDictionary[0].second.size(), 6u);
 }
 
 } // namespace
