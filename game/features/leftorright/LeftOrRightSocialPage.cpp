@@ -17,6 +17,7 @@
 #include "game/features/leftorright/LeftOrRightHaptics.h"
 #include "game/features/leftorright/LeftOrRightLevel.h"
 #include "game/features/leftorright/SnapshotPage.h"
+#include "game/features/leftorright/SocialPageReactionPool.h"
 
 #include <algorithm>
 
@@ -110,6 +111,7 @@ void LeftOrRightSocialPage::IncreaseClick() {
     SetViewText();
     SetHeartText();
     emissionRate_ = std::clamp(emissionRate_ + 1, kMinEmissionRate, kMaxEmissionRate);
+    if (reactionPool) reactionPool->GetObject();
 }
 
 engine::Routine LeftOrRightSocialPage::WatchBurst() {

@@ -19,6 +19,7 @@ namespace game {
 
 class LeftOrRightLevel;
 class SnapshotPage;
+class SocialPageReactionPool;
 
 /// The mock live broadcast once the curtains open: the dressed character, a view and a heart
 /// counter that run up on their own and faster for a moment after each tap, and, after
@@ -72,7 +73,8 @@ public:
             .Add("heartStartSpeed", &LeftOrRightSocialPage::heartStartSpeed)
             .Add("heartBoostMultiplier", &LeftOrRightSocialPage::heartBoostMultiplier)
             .Add("emojiFountainParticle", &LeftOrRightSocialPage::emojiFountainParticle)
-            .Add("arrows", &LeftOrRightSocialPage::arrows);
+            .Add("arrows", &LeftOrRightSocialPage::arrows)
+            .Add("reactionPool", &LeftOrRightSocialPage::reactionPool);
     }
 
     engine::Ref<engine::Skeleton> characterSkeleton;
@@ -95,6 +97,8 @@ public:
     engine::Ref<engine::SceneObject> emojiFountainParticle;
     /// Shown while taps come in.
     std::vector<engine::Ref<engine::Image>> arrows;
+    /// Each tap sends up one floating reaction from it; may be absent.
+    engine::Ref<SocialPageReactionPool> reactionPool;
 
 protected:
     void OnEnable() override;

@@ -18,6 +18,7 @@
 #include "game/features/leftorright/LeftOrRightSaveDataManager.h"
 #include "game/features/leftorright/LeftOrRightSocialPage.h"
 #include "game/features/leftorright/SnapshotPage.h"
+#include "game/features/leftorright/SocialPageReactionPool.h"
 #include "game/levels/LevelManager.h"
 #include "tests/support/LevelFixture.h"
 
@@ -195,6 +196,26 @@ TEST_F(LeftOrRightLevelTest, TapsSpeedTheCountersUpForABurst) {
     const int calm = social->CurrentViewAmount();
     RunFor(0.1f);
     EXPECT_LT(social->CurrentViewAmount() - calm, boosted);
+}
+
+TEST_F(LeftOrRightLevelTest, EachTapFloatsAReactionThatReturnsToThePool) {
+    StartLevel();
+    for (int step = 1; step <= 6; ++step) Choose(true);
+    RunFor(0.5f);
+    const auto social = Panel()->GetSocialPage();
+    const auto pool = social->reactionPool;
+    ASSERT_TRUE(pool);
+    const auto idle = pool->IdleCount();
+    ASSERT_GT(idle, 0u);
+    social->IncreaseClick();
+    social->IncreaseClick();
+    EXPECT_EQ(pool->IdleCount(), idle - 2);
+    RunFor(2.5f);
+    EXPECT_EQ(pool->IdleCount(), idle) << "back once their float ends";
+
+    pool->spawnArea = {};
+    pool->SetRandomPosition(pool->GetTransform());
+    EXPECT_EQ(Log().Count("Spawn area not defined for ObjectPool!"), 1);
 }
 
 
