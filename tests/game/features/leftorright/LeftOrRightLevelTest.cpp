@@ -8,6 +8,7 @@
 #include "engine/skeleton/Skeleton.h"
 #include "engine/storage/StoredPreferences.h"
 #include "game/core/EventManager.h"
+#include "game/core/data/FernvaleConfig.h"
 #include "game/core/ui/UIManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -174,6 +175,29 @@ TEST_F(LeftOrRightLevelTest, TheSnapshotsNextCompletesTheLevelOnceAndKeepsTheCou
     EXPECT_EQ(saved.leftOrRightSkinDictionary.size(), 1u);
     RunFor(1.f);
     EXPECT_FALSE(panel) << "the panel fades and goes";
+}
+
+TEST_F(LeftOrRightLevelTest, WithAutomaticNextLevelsTheSnapshotMovesOnByItself) {
+    StartLevel();
+    // The studio settings may be shared beyond this test: put the switch back however it ends.
+    struct AutoNextLevelOn {
+        std::shared_ptr<game::FernvaleConfig> config;
+        bool was = config->autoNextLevel;
+        ~AutoNextLevelOn() { config->autoNextLevel = was; }
+    } autoNext{Root().FernvaleConfig()};
+    autoNext.config->autoNextLevel = true;
+    int completions = 0;
+    const engine::ScopedSubscription counted(Hub().OnCompleteLevel, [&completions] { ++completions; });
+    for (int step = 1; step <= 6; ++step) Choose(true);
+    const auto snapshot = Panel()->GetSocialPage()->snapshotPage;
+    RunFor(0.5f + Panel()->GetSocialPage()->socialPageLifeTimeValue + 0.1f);
+    ASSERT_TRUE(snapshot->GetSceneObject()->ActiveSelf());
+    EXPECT_FALSE(snapshot->nextButton->GetSceneObject()->ActiveSelf());
+    EXPECT_EQ(completions, 0);
+    RunFor(1.f);
+    EXPECT_EQ(completions, 1) << "the next-level panel opened and moved on";
+    RunFor(2.f);
+    EXPECT_EQ(completions, 1);
 }
 
 TEST_F(LeftOrRightLevelTest, TapsSpeedTheCountersUpForABurst) {
