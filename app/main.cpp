@@ -85,9 +85,11 @@ void RunOnRealClock(engine::Engine& engine, double seconds,
 int RunAutoplay(const app::CommandLine& options, const std::vector<std::string>& names) {
     game::Autoplayer player({.narrate = [](const std::string& line) { std::puts(line.c_str()); }});
     const auto print = [](const game::AutoplayLevelReport& report) {
-        std::printf("%s %s: %d completion(s), delay %g s, %.2f s, %.1f ms%s%s\n",
+        char delay[32] = "none";
+        if (report.delay) std::snprintf(delay, sizeof delay, "%g s", *report.delay);
+        std::printf("%s %s: %d completion(s), delay %s, %.2f s, %.1f ms%s%s\n",
                     report.Passed() ? "PASS" : "FAIL", report.asset.c_str(), report.completions,
-                    report.delay, report.simSeconds, report.cpuMs, report.error ? " -- " : "",
+                    delay, report.simSeconds, report.cpuMs, report.error ? " -- " : "",
                     report.error ? report.error->c_str() : "");
     };
     auto reports = player.Play(names, print);

@@ -24,7 +24,7 @@ std::string AutoplayLevelReport::ToJsonLine() const {
     line["asset"] = asset;
     line["completed"] = completed;
     line["completions"] = completions;
-    line["delay"] = Rounded(delay, 4);
+    line["delay"] = delay ? nlohmann::ordered_json(Rounded(*delay, 4)) : nlohmann::ordered_json(nullptr);
     line["final_animation"] =
         finalAnimation ? nlohmann::ordered_json(*finalAnimation) : nlohmann::ordered_json(nullptr);
     line["sim_seconds"] = Rounded(simSeconds, 3);

@@ -17,8 +17,9 @@ struct AutoplayLevelReport {
     bool completed = false;
     /// Completion calls of the level (each raises the level's typed next-level panel event).
     int completions = 0;
-    /// Seconds passed to the last completion call; 0 without one.
-    float delay = 0.f;
+    /// Seconds passed to the last completion call; 0 without one; none for a left-or-right
+    /// level, which completes without such a call.
+    std::optional<float> delay = 0.f;
     /// Index in its skeleton data of the animation on track 0 of the level's `Skeleton_0` when
     /// the next-level panel appeared; none without a skeleton, an animation or the panel.
     std::optional<int> finalAnimation;

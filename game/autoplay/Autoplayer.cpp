@@ -124,7 +124,8 @@ const char* KindName(MechanicType type) {
 Autoplayer::Autoplayer(AutoplaySettings settings)
     : settings_(std::move(settings)),
       decisionLevels_([this](const std::string& line) { Narrate(line); }),
-      trivia_([this](const std::string& line) { Narrate(line); }) {
+      trivia_([this](const std::string& line) { Narrate(line); }),
+      leftOrRight_([this](const std::string& line) { Narrate(line); }) {
     RandomSource::Seed(settings_.randomSeed);
     const auto& root = GameManager::Instance;
     if (root && root->EventManager) {
@@ -233,6 +234,7 @@ AutoplayLevelReport Autoplayer::PlayLevel(const std::string& name) {
     lastMechanic_ = {};
     lastMoveAt_ = -1e9;
     recipeMoves_ = 0;
+    leftOrRight_.Reset();
     if (!WaitForLevel()) {
         report.error = "no level came into play within " + Seconds(settings_.loadSeconds);
         return report;
@@ -251,8 +253,8 @@ AutoplayLevelReport Autoplayer::PlayLevel(const std::string& name) {
     const double cpuAtStart = ThreadCpuMs();
     std::optional<std::string> problem;
     double nextMoveAt = startedAt;
-    while (!PanelShown() && Now() - startedAt < settings_.levelSeconds) {
-        if (decisionLevels_.Step() || trivia_.Step()) {
+    while (!PanelShown() && !leftOrRight_.Completed() && Now() - startedAt < settings_.levelSeconds) {
+        if (decisionLevels_.Step() || trivia_.Step() || leftOrRight_.Step()) {
             Step();
             continue;
         }
@@ -269,6 +271,15 @@ AutoplayLevelReport Autoplayer::PlayLevel(const std::string& name) {
     report.completions = completions_;
     report.delay = delay_;
     report.completed = PanelShown();
+    if (leftOrRight_.Completed()) {
+        // Its snapshot page has moved the game on already; no completion call, no delay.
+        report.completed = true;
+        report.completions = 1;
+        report.delay = std::nullopt;
+        if (completions_ != 0 && !report.error) report.error = "completed by time " + std::to_string(completions_) + " times";
+        Narrate("left-or-right level done: " + report.asset);
+        return report;
+    }
     if (report.completed) {
         if (level) report.finalAnimation = TrackZeroAnimation(*level);
         Narrate("next-level panel: " + report.asset);

@@ -5,6 +5,7 @@
 #include "engine/util/Event.h"
 #include "game/autoplay/AutoplayReport.h"
 #include "game/autoplay/DecisionLevelAutoplay.h"
+#include "game/autoplay/LeftOrRightAutoplay.h"
 #include "game/autoplay/TriviaAutoplay.h"
 
 #include <cstddef>
@@ -137,6 +138,8 @@ private:
     DecisionLevelAutoplay decisionLevels_;
     /// Plays the trivia chapters offered on the way.
     TriviaAutoplay trivia_;
+    /// Plays the left-or-right levels of the list.
+    LeftOrRightAutoplay leftOrRight_;
 };
 
 } // namespace game

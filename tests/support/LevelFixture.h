@@ -77,7 +77,8 @@ struct LevelFolder {
 /// The shipped assets folder with level folders added: a new folder under the temporary
 /// directory (named from `prefix`) of links to every shipped entry but the catalog and the clip
 /// list, a link per entry of `folders`, a catalog that looks in those in order, then in
-/// "levels", and the shipped clips plus `TestLevelClips()`.
+/// "levels" (with the shipped catalog's explicit keys), and the shipped clips plus
+/// `TestLevelClips()`.
 inline std::filesystem::path MakeAssetsDirectoryWith(const char* prefix,
                                                      const std::vector<LevelFolder>& folders) {
     const char* env = std::getenv("QUIMBLY_ASSETS");
@@ -105,8 +106,13 @@ inline std::filesystem::path MakeAssetsDirectoryWith(const char* prefix,
         catalogFolders.push_back(folder.name);
     }
     catalogFolders.push_back("levels");
+    // The shipped catalog's explicit keys stay reachable.
+    const auto catalog = nlohmann::json::parse(std::ifstream(shipped / "addressables.json"), nullptr, false);
+    auto keys = catalog.is_object() && catalog.contains("keys") && catalog["keys"].is_object()
+                    ? catalog["keys"]
+                    : nlohmann::json::object();
     std::ofstream(made / "addressables.json")
-        << nlohmann::json{{"folders", catalogFolders}, {"keys", nlohmann::json::object()}}.dump();
+        << nlohmann::json{{"folders", catalogFolders}, {"keys", keys}}.dump();
     return made;
 }
 

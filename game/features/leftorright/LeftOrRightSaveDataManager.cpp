@@ -2,10 +2,15 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/log/EngineLog.h"
+#include "engine/object/SceneObject.h"
 #include "engine/storage/StoredPreferences.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/WeakAction.h"
+#include "game/features/leftorright/LeftOrRightLevel.h"
+#include "game/levels/LevelManager.h"
+
+#include <string_view>
 
 namespace game {
 
@@ -51,8 +56,22 @@ void LeftOrRightSaveDataManager::TrySetSavedSkinDataContainer() {
 }
 
 void LeftOrRightSaveDataManager::Save() {
-    // No left-or-right level script ships yet, so every completion is another level's.
-    engine::EngineLog::Warning("Current Level is not a LOR level");
+    const auto levels = GameManager::LevelsOf();
+    const auto level = levels ? levels->CurrentLevel.As<LeftOrRightLevel>() : engine::Ref<LeftOrRightLevel>();
+    if (!level) {
+        engine::EngineLog::Warning("Current Level is not a LOR level");
+        return;
+    }
+    LeftOrRightLevelSkinData::Outfit choices;
+    for (const auto& choice : level->selectionTemporarySaveData) {
+        choices.push_back({choice.categoryType, choice.isLeftSideSelected});
+    }
+    // Keyed by the level played ("Level_LOR_1" is the list's "LOR_1"): a level replayed from
+    // the hub completes after the list position has been put back.
+    std::string name = level->GetSceneObject()->Name();
+    constexpr std::string_view kAssetPrefix = "Level_";
+    name = name.starts_with(kAssetPrefix) ? name.substr(kAssetPrefix.size()) : levels->CurrentLevelName();
+    SaveOutfit(name, level->SelectionContainer(), choices);
 }
 
 void LeftOrRightSaveDataManager::SaveOutfit(

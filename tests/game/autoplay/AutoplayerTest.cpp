@@ -85,9 +85,10 @@ TEST_F(AutoplayerTest, FollowsTheHintsOfShippedLevelsToOneCompletionEach) {
         EXPECT_EQ(report.asset, "Level_" + names[i]);
         EXPECT_FALSE(report.level.empty());
         EXPECT_EQ(report.completions, 1);
-        EXPECT_GT(report.delay, 0.f);
+        ASSERT_TRUE(report.delay);
+        EXPECT_GT(*report.delay, 0.f);
         // The panel opens 0.75 s after the completion's delay.
-        EXPECT_GE(report.simSeconds, report.delay + 0.75);
+        EXPECT_GE(report.simSeconds, *report.delay + 0.75);
     }
     EXPECT_EQ(game::AutoplaySummary(reports),
               "autoplay: " + std::to_string(names.size()) + " passed, 0 failed");
@@ -113,7 +114,7 @@ TEST_F(AutoplayerTest, ALevelThatNeverCompletesFailsWithAReasonAndTheRunGoesOn) 
     EXPECT_TRUE(reports[1].Passed()) << reports[1].error.value_or("");
     EXPECT_EQ(reports[1].level, "TestTapLevel");
     EXPECT_EQ(reports[1].completions, 1);
-    EXPECT_FLOAT_EQ(reports[1].delay, 1.f);
+    EXPECT_FLOAT_EQ(reports[1].delay.value_or(0.f), 1.f);
     EXPECT_EQ(game::AutoplaySummary(reports), "autoplay: 1 passed, 1 failed");
 }
 

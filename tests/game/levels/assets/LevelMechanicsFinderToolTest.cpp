@@ -51,13 +51,20 @@ TEST_F(LevelMechanicsFinderToolTest, EveryShippedLevelListsTheMechanicsOfItsFami
     // The test levels shadow a few shipped keys; they hold no mechanics.
     const std::set<std::string> testKeys{"Level_LV_1",  "Level_JB_2",  "Level_SB_3", "Level_LOR_4",
                                          "Level_LV_10", "Level_LV_11", "Level_LV_12"};
+    // Hand-made level assets (the catalog's explicit keys) hold no mechanics either.
+    std::set<std::string> handMade;
+    const auto catalog = nlohmann::json::parse(
+        std::ifstream(std::filesystem::path(QUIMBLY_SOURCE_ASSETS) / "addressables.json"), nullptr, false);
+    if (catalog.is_object() && catalog.contains("keys")) {
+        for (const auto& [key, path] : catalog.at("keys").items()) handMade.insert(key);
+    }
     std::set<std::string> checked;
     for (const auto& level : tool.levels) {
         SCOPED_TRACE(level.key);
         EXPECT_EQ(level.error, "");
         ASSERT_TRUE(found.contains(level.key));
         EXPECT_EQ(found.at(level.key).at("mechanics"), level.data.mechanics);
-        if (testKeys.contains(level.key)) {
+        if (testKeys.contains(level.key) || handMade.contains(level.key)) {
             EXPECT_THAT(level.data.mechanics, IsEmpty());
             continue;
         }

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/util/Event.h"
+
+#include <functional>
+#include <string>
+
+namespace game {
+
+/// Plays the left-or-right levels the way a player would: picks a free option of every step
+/// through the level's panel (the left one unless only the right one is free), and presses next
+/// on the snapshot page. These levels complete through the hub's level-complete event rather
+/// than a completion call; `Completed` says when the one in play has.
+class LeftOrRightAutoplay {
+public:
+    /// `narrate` receives one timeline line per action; may be empty.
+    explicit LeftOrRightAutoplay(std::function<void(const std::string&)> narrate);
+
+    /// One look at the level in play: acts when its panel takes an action. True while a
+    /// left-or-right level holds the screen, so the caller makes no normal move.
+    bool Step();
+    /// The left-or-right level in play completed since the last `Reset`.
+    bool Completed() const { return completed_; }
+    /// Forgets the last completion (a new level comes up).
+    void Reset() { completed_ = false; }
+
+private:
+    void Narrate(const std::string& line) const;
+
+    std::function<void(const std::string&)> narrate_;
+    bool completed_ = false;
+    engine::ScopedSubscription completeLevel_;
+};
+
+} // namespace game
