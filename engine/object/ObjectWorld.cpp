@@ -1,5 +1,6 @@
 #include "engine/object/ObjectWorld.h"
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/log/EngineLog.h"
 #include "engine/object/Component.h"
 #include "engine/object/SceneObject.h"
@@ -23,6 +24,14 @@ void CollectActiveSelf(const std::shared_ptr<SceneObject>& root,
     out.push_back(root);
     for (const auto& child : root->GetTransform()->Children()) {
         if (child->ActiveSelf()) CollectActiveSelf(child, out);
+    }
+}
+
+/// Resets the component's registered fields, so references between components form no
+/// ownership cycle once they are destroyed.
+void ReleaseFields(Component& component) {
+    if (const auto* type = ComponentRegistry::Instance().Find(typeid(component))) {
+        for (const auto& field : type->Fields()) field.Reset(component);
     }
 }
 
@@ -246,6 +255,7 @@ void ObjectWorld::DestroyComponentNow(const std::shared_ptr<Component>& componen
     if (component->live_) MakeDead(*component);
     if (component->created_) Invoke([&] { component->OnDestroy(); });
     component->destroyed_ = true;
+    ReleaseFields(*component);
     if (auto owner = component->owner_.lock()) {
         auto& list = owner->components_;
         list.erase(std::remove(list.begin(), list.end(), component), list.end());
@@ -296,10 +306,12 @@ void ObjectWorld::DestroyNow(const std::shared_ptr<SceneObject>& object) {
             component->routines_.clear();
         }
     }
-    // Drop the ownership links so nothing is kept alive by the dead tree itself.
+    // Drop the ownership links so nothing is kept alive by the dead tree itself, nor by
+    // references between its components.
     for (const auto& current : subtree) {
         current->transform_->children_.clear();
         current->transform_->parent_.reset();
+        for (const auto& component : current->components_) ReleaseFields(*component);
         current->components_.clear();
     }
 }

@@ -19,6 +19,15 @@ template <class... Args> class Event {
 public:
     using Handler = std::function<void(Args...)>;
 
+    Event() = default;
+    // A copy has its own subscribers' lifetime: scoped subscriptions follow the event they made.
+    Event(const Event& other) : entries_(other.entries_), lastToken_(other.lastToken_) {}
+    Event& operator=(const Event& other) {
+        entries_ = other.entries_;
+        lastToken_ = other.lastToken_;
+        return *this;
+    }
+
     SubscriptionToken Subscribe(Handler handler) {
         auto entry = std::make_shared<Entry>(Entry{++lastToken_, std::move(handler), true});
         entries_.push_back(entry);
@@ -38,6 +47,8 @@ public:
         entries_.clear();
     }
     bool Empty() const { return entries_.empty(); }
+    /// Expires when the event is destroyed.
+    std::weak_ptr<const void> Lifetime() const { return lifetime_; }
     std::size_t Count() const { return entries_.size(); }
 
     void Raise(Args... args) const {
@@ -55,16 +66,20 @@ private:
     };
     std::vector<std::shared_ptr<Entry>> entries_;
     SubscriptionToken lastToken_ = 0;
+    std::shared_ptr<const void> lifetime_ = std::make_shared<char>();
 };
 
 /// Unsubscribes when it goes out of scope; members that hold one disconnect with their owner.
+/// An event destroyed first is left alone.
 class ScopedSubscription {
 public:
     ScopedSubscription() = default;
     template <class... Args>
     ScopedSubscription(Event<Args...>& event, typename Event<Args...>::Handler handler) {
         auto token = event.Subscribe(std::move(handler));
-        disconnect_ = [&event, token] { event.Unsubscribe(token); };
+        disconnect_ = [&event, lifetime = event.Lifetime(), token] {
+            if (!lifetime.expired()) event.Unsubscribe(token);
+        };
     }
     ScopedSubscription(ScopedSubscription&& other) noexcept
         : disconnect_(std::move(other.disconnect_)) {

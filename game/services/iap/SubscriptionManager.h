@@ -45,6 +45,13 @@ public:
                    &SubscriptionManager::overrideTargetTimeForTesters);
     }
 
+protected:
+    void OnDestroy() override {
+        subscriptionPanel_.Reset();
+        subscriptionDailyRewardController_.Reset();
+        iapManager_.Reset();
+    }
+
 private:
     engine::Ref<game::SubscriptionPanel> subscriptionPanel_;
     engine::Ref<game::SubscriptionDailyRewardController> subscriptionDailyRewardController_;

@@ -35,6 +35,9 @@ public:
 
     template <class Owner> static void DescribeFields(engine::FieldList<Owner>&) {}
 
+protected:
+    void OnDestroy() override { subscriptionManager_.Reset(); }
+
 private:
     services::IapProduct referenceIapProduct_;
     engine::Ref<game::SubscriptionManager> subscriptionManager_;

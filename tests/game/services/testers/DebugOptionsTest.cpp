@@ -3,6 +3,7 @@
 #include "engine/extras/console/DebugConsole.h"
 #include "game/levels/LevelManager.h"
 #include "game/services/iap/SubscriptionManager.h"
+#include "game/services/testers/TesterAccess.h"
 #include "tests/support/GameSceneFixture.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,8 @@ namespace {
 
 class DebugOptionsTest : public testing_support::GameSceneTest {
 protected:
+    // The tools are open in every build type on a tester device.
+    DebugOptionsTest() { game::TesterAccess::MarkTesterDevice(true); }
     std::vector<std::string>& Names() { return Root().LevelManager->LevelPrefabNames; }
     static void Press(const char* name, const char* category) {
         ASSERT_TRUE(engine::DebugConsole::Current().PressButton(name, category)) << name;
