@@ -137,6 +137,23 @@ TEST_F(LeftOrRightLevelTest, TheSixthChoiceOpensTheCurtainsOntoTheDressedCharact
     }
 }
 
+TEST_F(LeftOrRightLevelTest, TheDebugCurtainRunPlaysAllThreeCurtainsAndCompletesTheLevel) {
+    StartLevel();
+    Panel()->playTestCurtain = true;
+    int completions = 0;
+    const engine::ScopedSubscription counted(Hub().OnCompleteLevel, [&completions] { ++completions; });
+    const auto social = Panel()->GetSocialPage();
+    for (int step = 1; step <= 6; ++step) Choose(true);
+    // The first curtain has ended by now: the normal run would have opened the social page.
+    EXPECT_FALSE(social->GetSceneObject()->ActiveSelf());
+    EXPECT_EQ(completions, 0);
+    const auto panel = Panel();
+    RunFor(2.f);
+    EXPECT_EQ(Log().Count("curtain is closed"), 1);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(panel) << "the run destroys the panel";
+}
+
 TEST_F(LeftOrRightLevelTest, CompletionSavesTheOutfitUnderTheLevelsName) {
     StartLevel();
     for (int step = 1; step <= 6; ++step) Choose(step != 3);
