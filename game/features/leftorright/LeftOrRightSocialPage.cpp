@@ -8,6 +8,7 @@
 #include "engine/storage/StoredPreferences.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
@@ -37,6 +38,7 @@ void LeftOrRightSocialPage::OnEnable() {
                            .SetEase(engine::EaseType::Linear)
                            .SetLoops(-1, engine::LoopType::Yoyo);
     }
+    ArrangeSortingLayers();
     ShowArrows(false);
     if (characterSkeleton) {
         const auto transform = characterSkeleton->GetTransform();
@@ -46,6 +48,13 @@ void LeftOrRightSocialPage::OnEnable() {
         transform->SetLocalPosition(at);
     }
     StartRoutine(WatchBurst());
+}
+
+void LeftOrRightSocialPage::ArrangeSortingLayers() {
+    for (const auto& image : {tapBg, tap, cursor}) {
+        if (!image) continue;
+        if (const auto canvas = image->GetSceneObject()->GetComponent<engine::Canvas>()) canvas->SetSortingLayerName(LayerName);
+    }
 }
 
 void LeftOrRightSocialPage::OnDisable() {

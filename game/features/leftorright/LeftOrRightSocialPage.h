@@ -46,6 +46,8 @@ public:
     int GetNewHeart() const;
     void SetNewRecord() const;
     void LocalizeLiveName();
+    /// Puts the tap hint's own canvases on `LayerName`.
+    void ArrangeSortingLayers();
     void Kill();
     void ToggleEvents(bool isToggled);
 
@@ -66,6 +68,8 @@ public:
             .Add("liveText", &LeftOrRightSocialPage::liveText)
             .Add("heartText", &LeftOrRightSocialPage::heartText)
             .Add("cursor", &LeftOrRightSocialPage::cursor)
+            .Add("tap", &LeftOrRightSocialPage::tap)
+            .Add("tapBg", &LeftOrRightSocialPage::tapBg)
             .Add("tapButton", &LeftOrRightSocialPage::tapButton)
             .Add("viewStartSpeed", &LeftOrRightSocialPage::viewStartSpeed)
             .Add("viewBoostMultiplier", &LeftOrRightSocialPage::viewBoostMultiplier)
@@ -84,7 +88,10 @@ public:
     engine::Ref<engine::Text> viewText;
     engine::Ref<engine::Text> liveText;
     engine::Ref<engine::Text> heartText;
+    /// The tap hint, drawn on `LayerName`.
     engine::Ref<engine::Image> cursor;
+    engine::Ref<engine::Image> tap;
+    engine::Ref<engine::Image> tapBg;
     engine::Ref<engine::Button> tapButton;
     /// Counts per second, plus the boost per tap of the running burst.
     float viewStartSpeed = 5.f;

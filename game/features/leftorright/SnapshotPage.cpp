@@ -6,6 +6,7 @@
 #include "engine/routine/Waits.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/core/EventManager.h"
@@ -67,6 +68,7 @@ void SnapshotPage::Init(const engine::Ref<LeftOrRightLevel>& level) {
     if (level) level->SetSnapshotSkins(skeletonAnimation);
     LeftOrRightHaptics::TryVibrate(services::VibrationType::Light);
     _isClicked = false;
+    if (const auto canvas = GetSceneObject()->GetComponent<engine::Canvas>()) canvas->SetSortingLayerName(LayerName);
     const auto& root = GameManager::Instance;
     const bool autoNext = root && root->FernvaleConfig() && root->FernvaleConfig()->autoNextLevel;
     if (nextButton) nextButton->GetSceneObject()->SetActive(!autoNext);

@@ -21,8 +21,10 @@ class LeftOrRightSocialPage;
 /// completes the level, once, and fades the level's panel away.
 class SnapshotPage : public CustomBehaviour {
 public:
-    /// Dresses the page's character; shows the next button, or with automatic next levels
-    /// opens the next-level panel 0.75 s later.
+    static constexpr const char* LayerName = "HUD_2";
+
+    /// Dresses the page's character and puts the page's own canvas on `LayerName`; shows the
+    /// next button, or with automatic next levels opens the next-level panel 0.75 s later.
     void Init(const engine::Ref<LeftOrRightLevel>& level);
     /// The page's next button: presses the next-level panel's next button, whose next event
     /// completes the level (or completes it itself when the panel ignores the press).

@@ -113,4 +113,36 @@ TEST(ShippedTerms, EveryLabelledDifficultyHasATextInEveryLanguage) {
         ExpectTextInEveryLanguage(terms, game::DifficultyLevelTerm(level));
 }
 
+/// Calls `visit` with the name term of every category tab record under `value`.
+void ForEachTabNameTerm(const json& value, const std::function<void(const std::string&)>& visit) {
+    if (value.is_object()) {
+        for (const auto& [name, field] : value.items()) {
+            if (name == "tabUIData" && field.is_array()) {
+                for (const auto& tab : field) visit(tab.at("name").get<std::string>());
+            } else {
+                ForEachTabNameTerm(field, visit);
+            }
+        }
+    } else if (value.is_array()) {
+        for (const auto& item : value) ForEachTabNameTerm(item, visit);
+    }
+}
+
+TEST(ShippedTerms, EveryLeftOrRightTabAndBroadcastLabelHasATextInEveryLanguage) {
+    const json terms = ReadShippedJson("Localization/Terms.json");
+    int tabs = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(ShippedAssets() / "LeftOrRight")) {
+        const json file =
+            ReadShippedJson(std::filesystem::relative(entry.path(), ShippedAssets()));
+        ASSERT_FALSE(file.is_discarded()) << entry.path();
+        SCOPED_TRACE(entry.path().filename().string());
+        ForEachTabNameTerm(file, [&](const std::string& key) {
+            ++tabs;
+            ExpectTextInEveryLanguage(terms, key);
+        });
+    }
+    EXPECT_GT(tabs, 0);
+    for (const char* key : {"LOR_LIVE", "LOR_RECORD"}) ExpectTextInEveryLanguage(terms, key);
+}
+
 } // namespace

@@ -11,6 +11,7 @@
 #include "game/core/data/FernvaleConfig.h"
 #include "game/core/ui/UIManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/features/leftorright/BubbleController.h"
 #include "game/features/leftorright/LeftOrRightCategoryTab.h"
@@ -122,16 +123,35 @@ TEST_F(LeftOrRightLevelTest, ARewardedOptionWithoutAVideoLeavesTheStepOpen) {
 
 TEST_F(LeftOrRightLevelTest, TheSixthChoiceOpensTheCurtainsOntoTheDressedCharacter) {
     StartLevel();
+    const auto social = Panel()->GetSocialPage();
+    ASSERT_TRUE(social);
+    const auto cursorCanvas = social->cursor->GetSceneObject()->AddComponent<engine::Canvas>();
     // The curtains close 0.5 s after the sixth choice's animation (1.2 s) and take 1 s.
     for (int step = 1; step <= 6; ++step) Choose(true);
     RunFor(0.5f);
-    const auto social = Panel()->GetSocialPage();
-    ASSERT_TRUE(social);
     EXPECT_TRUE(social->GetSceneObject()->ActiveSelf());
+    EXPECT_EQ(cursorCanvas->SortingLayerName(), "MOVIE_1") << "the tap hint draws on the movie layer";
     EXPECT_FALSE(Panel()->leftButton->GetSceneObject()->ActiveSelf());
     for (const char* slot : {"Hair", "Shirt", "Skirt", "Accessory", "Shoes", "Face"}) {
         EXPECT_EQ(Level()->Skeleton_0->Attachment(slot), std::string(slot) + "_Left");
     }
+}
+
+TEST_F(LeftOrRightLevelTest, TheDebugCurtainRunPlaysAllThreeCurtainsAndCompletesTheLevel) {
+    StartLevel();
+    Panel()->playTestCurtain = true;
+    int completions = 0;
+    const engine::ScopedSubscription counted(Hub().OnCompleteLevel, [&completions] { ++completions; });
+    const auto social = Panel()->GetSocialPage();
+    for (int step = 1; step <= 6; ++step) Choose(true);
+    // The first curtain has ended by now: the normal run would have opened the social page.
+    EXPECT_FALSE(social->GetSceneObject()->ActiveSelf());
+    EXPECT_EQ(completions, 0);
+    const auto panel = Panel();
+    RunFor(2.f);
+    EXPECT_EQ(Log().Count("curtain is closed"), 1);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(panel) << "the run destroys the panel";
 }
 
 TEST_F(LeftOrRightLevelTest, CompletionSavesTheOutfitUnderTheLevelsName) {
@@ -154,6 +174,7 @@ TEST_F(LeftOrRightLevelTest, TheSnapshotsNextCompletesTheLevelOnceAndKeepsTheCou
     int completions = 0;
     const engine::ScopedSubscription counted(Hub().OnCompleteLevel, [&completions] { ++completions; });
     EXPECT_EQ(engine::StoredPreferences::GetInt("newRecordValue", -1), -1) << "the first broadcast starts at 0";
+    const auto snapshotCanvas = Panel()->GetSocialPage()->snapshotPage->GetSceneObject()->AddComponent<engine::Canvas>();
     for (int step = 1; step <= 6; ++step) Choose(true);
     RunFor(0.5f);
     const auto social = Panel()->GetSocialPage();
@@ -161,6 +182,7 @@ TEST_F(LeftOrRightLevelTest, TheSnapshotsNextCompletesTheLevelOnceAndKeepsTheCou
     RunFor(social->socialPageLifeTimeValue + 0.1f);
     const auto snapshot = social->snapshotPage;
     ASSERT_TRUE(snapshot->GetSceneObject()->ActiveSelf());
+    EXPECT_EQ(snapshotCanvas->SortingLayerName(), "HUD_2") << "the snapshot draws above the movie layer";
     EXPECT_FALSE(social->GetSceneObject()->ActiveSelf());
     const int views = social->LastViewAmount();
     EXPECT_GT(views, 0);
