@@ -57,6 +57,7 @@ void DecisionButton::Init(const engine::Ref<DecisionsLevelBase>& levelBase, int 
 
 void DecisionButton::OnDestroy() {
     clickSubscription_.Disconnect();
+    _levelBase.Reset();
     shine_.Kill();
 }
 

@@ -45,6 +45,8 @@ void DecisionsLevelBase::Init(std::shared_ptr<game::DecisionLevelsContainerData>
 
 void DecisionsLevelBase::OnDestroy() {
     stepSubscriptions_.clear();
+    // The picked button refers back to this level.
+    _currentSelectedDecisionButton.Reset();
     ActivateMechanic();
 }
 
