@@ -1,6 +1,5 @@
 #include "game/core/CustomBehaviour.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/object/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -64,7 +63,6 @@ engine::Ref<engine::RectTransform> CustomBehaviour::RectTransform() {
 }
 
 void CustomBehaviour::OnDestroy() {
-    ReleaseReferences(*this);
     GameManager.Reset();
     UiManager.Reset();
     EventManager.Reset();
@@ -75,12 +73,6 @@ void CustomBehaviour::OnDestroy() {
     rectTransform_.Reset();
     text_.Reset();
     image_.Reset();
-}
-
-void ReleaseReferences(engine::Component& component) {
-    if (const auto* type = engine::ComponentRegistry::Instance().Find(typeid(component))) {
-        for (const auto& field : type->Fields()) field.Reset(component);
-    }
 }
 
 } // namespace game

@@ -95,8 +95,4 @@ private:
     engine::Ref<engine::Image> image_;
 };
 
-/// Resets every registered field of the component to its default: what a destroyed component
-/// does so that references between components form no ownership cycle.
-void ReleaseReferences(engine::Component& component);
-
 } // namespace game

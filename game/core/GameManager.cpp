@@ -113,7 +113,6 @@ void GameManager::OnDestroy() {
     if (Instance.Get() == this) Instance.Reset();
     OnLanguageChanged.Clear();
     OnLevelCompleted.Clear();
-    ReleaseReferences(*this);
 }
 
 void GameManager::ControlLevelMechanicInteraction(bool isActive) {

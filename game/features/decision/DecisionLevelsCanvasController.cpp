@@ -54,7 +54,6 @@ template <class T> engine::Ref<T> DecisionLevelsCanvasController::MakePanel(cons
 
 void DecisionLevelsCanvasController::OnDestroy() {
     ToggleEvents(false);
-    ReleaseReferences(*this);
     failPanel_.Reset();
     gameOverPanel_.Reset();
     winPanel_.Reset();

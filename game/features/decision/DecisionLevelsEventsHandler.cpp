@@ -29,7 +29,6 @@ engine::Ref<DecisionLevelsCanvasController> DecisionLevelsEventsHandler::CanvasC
 
 void DecisionLevelsEventsHandler::OnDestroy() {
     ToggleEvents(false);
-    ReleaseReferences(*this);
     root_.Reset();
     hub_.Reset();
 }

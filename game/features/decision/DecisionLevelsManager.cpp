@@ -52,7 +52,6 @@ void DecisionLevelsManager::OnStart() {
 void DecisionLevelsManager::OnDestroy() {
     OnDecisionLevelDestroyed.Raise();
     ToggleEvents(false);
-    ReleaseReferences(*this);
     CurrentDecisionLevel.Reset();
     currentTargetCanvas_.Reset();
 }

@@ -128,7 +128,6 @@ void ClaimPanelContainer::OnDestroy() {
     services::Tradwin::Purchased().Unsubscribe(purchasedToken_);
     purchasedToken_ = 0;
     DetachCompletion();
-    ReleaseReferences(*this);
     _claimPanelQuoteData.reset();
 }
 
