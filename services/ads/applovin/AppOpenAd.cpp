@@ -11,7 +11,7 @@ constexpr const char* kFormat = "APPOPEN";
 
 } // namespace app_open_ad
 
-AppOpenAd::AppOpenAd() : customData_(ApplovinServiceAccess::CustomData()) {}
+AppOpenAd::AppOpenAd() : MaxAdUnit(app_open_ad::kFormat, ApplovinServiceAccess::CustomData()) {}
 
 std::string AppOpenAd::AdUnitId() { return ApplovinServiceAccess::ServiceConfig()->AppOpenID(); }
 
@@ -39,7 +39,7 @@ void AppOpenAd::Load() {
         ApplovinServiceAccess::Logger().Error("App Open ID is invalid");
         return;
     }
-    records_.Start(id, app_open_ad::kFormat);
+    StartRecords();
     sdk::MaxSdk::LoadAppOpenAd(id);
     LoadedStatusChanged.Raise();
     isLoading_ = true;
@@ -49,36 +49,23 @@ void AppOpenAd::Show(const std::optional<std::string>& adTag) {
     sdk::MaxSdk::ShowAppOpenAd(AdUnitId(), adTag.value_or(""), customData_);
 }
 
-void AppOpenAd::EnsureRecords() { records_.Ensure(AdUnitId(), app_open_ad::kFormat); }
-
 void AppOpenAd::HandleLoaded(const sdk::MaxAdInfo& info) {
     const auto& log = ApplovinServiceAccess::Logger();
     log.Debug("OnAppOpenAdLoaded: " + info.AdUnitIdentifier);
     log.Debug(info.ToString());
-    EnsureRecords();
-    isLoading_ = false;
-    Loaded.Raise();
-    LoadedStatusChanged.Raise();
-    records_.Loaded(info, false);
-    AdDataObtained.Raise(*records_.Data);
+    ReportLoaded(info, false);
 }
 
 void AppOpenAd::HandleLoadFailed(const sdk::MaxErrorInfo& error) {
     const auto& log = ApplovinServiceAccess::Logger();
     log.Error("OnAppOpenAdLoadFailed: " + AdUnitId());
     log.Error(error.ToString());
-    EnsureRecords();
-    isLoading_ = false;
-    FailedToLoad.Raise();
-    records_.Failed(AdOpError::Load, error);
-    ErrorDataObtained.Raise(*records_.Data, *records_.ErrorData);
+    ReportLoadFailed(error);
 }
 
 void AppOpenAd::HandleDisplayed(const sdk::MaxAdInfo& info) {
     ApplovinServiceAccess::Logger().Debug("OnAppOpenAdDisplayed: " + info.AdUnitIdentifier);
-    EnsureRecords();
-    isShowing_ = true;
-    Shown.Raise(*records_.Data);
+    ReportShown();
 }
 
 void AppOpenAd::HandleClicked(const sdk::MaxAdInfo& info) {
@@ -88,9 +75,7 @@ void AppOpenAd::HandleClicked(const sdk::MaxAdInfo& info) {
 
 void AppOpenAd::HandleRevenuePaid(const sdk::MaxAdInfo& info) {
     ApplovinServiceAccess::Logger().Debug("OnAppOpenAdRevenuePaid: " + info.AdUnitIdentifier);
-    EnsureRecords();
-    records_.RevenueData->SetRevenue(info.Revenue);
-    RevenueDataObtained.Raise(*records_.Data, *records_.RevenueData);
+    ReportRevenue(info.Revenue);
 }
 
 void AppOpenAd::HandleHidden(const sdk::MaxAdInfo& info) {
@@ -103,11 +88,7 @@ void AppOpenAd::HandleDisplayFailed(const sdk::MaxErrorInfo& error, const sdk::M
     const auto& log = ApplovinServiceAccess::Logger();
     log.Error("OnAppOpenAdFailedToDisplay: " + info.AdUnitIdentifier);
     log.Error(error.ToString());
-    EnsureRecords();
-    isShowing_ = false;
-    FailedToShow.Raise();
-    records_.Failed(AdOpError::Display, error);
-    ErrorDataObtained.Raise(*records_.Data, *records_.ErrorData);
+    ReportDisplayFailed(error);
 }
 
 } // namespace services::applovin

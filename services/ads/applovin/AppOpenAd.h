@@ -2,7 +2,7 @@
 
 #include "services/ads/IAdFullScreen.h"
 #include "services/ads/applovin/MainThreadRelay.h"
-#include "services/ads/applovin/MaxAdRecords.h"
+#include "services/ads/applovin/MaxAdUnit.h"
 
 #include <string>
 
@@ -11,19 +11,12 @@ namespace services::applovin {
 /// The AppLovin service's one app-open unit, whose id the settings hold (read at every use).
 /// Its loads are never blocked and it asks Amazon for nothing. `IsLoaded` asks the SDK every
 /// time; the SDK's callbacks run on the main thread.
-class AppOpenAd : public IAdFullScreen {
+class AppOpenAd : public MaxAdUnit<IAdFullScreen> {
 public:
     AppOpenAd();
 
     bool Enabled() const override;
     bool IsLoaded() const override;
-    bool IsLoading() const override { return isLoading_; }
-    bool IsShowing() const override { return isShowing_; }
-    std::shared_ptr<const AdDTO> Data() const override { return records_.Data; }
-    std::shared_ptr<const AdRevenueDTO> RevenueData() const override {
-        return records_.RevenueData;
-    }
-    std::shared_ptr<const AdErrorDTO> ErrorData() const override { return records_.ErrorData; }
     const std::string& ExtraParameters() const { return customData_; }
 
     /// Subscribes to the SDK's app-open callbacks; each call adds one more set.
@@ -34,7 +27,7 @@ public:
 
 private:
     static std::string AdUnitId();
-    void EnsureRecords();
+    std::string RecordedUnitId() const override { return AdUnitId(); }
     void HandleLoaded(const sdk::MaxAdInfo& info);
     void HandleLoadFailed(const sdk::MaxErrorInfo& error);
     void HandleDisplayed(const sdk::MaxAdInfo& info);
@@ -43,10 +36,6 @@ private:
     void HandleHidden(const sdk::MaxAdInfo& info);
     void HandleDisplayFailed(const sdk::MaxErrorInfo& error, const sdk::MaxAdInfo& info);
 
-    std::string customData_;
-    bool isLoading_ = false;
-    bool isShowing_ = false;
-    MaxAdRecords records_;
     MainThreadRelay<AppOpenAd> relay_{*this};
 };
 

@@ -12,7 +12,7 @@ constexpr const char* kFormat = "MREC";
 
 } // namespace mrec_ad
 
-MrecAd::MrecAd() : customData_(ApplovinServiceAccess::CustomData()) {}
+MrecAd::MrecAd() : MaxAdUnit(mrec_ad::kFormat, ApplovinServiceAccess::CustomData()) {}
 
 std::string MrecAd::AdUnitId() { return ApplovinServiceAccess::ServiceConfig()->MrecID(); }
 
@@ -36,7 +36,7 @@ void MrecAd::Load() {
         ApplovinServiceAccess::Logger().Error("Mrec ID is invalid");
         return;
     }
-    records_.Start(id, mrec_ad::kFormat);
+    StartRecords();
     sdk::MaxSdk::CreateMRec(id, sdk::MaxBannerPosition::Centered);
     sdk::MaxSdk::SetMRecCustomData(id, customData_);
     isLoaded_ = false;
@@ -50,9 +50,7 @@ void MrecAd::Show(const std::optional<std::string>& adTag) {
     const std::string id = AdUnitId();
     if (adTag && !adTag->empty()) sdk::MaxSdk::SetMRecPlacement(id, *adTag);
     sdk::MaxSdk::ShowMRec(id);
-    isShowing_ = true;
-    EnsureRecords();
-    Shown.Raise(*records_.Data);
+    ReportShown();
 }
 
 void MrecAd::Hide() {
@@ -74,19 +72,12 @@ void MrecAd::UnblockLoad() {
     if (block_.Unblock()) Load();
 }
 
-void MrecAd::EnsureRecords() { records_.Ensure(AdUnitId(), mrec_ad::kFormat); }
-
 void MrecAd::HandleLoaded(const sdk::MaxAdInfo& info) {
     const auto& log = ApplovinServiceAccess::Logger();
     log.Debug("OnMrecAdLoaded: " + info.AdUnitIdentifier);
     log.Debug(info.ToString());
-    EnsureRecords();
     isLoaded_ = true;
-    isLoading_ = false;
-    Loaded.Raise();
-    LoadedStatusChanged.Raise();
-    records_.Loaded(info, true);
-    AdDataObtained.Raise(*records_.Data);
+    ReportLoaded(info, true);
     // A refresh of the view reports again on the same record, loading from now.
     records_.Data->StartLoadingTime = framework::DateTimeUtility::UtcNow();
 }
@@ -95,12 +86,8 @@ void MrecAd::HandleLoadFailed(const sdk::MaxErrorInfo& error) {
     const auto& log = ApplovinServiceAccess::Logger();
     log.Error("OnMrecAdLoadFailed: " + AdUnitId());
     log.Error(error.ToString());
-    EnsureRecords();
     isLoaded_ = false;
-    isLoading_ = false;
-    FailedToLoad.Raise();
-    records_.Failed(AdOpError::Load, error);
-    ErrorDataObtained.Raise(*records_.Data, *records_.ErrorData);
+    ReportLoadFailed(error);
 }
 
 void MrecAd::HandleClicked(const sdk::MaxAdInfo& info) {
@@ -110,9 +97,7 @@ void MrecAd::HandleClicked(const sdk::MaxAdInfo& info) {
 
 void MrecAd::HandleRevenuePaid(const sdk::MaxAdInfo& info) {
     ApplovinServiceAccess::Logger().Debug("OnMrecAdRevenuePaid: " + info.AdUnitIdentifier);
-    EnsureRecords();
-    records_.RevenueData->SetRevenue(info.Revenue);
-    RevenueDataObtained.Raise(*records_.Data, *records_.RevenueData);
+    ReportRevenue(info.Revenue);
 }
 
 void MrecAd::HandleExpanded(const sdk::MaxAdInfo& info) {

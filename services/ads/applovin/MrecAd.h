@@ -4,7 +4,7 @@
 #include "services/ads/applovin/ApplovinLoadBlock.h"
 #include "services/ads/applovin/IApplovinAd.h"
 #include "services/ads/applovin/MainThreadRelay.h"
-#include "services/ads/applovin/MaxAdRecords.h"
+#include "services/ads/applovin/MaxAdUnit.h"
 
 #include <string>
 
@@ -13,20 +13,13 @@ namespace services::applovin {
 /// The AppLovin service's one MREC unit, whose id the settings hold (read at every use). It
 /// keeps its own flags, set before the events that report them; the SDK's callbacks run on the
 /// main thread. A load creates the SDK's view, centred.
-class MrecAd : public IAdPartialScreen, public IApplovinAd {
+class MrecAd : public MaxAdUnit<IAdPartialScreen>, public IApplovinAd {
 public:
     MrecAd();
 
     bool Enabled() const override;
     bool IsLoaded() const override { return isLoaded_; }
-    bool IsLoading() const override { return isLoading_; }
-    bool IsShowing() const override { return isShowing_; }
     bool IsDestroyed() const override { return isDestroyed_; }
-    std::shared_ptr<const AdDTO> Data() const override { return records_.Data; }
-    std::shared_ptr<const AdRevenueDTO> RevenueData() const override {
-        return records_.RevenueData;
-    }
-    std::shared_ptr<const AdErrorDTO> ErrorData() const override { return records_.ErrorData; }
     const std::string& ExtraParameters() const { return customData_; }
 
     /// Subscribes to the SDK's MREC callbacks; each call adds one more set.
@@ -42,7 +35,7 @@ public:
 
 private:
     static std::string AdUnitId();
-    void EnsureRecords();
+    std::string RecordedUnitId() const override { return AdUnitId(); }
     void HandleLoaded(const sdk::MaxAdInfo& info);
     void HandleLoadFailed(const sdk::MaxErrorInfo& error);
     void HandleClicked(const sdk::MaxAdInfo& info);
@@ -50,13 +43,9 @@ private:
     void HandleExpanded(const sdk::MaxAdInfo& info);
     void HandleCollapsed(const sdk::MaxAdInfo& info);
 
-    std::string customData_;
     ApplovinLoadBlock block_;
     bool isLoaded_ = false;
-    bool isLoading_ = false;
-    bool isShowing_ = false;
     bool isDestroyed_ = true;
-    MaxAdRecords records_;
     MainThreadRelay<MrecAd> relay_{*this};
 };
 

@@ -4,6 +4,7 @@
 #include "services/ads/IAdPartialScreen.h"
 #include "services/ads/applovin/ApplovinLoadBlock.h"
 #include "services/ads/applovin/IApplovinAd.h"
+#include "services/ads/applovin/business/BusinessAd.h"
 #include "services/ads/applovin/banner/MultipleBannerAd.h"
 #include "services/ads/applovin/banner/UnitBannerAd.h"
 
@@ -17,23 +18,14 @@ namespace services {
 /// the fast unit is current first; its first load holds back the interstitial, rewarded and MREC
 /// loads until it is shown or "FastBannerTimeout" passes, then the multiple banner over the fast
 /// and main units takes over. `Clicked` is never passed on.
-class BusinessBannerAd : public IAdPartialScreen, public IApplovinAd {
+class BusinessBannerAd : public BusinessAd<IAdPartialScreen>, public IApplovinAd {
 public:
     static constexpr const char* FastBannerTimeoutContext = "FastBannerTimeout";
 
     BusinessBannerAd();
     ~BusinessBannerAd() override;
 
-    bool Enabled() const override { return current_->Enabled(); }
-    bool IsLoaded() const override { return current_->IsLoaded(); }
-    bool IsLoading() const override { return current_->IsLoading(); }
-    bool IsShowing() const override { return current_->IsShowing(); }
     bool IsDestroyed() const override { return current_->IsDestroyed(); }
-    std::shared_ptr<const AdDTO> Data() const override { return current_->Data(); }
-    std::shared_ptr<const AdRevenueDTO> RevenueData() const override {
-        return current_->RevenueData();
-    }
-    std::shared_ptr<const AdErrorDTO> ErrorData() const override { return current_->ErrorData(); }
 
     void Initialize() override;
     void Load() override;
@@ -70,7 +62,6 @@ private:
 
     std::optional<std::string> adTag_;
     ApplovinLoadBlock block_;
-    IAdPartialScreen* current_ = nullptr;
     IAdPartialScreen* adObjectBeforeMultiBannerIsSetAsCurrent_ = nullptr;
     std::shared_ptr<UnitBannerAd> defaultBanner_;
     std::shared_ptr<UnitBannerAd> fastBanner_;

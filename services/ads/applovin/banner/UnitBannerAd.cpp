@@ -60,8 +60,8 @@ std::shared_ptr<UnitBannerAd> UnitBannerAd::New(const std::string& bannerAdUnitI
 }
 
 UnitBannerAd::UnitBannerAd(const std::string& bannerAdUnitId)
-    : BannerUnitId(bannerAdUnitId),
-      customData_(ApplovinServiceAccess::CustomData()),
+    : MaxAdUnit(unit_banner_ad::kFormat, ApplovinServiceAccess::CustomData()),
+      BannerUnitId(bannerAdUnitId),
       relay_(std::make_unique<MainThreadRelay<UnitBannerAd>>(*this)) {}
 
 void UnitBannerAd::Initialize() {
@@ -85,7 +85,7 @@ void UnitBannerAd::Load() {
         unit_banner_ad::Info("Banner ID is invalid (" + BannerUnitId + ")");
         return;
     }
-    records_.Start(BannerUnitId, unit_banner_ad::kFormat);
+    StartRecords();
     isLoaded_ = false;
     isLoading_ = true;
     isShowing_ = false;
@@ -162,9 +162,7 @@ void UnitBannerAd::Show(const std::optional<std::string>& adTag) {
     unit_banner_ad::Info("Attempt to show banner: " + BannerUnitId);
     if (adTag && !adTag->empty()) sdk::MaxSdk::SetBannerPlacement(BannerUnitId, *adTag);
     AdjustBannerSizeForNetwork();
-    isShowing_ = true;
-    records_.Ensure(BannerUnitId, unit_banner_ad::kFormat);
-    Shown.Raise(*records_.Data);
+    ReportShown();
 }
 
 float UnitBannerAd::WidthForNetwork(const std::string& networkName, float dpScreenWidth) {
@@ -212,14 +210,9 @@ void UnitBannerAd::HandleLoaded(const sdk::MaxAdInfo& info) {
     if (isShowing_) AdjustBannerSizeForNetwork();
     unit_banner_ad::Info("OnBannerAdLoaded: " + BannerUnitId);
     ApplovinServiceAccess::Logger().Info(info.ToString());
-    records_.Ensure(BannerUnitId, unit_banner_ad::kFormat);
     isLoaded_ = true;
-    isLoading_ = false;
     revenue_ = info.Revenue;
-    Loaded.Raise();
-    LoadedStatusChanged.Raise();
-    records_.Loaded(info, true);
-    AdDataObtained.Raise(*records_.Data);
+    ReportLoaded(info, true);
     // The SDK refreshes a created banner: the next ad's loading time runs from here.
     records_.Data->StartLoadingTime = framework::DateTimeUtility::UtcNow();
 }
@@ -227,12 +220,8 @@ void UnitBannerAd::HandleLoaded(const sdk::MaxAdInfo& info) {
 void UnitBannerAd::HandleLoadFailed(const sdk::MaxErrorInfo& error) {
     unit_banner_ad::Info("OnBannerAdLoadFailed: " + BannerUnitId);
     ApplovinServiceAccess::Logger().Info(error.ToString());
-    records_.Ensure(BannerUnitId, unit_banner_ad::kFormat);
     isLoaded_ = false;
-    isLoading_ = false;
-    FailedToLoad.Raise();
-    records_.Failed(AdOpError::Load, error);
-    ErrorDataObtained.Raise(*records_.Data, *records_.ErrorData);
+    ReportLoadFailed(error);
 }
 
 void UnitBannerAd::HandleClicked(const sdk::MaxAdInfo&) {
@@ -242,10 +231,9 @@ void UnitBannerAd::HandleClicked(const sdk::MaxAdInfo&) {
 
 void UnitBannerAd::HandleRevenuePaid(const sdk::MaxAdInfo& info) {
     unit_banner_ad::Info("OnBannerAdRevenuePaid: " + BannerUnitId);
-    records_.Ensure(BannerUnitId, unit_banner_ad::kFormat);
+    // Each revenue report of a banner is a record of its own.
     records_.RevenueData = std::make_shared<AdRevenueDTO>();
-    records_.RevenueData->SetRevenue(info.Revenue);
-    RevenueDataObtained.Raise(*records_.Data, *records_.RevenueData);
+    ReportRevenue(info.Revenue);
 }
 
 void UnitBannerAd::HandleExpanded(const sdk::MaxAdInfo&) {

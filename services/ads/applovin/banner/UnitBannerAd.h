@@ -5,7 +5,7 @@
 #include "services/ads/applovin/ApplovinLoadBlock.h"
 #include "services/ads/applovin/IApplovinAd.h"
 #include "services/ads/applovin/MainThreadRelay.h"
-#include "services/ads/applovin/MaxAdRecords.h"
+#include "services/ads/applovin/MaxAdUnit.h"
 
 #include <memory>
 #include <string>
@@ -16,7 +16,7 @@ namespace services {
 /// `New`. A load creates the SDK's banner, laid out by the settings' placement and offset; the
 /// main unit first asks Amazon for a pre-bid at every load. The unit keeps its own flags, set
 /// before the events that report them, and narrows AdMob banners when it shows them.
-class UnitBannerAd : public IAdPartialScreen, public IApplovinAd {
+class UnitBannerAd : public MaxAdUnit<IAdPartialScreen>, public IApplovinAd {
 public:
     /// The unit of the id trimmed of surrounding blanks, made on first use. Holders share it
     /// with the registry.
@@ -26,17 +26,10 @@ public:
 
     bool Enabled() const override { return !BannerUnitId.empty(); }
     bool IsLoaded() const override { return isLoaded_; }
-    bool IsLoading() const override { return isLoading_; }
-    bool IsShowing() const override { return isShowing_; }
     bool IsDestroyed() const override { return isDestroyed_; }
     bool Initialized() const { return initialized_; }
     /// Dollars per impression of the last loaded ad; 0 until the first.
     double Revenue() const { return revenue_; }
-    std::shared_ptr<const AdDTO> Data() const override { return records_.Data; }
-    std::shared_ptr<const AdRevenueDTO> RevenueData() const override {
-        return records_.RevenueData;
-    }
-    std::shared_ptr<const AdErrorDTO> ErrorData() const override { return records_.ErrorData; }
     const std::string& ExtraParameters() const { return customData_; }
 
     void Initialize() override;
@@ -60,6 +53,7 @@ public:
 
 private:
     explicit UnitBannerAd(const std::string& bannerAdUnitId);
+    std::string RecordedUnitId() const override { return BannerUnitId; }
 
     void LoadAmazonBanner();
     void LoadBannerInternal();
@@ -71,18 +65,14 @@ private:
     void HandleExpanded(const sdk::MaxAdInfo& info);
     void HandleCollapsed(const sdk::MaxAdInfo& info);
 
-    std::string customData_;
     ApplovinLoadBlock block_;
     std::string networkName_;
     float dpScreenWidth_ = 0;
     std::unique_ptr<sdk::AmazonBannerAdRequest> amazonRequest_;
     bool initialized_ = false;
     bool isLoaded_ = false;
-    bool isLoading_ = false;
-    bool isShowing_ = false;
     bool isDestroyed_ = true;
     double revenue_ = 0;
-    MaxAdRecords records_;
     /// Replaced by `Dispose`, which leaves the SDK's handlers with nothing to reach.
     std::unique_ptr<MainThreadRelay<UnitBannerAd>> relay_;
 };

@@ -3,6 +3,7 @@
 #include "services/ads/IAdFullScreen.h"
 #include "services/ads/applovin/ApplovinLoadBlock.h"
 #include "services/ads/applovin/IApplovinAd.h"
+#include "services/ads/applovin/business/BusinessAd.h"
 
 #include <string>
 
@@ -26,18 +27,8 @@ struct BusinessFullScreenTexts {
 /// (several units or one), chosen for good when the facade is made, whose events it forwards.
 /// Its own load block holds back only the loads asked through it; those collapse into one load
 /// at the unblock.
-class BusinessFullScreenAd : public IAdFullScreen, public IApplovinAd {
+class BusinessFullScreenAd : public BusinessAd<IAdFullScreen>, public IApplovinAd {
 public:
-    bool Enabled() const override { return current_->Enabled(); }
-    bool IsLoaded() const override { return current_->IsLoaded(); }
-    bool IsLoading() const override { return current_->IsLoading(); }
-    bool IsShowing() const override { return current_->IsShowing(); }
-    std::shared_ptr<const AdDTO> Data() const override { return current_->Data(); }
-    std::shared_ptr<const AdRevenueDTO> RevenueData() const override {
-        return current_->RevenueData();
-    }
-    std::shared_ptr<const AdErrorDTO> ErrorData() const override { return current_->ErrorData(); }
-
     void Initialize() override;
     void Load() override;
     void Show(const std::optional<std::string>& adTag) override;
@@ -60,7 +51,6 @@ private:
     void Log(const char* line) const;
 
     const BusinessFullScreenTexts& texts_;
-    IAdFullScreen* current_ = nullptr;
     ApplovinLoadBlock block_;
 };
 

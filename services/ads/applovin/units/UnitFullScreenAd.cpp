@@ -13,9 +13,9 @@ const char* TrueOrFalse(bool value) { return value ? "True" : "False"; }
 } // namespace unit_full_screen_ad
 
 UnitFullScreenAd::UnitFullScreenAd(const UnitFullScreenFormat& format, const std::string& adUnitId)
-    : AdUnitId(engine::TrimBlanks(adUnitId)),
-      format_(format),
-      customData_(ApplovinServiceAccess::CustomData()) {}
+    : MaxAdUnit(format.format, ApplovinServiceAccess::CustomData()),
+      AdUnitId(engine::TrimBlanks(adUnitId)),
+      format_(format) {}
 
 bool UnitFullScreenAd::IsLoaded() const {
     return !AdUnitId.empty() && sdk::MaxSdk::IsInitialized() && format_.isReady(AdUnitId);
@@ -56,15 +56,13 @@ void UnitFullScreenAd::Load() {
 }
 
 void UnitFullScreenAd::StartLoad() {
-    records_.Start(AdUnitId, format_.format);
+    StartRecords();
     const auto config = ApplovinServiceAccess::ServiceConfig();
     if (config->AmazonAdapterEnabled && format_.amazonEligible(*config, AdUnitId))
         LoadThroughAmazon();
     else
         format_.load(AdUnitId);
 }
-
-void UnitFullScreenAd::EnsureRecords() { records_.Ensure(AdUnitId, format_.format); }
 
 void UnitFullScreenAd::LoadThroughAmazon() {
     if (amazonRequest_) {
@@ -125,23 +123,20 @@ void UnitFullScreenAd::HandleLoaded(const sdk::MaxAdInfo& info) {
     const auto& log = ApplovinServiceAccess::Logger();
     log.Debug(std::string(format_.loadedLine) + AdUnitId);
     log.Debug(std::string(format_.logTag) + info.ToString());
-    OnLoaded(info);
+    revenue_ = info.Revenue;
+    ReportLoaded(info, true);
 }
 
 void UnitFullScreenAd::HandleLoadFailed(const sdk::MaxErrorInfo& error) {
     const auto& log = ApplovinServiceAccess::Logger();
     log.Error(std::string(format_.loadFailedLine) + AdUnitId);
     log.Error(std::string(format_.logTag) + error.ToString());
-    isLoading_ = false;
-    FailedToLoad.Raise();
-    OnFailed(AdOpError::Load, error);
+    ReportLoadFailed(error);
 }
 
 void UnitFullScreenAd::HandleDisplayed(const sdk::MaxAdInfo&) {
-    EnsureRecords();
     ApplovinServiceAccess::Logger().Debug(std::string(format_.displayedLine) + AdUnitId);
-    isShowing_ = true;
-    Shown.Raise(*records_.Data);
+    ReportShown();
 }
 
 void UnitFullScreenAd::HandleClicked(const sdk::MaxAdInfo&) {
@@ -150,10 +145,8 @@ void UnitFullScreenAd::HandleClicked(const sdk::MaxAdInfo&) {
 }
 
 void UnitFullScreenAd::HandleRevenuePaid(const sdk::MaxAdInfo& info) {
-    EnsureRecords();
     ApplovinServiceAccess::Logger().Debug(std::string(format_.revenuePaidLine) + AdUnitId);
-    records_.RevenueData->SetRevenue(info.Revenue);
-    RevenueDataObtained.Raise(*records_.Data, *records_.RevenueData);
+    ReportRevenue(info.Revenue);
 }
 
 void UnitFullScreenAd::HandleHidden(const sdk::MaxAdInfo&) {
@@ -167,25 +160,7 @@ void UnitFullScreenAd::HandleDisplayFailed(const sdk::MaxErrorInfo& error,
     const auto& log = ApplovinServiceAccess::Logger();
     log.Error(std::string(format_.displayFailedLine) + AdUnitId);
     log.Error(std::string(format_.logTag) + error.ToString());
-    isShowing_ = false;
-    FailedToShow.Raise();
-    OnFailed(AdOpError::Display, error);
-}
-
-void UnitFullScreenAd::OnLoaded(const sdk::MaxAdInfo& info) {
-    EnsureRecords();
-    isLoading_ = false;
-    revenue_ = info.Revenue;
-    Loaded.Raise();
-    LoadedStatusChanged.Raise();
-    records_.Loaded(info, true);
-    AdDataObtained.Raise(*records_.Data);
-}
-
-void UnitFullScreenAd::OnFailed(AdOpError operation, const sdk::MaxErrorInfo& error) {
-    EnsureRecords();
-    records_.Failed(operation, error);
-    ErrorDataObtained.Raise(*records_.Data, *records_.ErrorData);
+    ReportDisplayFailed(error);
 }
 
 } // namespace services

@@ -5,7 +5,7 @@
 #include "services/ads/applovin/ApplovinLoadBlock.h"
 #include "services/ads/applovin/IApplovinAd.h"
 #include "services/ads/applovin/MainThreadRelay.h"
-#include "services/ads/applovin/MaxAdRecords.h"
+#include "services/ads/applovin/MaxAdUnit.h"
 #include "services/ads/applovin/units/UnitFullScreenFormat.h"
 
 #include <functional>
@@ -18,23 +18,16 @@ namespace services {
 /// each handler drops those of other units on the delivering thread and runs its work on the
 /// main thread. `IsLoaded` asks the SDK every time. The first eligible load asks Amazon for a
 /// pre-bid and loads from MAX once Amazon answered, with or without a bid.
-class UnitFullScreenAd : public IAdFullScreen, public IApplovinAd {
+class UnitFullScreenAd : public MaxAdUnit<IAdFullScreen>, public IApplovinAd {
 public:
     /// Fixed for the object's life: the given id trimmed of surrounding white space.
     const std::string AdUnitId;
 
     bool Enabled() const override { return !AdUnitId.empty(); }
     bool IsLoaded() const override;
-    bool IsLoading() const override { return isLoading_; }
-    bool IsShowing() const override { return isShowing_; }
     bool Initialized() const { return initialized_; }
     /// Dollars per impression of the last loaded ad; 0 until the first.
     double Revenue() const { return revenue_; }
-    std::shared_ptr<const AdDTO> Data() const override { return records_.Data; }
-    std::shared_ptr<const AdRevenueDTO> RevenueData() const override {
-        return records_.RevenueData;
-    }
-    std::shared_ptr<const AdErrorDTO> ErrorData() const override { return records_.ErrorData; }
     /// The custom data every show carries: app version, device model and OS, compact JSON.
     const std::string& CustomData() const { return customData_; }
 
@@ -60,12 +53,9 @@ protected:
     virtual bool ClosedWithReward() { return true; }
 
 private:
+    std::string RecordedUnitId() const override { return AdUnitId; }
     void StartLoad();
-    /// A callback before any load (a show without one) still finds records to fill.
-    void EnsureRecords();
     void LoadThroughAmazon();
-    void OnLoaded(const sdk::MaxAdInfo& info);
-    void OnFailed(AdOpError operation, const sdk::MaxErrorInfo& error);
     void Subscribe();
     void HandleLoaded(const sdk::MaxAdInfo& info);
     void HandleLoadFailed(const sdk::MaxErrorInfo& error);
@@ -76,13 +66,9 @@ private:
     void HandleDisplayFailed(const sdk::MaxErrorInfo& error, const sdk::MaxAdInfo& info);
 
     const UnitFullScreenFormat& format_;
-    std::string customData_;
     ApplovinLoadBlock block_;
     bool initialized_ = false;
-    bool isLoading_ = false;
-    bool isShowing_ = false;
     double revenue_ = 0;
-    MaxAdRecords records_;
     std::unique_ptr<sdk::AmazonVideoAdRequest> amazonRequest_;
     MainThreadRelay<UnitFullScreenAd> relay_{*this};
 };
