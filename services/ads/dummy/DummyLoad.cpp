@@ -26,15 +26,19 @@ std::shared_ptr<AdDTO> DummyLoad::Start(const std::string& format, int delaySeco
     return record;
 }
 
-bool DummyLoad::Finish(AdDTO& record, bool succeeded, const std::string& loadedLine,
-                       const std::string& loadFailedLine) {
+void DummyLoad::Finish(IAd& ad, AdDTO& record, bool succeeded, bool& isLoaded,
+                       const std::string& loadedLine, const std::string& loadFailedLine) {
     record.EndLoadingTime = framework::DateTimeUtility::UtcNow();
     const auto& log = DummyMediationService::Instance().Logger();
-    if (succeeded)
-        log.Info(loadedLine);
-    else
+    if (!succeeded) {
         log.Error(loadFailedLine);
-    return succeeded;
+        ad.FailedToLoad.Raise();
+        return;
+    }
+    log.Info(loadedLine);
+    isLoaded = true;
+    ad.Loaded.Raise();
+    ad.LoadedStatusChanged.Raise();
 }
 
 } // namespace services

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/ads/AdDTO.h"
+#include "services/ads/IAd.h"
 
 #include <functional>
 #include <memory>
@@ -16,9 +17,10 @@ public:
     /// Makes the load's record and schedules `finish`.
     static std::shared_ptr<AdDTO> Start(const std::string& format, int delaySeconds,
                                         std::weak_ptr<bool> alive, std::function<void()> finish);
-    /// Stamps the record's end and logs the outcome; answers `succeeded`.
-    static bool Finish(AdDTO& record, bool succeeded, const std::string& loadedLine,
-                       const std::string& loadFailedLine);
+    /// Ends the load: stamps the record's end, logs the outcome and raises it on `ad`
+    /// (`Loaded` and `LoadedStatusChanged`, or `FailedToLoad`); a success sets `isLoaded`.
+    static void Finish(IAd& ad, AdDTO& record, bool succeeded, bool& isLoaded,
+                       const std::string& loadedLine, const std::string& loadFailedLine);
 };
 
 } // namespace services

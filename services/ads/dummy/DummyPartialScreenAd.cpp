@@ -27,14 +27,9 @@ void DummyPartialScreenAd::Load() {
 void DummyPartialScreenAd::FinishLoad() {
     isLoaded_ = false;
     isLoading_ = false;
-    if (DummyLoad::Finish(*data_, DummyMediationService::Settings().get()->*traits_.loadSuccessfully,
-                          traits_.loadedLine, traits_.loadFailedLine)) {
-        isLoaded_ = true;
-        Loaded.Raise();
-        LoadedStatusChanged.Raise();
-    } else {
-        FailedToLoad.Raise();
-    }
+    const bool succeeded = DummyMediationService::Settings().get()->*traits_.loadSuccessfully;
+    DummyLoad::Finish(*this, *data_, succeeded, isLoaded_, traits_.loadedLine,
+                      traits_.loadFailedLine);
 }
 
 void DummyPartialScreenAd::Show(const std::optional<std::string>& placement) {
