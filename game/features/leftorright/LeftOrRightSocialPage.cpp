@@ -53,7 +53,9 @@ void LeftOrRightSocialPage::OnEnable() {
 void LeftOrRightSocialPage::ArrangeSortingLayers() {
     for (const auto& image : {tapBg, tap, cursor}) {
         if (!image) continue;
-        if (const auto canvas = image->GetSceneObject()->GetComponent<engine::Canvas>()) canvas->SetSortingLayerName(LayerName);
+        if (const auto canvas = image->GetSceneObject()->GetComponent<engine::Canvas>()) {
+            canvas->SetSortingLayerName(LayerName);
+        }
     }
 }
 

@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using game::CategoryTabState;
@@ -125,12 +127,19 @@ TEST_F(LeftOrRightLevelTest, TheSixthChoiceOpensTheCurtainsOntoTheDressedCharact
     StartLevel();
     const auto social = Panel()->GetSocialPage();
     ASSERT_TRUE(social);
-    const auto cursorCanvas = social->cursor->GetSceneObject()->AddComponent<engine::Canvas>();
+    std::vector<engine::Ref<engine::Canvas>> hintCanvases;
+    for (const auto& image : {social->tapBg, social->tap, social->cursor}) {
+        ASSERT_TRUE(image);
+        hintCanvases.push_back(image->GetSceneObject()->GetComponent<engine::Canvas>());
+        ASSERT_TRUE(hintCanvases.back()) << "each part of the tap hint has its own canvas";
+    }
     // The curtains close 0.5 s after the sixth choice's animation (1.2 s) and take 1 s.
     for (int step = 1; step <= 6; ++step) Choose(true);
     RunFor(0.5f);
     EXPECT_TRUE(social->GetSceneObject()->ActiveSelf());
-    EXPECT_EQ(cursorCanvas->SortingLayerName(), "MOVIE_1") << "the tap hint draws on the movie layer";
+    for (const auto& canvas : hintCanvases) {
+        EXPECT_EQ(canvas->SortingLayerName(), "MOVIE_1") << "the tap hint draws on the movie layer";
+    }
     EXPECT_FALSE(Panel()->leftButton->GetSceneObject()->ActiveSelf());
     for (const char* slot : {"Hair", "Shirt", "Skirt", "Accessory", "Shoes", "Face"}) {
         EXPECT_EQ(Level()->Skeleton_0->Attachment(slot), std::string(slot) + "_Left");
@@ -174,7 +183,9 @@ TEST_F(LeftOrRightLevelTest, TheSnapshotsNextCompletesTheLevelOnceAndKeepsTheCou
     int completions = 0;
     const engine::ScopedSubscription counted(Hub().OnCompleteLevel, [&completions] { ++completions; });
     EXPECT_EQ(engine::StoredPreferences::GetInt("newRecordValue", -1), -1) << "the first broadcast starts at 0";
-    const auto snapshotCanvas = Panel()->GetSocialPage()->snapshotPage->GetSceneObject()->AddComponent<engine::Canvas>();
+    const auto snapshotCanvas =
+        Panel()->GetSocialPage()->snapshotPage->GetSceneObject()->GetComponent<engine::Canvas>();
+    ASSERT_TRUE(snapshotCanvas) << "the snapshot page has its own canvas";
     for (int step = 1; step <= 6; ++step) Choose(true);
     RunFor(0.5f);
     const auto social = Panel()->GetSocialPage();
