@@ -5,7 +5,6 @@
 #include "game/core/localization/LocalizationManagerFV.h"
 #include "game/features/decision/DecisionLevelsEffects.h"
 #include "game/services/settings/SettingsPanel.h"
-#include "services/haptics/Vibrator.h"
 
 #include <cctype>
 
@@ -24,7 +23,7 @@ void DecisionLevelsPanelBase::OnDisable() {
 }
 
 void DecisionLevelsPanelBase::Vibrate(services::VibrationType vibrationType) {
-    if (SettingsPanel::IsHapticEnabled()) services::Vibrator::Vibrate(vibrationType);
+    SettingsPanel::TryVibrate(vibrationType);
 }
 
 engine::Sequence

@@ -4,8 +4,8 @@
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/tween/Tween.h"
-#include "game/features/leftorright/LeftOrRightHaptics.h"
 #include "game/features/leftorright/LeftOrRightSelectionContainer.h"
+#include "game/services/settings/SettingsPanel.h"
 
 namespace game {
 
@@ -48,7 +48,7 @@ void BubbleController::ScaleUp() {
     GetTransform()->SetLocalScale(engine::Vector3{});
     engine::Tween::Scale(GetTransform(), BubbleControllerDetail::kShownScale, BubbleControllerDetail::kScaleSeconds)
         .SetEase(engine::EaseType::OutBack)
-        .OnComplete([] { LeftOrRightHaptics::TryVibrate(services::VibrationType::Light); });
+        .OnComplete([] { SettingsPanel::TryVibrate(services::VibrationType::Light); });
 }
 
 void BubbleController::ScaleDown() {

@@ -17,8 +17,8 @@
 #include "game/core/ui/UIManager.h"
 #include "game/features/leftorright/BubbleController.h"
 #include "game/features/leftorright/LeftOrRightCategoryTab.h"
-#include "game/features/leftorright/LeftOrRightHaptics.h"
 #include "game/features/leftorright/LeftOrRightPanel.h"
+#include "game/services/settings/SettingsPanel.h"
 
 namespace game {
 
@@ -75,7 +75,7 @@ void LeftOrRightLevel::PlaySelectionSkeleton(bool isLeftSelected) {
 }
 
 engine::Routine LeftOrRightLevel::PlaySelection(bool isLeftSelected) {
-    LeftOrRightHaptics::TryVibrate(services::VibrationType::Medium);
+    SettingsPanel::TryVibrate(services::VibrationType::Medium);
     PlaySelectSkeleton(isLeftSelected ? 1 : 2);
     co_await engine::WaitRealtime(0.25);
     const auto& root = GameManager::Instance;
@@ -101,7 +101,7 @@ void LeftOrRightLevel::MoveBubbleToTab(bool isLeftSelected) {
             const auto& root = GameManager::Instance;
             if (root && root->EventManager) root->EventManager->UpdateLeftOrRightTab(self->CurrentStep);
             if (tab) tab->ScaleUpDown();
-            LeftOrRightHaptics::TryVibrate(services::VibrationType::Medium);
+            SettingsPanel::TryVibrate(services::VibrationType::Medium);
             if (bubble) bubble->DisableIcon();
         });
 }

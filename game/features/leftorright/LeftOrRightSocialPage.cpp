@@ -15,10 +15,10 @@
 #include "game/core/WeakAction.h"
 #include "game/core/localization/LocalizationManagerFV.h"
 #include "game/core/tools/IntegerExtensions.h"
-#include "game/features/leftorright/LeftOrRightHaptics.h"
 #include "game/features/leftorright/LeftOrRightLevel.h"
 #include "game/features/leftorright/SnapshotPage.h"
 #include "game/features/leftorright/SocialPageReactionPool.h"
+#include "game/services/settings/SettingsPanel.h"
 
 #include <algorithm>
 
@@ -112,7 +112,7 @@ void LeftOrRightSocialPage::SetHeartText() {
 void LeftOrRightSocialPage::IncreaseClick() {
     lastTapAt_ = engine::Time::UnscaledElapsed();
     _isTapped = true;
-    LeftOrRightHaptics::TryVibrate(services::VibrationType::Soft);
+    SettingsPanel::TryVibrate(services::VibrationType::Soft);
     if (!_isParticlePlayed && emojiFountainParticle) {
         emojiFountainParticle->SetActive(true);
         _isParticlePlayed = true;

@@ -16,11 +16,11 @@
 #include "game/core/localization/LocalizationManagerFV.h"
 #include "game/core/tools/IntegerExtensions.h"
 #include "game/core/ui/UIManager.h"
-#include "game/features/leftorright/LeftOrRightHaptics.h"
 #include "game/features/leftorright/LeftOrRightLevel.h"
 #include "game/features/leftorright/LeftOrRightPanel.h"
 #include "game/features/leftorright/LeftOrRightSocialPage.h"
 #include "game/levels/complete/NextLevelPanel.h"
+#include "game/services/settings/SettingsPanel.h"
 
 namespace game {
 
@@ -66,7 +66,7 @@ void SnapshotPage::OnDisable() {
 
 void SnapshotPage::Init(const engine::Ref<LeftOrRightLevel>& level) {
     if (level) level->SetSnapshotSkins(skeletonAnimation);
-    LeftOrRightHaptics::TryVibrate(services::VibrationType::Light);
+    SettingsPanel::TryVibrate(services::VibrationType::Light);
     _isClicked = false;
     if (const auto canvas = GetSceneObject()->GetComponent<engine::Canvas>()) canvas->SetSortingLayerName(LayerName);
     const auto& root = GameManager::Instance;

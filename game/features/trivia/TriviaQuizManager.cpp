@@ -17,7 +17,6 @@
 #include "game/services/settings/SettingsPanel.h"
 #include "services/analytics/IFirebaseAnalyticsService.h"
 #include "services/analytics/Pellmor.h"
-#include "services/haptics/Vibrator.h"
 
 #include <algorithm>
 
@@ -48,7 +47,7 @@ bool TriviaQuizManager::IsTriviaUnlockedWithSubscription() const {
 }
 
 void TriviaQuizManager::TryVibrate(services::VibrationType type) {
-    if (SettingsPanel::IsHapticEnabled()) services::Vibrator::Vibrate(type);
+    SettingsPanel::TryVibrate(type);
 }
 
 void TriviaQuizManager::ControlMechanics(bool isActive) {

@@ -19,6 +19,7 @@
 #include "game/core/ui/CustomButton.h"
 #include "game/core/ui/CustomSetting.h"
 #include "game/core/ui/UIManager.h"
+#include "services/haptics/Vibrator.h"
 #include "game/services/language/LanguagesPanel.h"
 #include "game/services/settings/Settings_FV.h"
 #include "game/services/shop/IapPanel.h"
@@ -44,6 +45,10 @@ bool SettingsPanel::IsHapticEnabled() {
 void SettingsPanel::SetIsHapticEnabled(bool isEnabled) {
     engine::StoredPreferences::SetInt(Settings_FV::GetSettingName(SettingsType::SETTINGS_HAPTIC),
                                       isEnabled ? 1 : 0);
+}
+
+void SettingsPanel::TryVibrate(services::VibrationType type) {
+    if (IsHapticEnabled()) services::Vibrator::Vibrate(type);
 }
 
 engine::Ref<engine::SceneObject>

@@ -5,6 +5,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/util/Event.h"
 #include "game/core/ui/UIPanel.h"
+#include "services/haptics/VibrationType.h"
 
 namespace engine {
 class CanvasGroup;
@@ -28,6 +29,8 @@ public:
     /// "SETTINGS_HAPTIC" is 1 (default 1); every screen asks it before vibrating.
     static bool IsHapticEnabled();
     static void SetIsHapticEnabled(bool isEnabled);
+    /// Vibrates only while haptics are on.
+    static void TryVibrate(services::VibrationType type);
 
     /// The panel's own initialisation: buttons bound, switches set from the stored settings,
     /// hub and localization subscriptions (removed when destroyed), consent button shown only

@@ -6,7 +6,6 @@
 #include "game/services/settings/SettingsPanel.h"
 #include "game/services/subscription/EventExtension.h"
 #include "game/services/subscription/SubscriptionPlayerData.h"
-#include "services/haptics/Vibrator.h"
 
 namespace game {
 
@@ -26,7 +25,7 @@ void SubscriptionPage::OnSpawn() {
 }
 
 void SubscriptionPage::OnTriggerButtonClicked() {
-    if (SettingsPanel::IsHapticEnabled()) services::Vibrator::Vibrate(services::VibrationType::Medium);
+    SettingsPanel::TryVibrate(services::VibrationType::Medium);
     RaiseTrigger();
 }
 

@@ -9,7 +9,6 @@
 #include "game/services/subscription/EventExtension.h"
 #include "game/services/subscription/SubscriptionConfig.h"
 #include "game/services/subscription/TextFormat.h"
-#include "services/haptics/Vibrator.h"
 #include "services/purchases/Tradwin.h"
 
 #include <memory>
@@ -57,7 +56,7 @@ void SubscriptionPurchasePage::PurchaseRoutine() {
 }
 
 void SubscriptionPurchasePage::OnProbeAnswered(const engine::WebResponse& response) {
-    if (SettingsPanel::IsHapticEnabled()) services::Vibrator::Vibrate(services::VibrationType::Medium);
+    SettingsPanel::TryVibrate(services::VibrationType::Medium);
     if (!response.Ok()) {
         engine::EngineLog::Log("Has not internet connection");
         isClickedTriggerButton_ = false;

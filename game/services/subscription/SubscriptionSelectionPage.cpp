@@ -3,7 +3,6 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/object/SceneObject.h"
 #include "game/services/settings/SettingsPanel.h"
-#include "services/haptics/Vibrator.h"
 
 namespace game {
 
@@ -16,9 +15,7 @@ void SubscriptionSelectionPage::OnSpawn() {
         if (!toggle) continue;
         toggleSubscriptions_.emplace_back(
             toggle->onValueChangedWithEventId, [](bool isOn, const std::string&) {
-                if (isOn && SettingsPanel::IsHapticEnabled()) {
-                    services::Vibrator::Vibrate(services::VibrationType::Light);
-                }
+                if (isOn) SettingsPanel::TryVibrate(services::VibrationType::Light);
             });
     }
 }
