@@ -122,8 +122,9 @@ void DecisionLevelsManager::CreateDecisionLevel(bool isEnteredFromSpecialLevel, 
     if (!isEnteredFromSpecialLevel) index = GetLevelIndexToPlay();
     _index = index;
     CurrentDecisionLevel = {};
+    static const std::vector<DecisionLevelsData> noLevels;
     const auto& levels = decisionLevelsContainerData ? decisionLevelsContainerData->LevelList()
-                                                     : std::vector<DecisionLevelsData>{};
+                                                     : noLevels;
     if (index < 0 || index >= static_cast<int>(levels.size())) {
         engine::EngineLog::Error("Decision levels: no decision level at index " +
                                  std::to_string(index));
