@@ -301,9 +301,7 @@ void DecisionsLevelBase::TrySetSkinOnStepStart() {
 }
 
 engine::Routine DecisionsLevelBase::AppearSkinCompleteButtons() {
-    for (const auto& button : decisionButtons) {
-        if (button && button->GetSceneObject()->ActiveSelf()) button->ScaleDown(0.25f);
-    }
+    ScaleDownButtons(0.25f);
     co_await engine::WaitSeconds(0.4);
     if (skinCompleteButtonHandler) skinCompleteButtonHandler->ScaleUp();
 }
