@@ -31,7 +31,6 @@ void DecisionsLevelBase::Init(std::shared_ptr<game::DecisionLevelsContainerData>
     const auto& lists = containerData_->decisionLevelsScriptableData;
     decisionLevelsData_ = lists.at(containerIndex).decisionLevelsData.at(levelIndex);
     if (currentStepIndex < 0 || currentStepIndex >= TotalStepsCount()) currentStepIndex = 0;
-    if (TotalStepsCount() > 0) currentStep_ = decisionLevelsData_.decisionLevelStepsData[currentStepIndex];
     if (promptHandler) promptHandler->Init(Self<DecisionsLevelBase>());
     InitializeStep(currentStepIndex);
     InitializeProgressBar(TotalStepsCount() - 1);
