@@ -46,8 +46,7 @@ void DecisionButton::Init(const engine::Ref<DecisionsLevelBase>& levelBase, int 
     }
     ActivateCheckImage(false);
     GetTransform()->SetLocalScale(engine::Vector3{});
-    engine::Tween::Scale(GetTransform(), 1.f, 0.25f).SetEase(engine::EaseType::OutBack);
-    ControlCanvasGroup(true);
+    ScaleUp();
     const bool rewarded = resultType == DecisionResultType::Rewarded;
     ActivateRewardedRelatedImage(rewarded);
     shine_.Kill();
