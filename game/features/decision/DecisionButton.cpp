@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/GameManager.h"
 #include "game/core/WeakAction.h"
+#include "game/core/tools/GenericTools.h"
 #include "game/features/decision/DecisionLevelsEffects.h"
 #include "game/features/decision/DecisionLevelsManager.h"
 #include "game/features/decision/DecisionsLevelBase.h"
@@ -18,14 +19,6 @@
 namespace game {
 
 QUIMBLY_REGISTER_COMPONENT(DecisionButton);
-
-namespace DecisionButtonDetail {
-
-void Show(const engine::Ref<engine::Image>& image, bool isActive) {
-    if (image) image->GetSceneObject()->SetActive(isActive);
-}
-
-} // namespace DecisionButtonDetail
 
 void DecisionButton::Init(const engine::Ref<DecisionsLevelBase>& levelBase, int i) {
     GetSceneObject()->SetActive(true);
@@ -132,14 +125,14 @@ void DecisionButton::TryUpdateVisual(bool isSelectedButton) {
 }
 
 void DecisionButton::ActivateCheckImage(bool isActive) {
-    DecisionButtonDetail::Show(checkImage, isActive);
-    DecisionButtonDetail::Show(checkBackgroundImage, isActive);
+    GenericTools::SetActive(checkImage, isActive);
+    GenericTools::SetActive(checkBackgroundImage, isActive);
 }
 
 void DecisionButton::ActivateRewardedRelatedImage(bool isActive) {
-    DecisionButtonDetail::Show(rewardedImage, isActive);
-    DecisionButtonDetail::Show(shineImage, isActive);
-    DecisionButtonDetail::Show(rewardedSelectedBackground, isActive);
+    GenericTools::SetActive(rewardedImage, isActive);
+    GenericTools::SetActive(shineImage, isActive);
+    GenericTools::SetActive(rewardedSelectedBackground, isActive);
 }
 
 void DecisionButton::DisappearRewardedRelatedImages() {

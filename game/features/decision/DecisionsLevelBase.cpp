@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/core/GameManager.h"
 #include "game/core/WeakAction.h"
+#include "game/core/tools/GenericTools.h"
 #include "game/core/tools/SkeletonTools.h"
 #include "game/features/decision/DecisionButton.h"
 #include "game/features/decision/DecisionLevelsManager.h"
@@ -35,9 +36,7 @@ void DecisionsLevelBase::Init(std::shared_ptr<game::DecisionLevelsContainerData>
     InitializeStep(currentStepIndex);
     InitializeProgressBar(TotalStepsCount() - 1);
     SetMainCameraToCanvas();
-    for (const auto& button : decisionButtons) {
-        if (button) button->GetSceneObject()->SetActive(false);
-    }
+    GenericTools::SetAllActivation(decisionButtons, false);
     StartSkeleton();
     DeactivateMechanic();
 }
@@ -117,9 +116,7 @@ void DecisionsLevelBase::ActivateButtons() {
 
 engine::Routine DecisionsLevelBase::CRInitializeButtons() {
     const int count = static_cast<int>(currentStep_.decisionData.size());
-    for (const auto& button : decisionButtons) {
-        if (button) button->GetSceneObject()->SetActive(false);
-    }
+    GenericTools::SetAllActivation(decisionButtons, false);
     const auto self = Self<DecisionsLevelBase>();
     for (int i = 0; i < count && i < static_cast<int>(decisionButtons.size()); ++i) {
         if (decisionButtons[i]) decisionButtons[i]->Init(self, i);
