@@ -169,10 +169,7 @@ void DecisionsLevelBase::PlayFailSkeleton() {
     const auto* animations = CurrentStepAnimations();
     if (!animations) return;
     PlayOnce(animations->failIndex, [](DecisionsLevelBase& self) {
-        if (self._currentSelectedDecisionButton && self.containerData_) {
-            self._currentSelectedDecisionButton->SetCheckMark(
-                self.containerData_->decisionButtonsScriptableData);
-        }
+        self.MarkSelectedButton();
         self.FailStep();
         self.OnSequenceSkeletonCompleted();
     });
@@ -194,11 +191,14 @@ void DecisionsLevelBase::PlaySuccessSkeleton() {
             if (self.currentStepIndex < self.TotalStepsCount()) self.StartSkeleton();
         },
         [judged](DecisionsLevelBase& self) {
-            if (judged && self._currentSelectedDecisionButton && self.containerData_) {
-                self._currentSelectedDecisionButton->SetCheckMark(
-                    self.containerData_->decisionButtonsScriptableData);
-            }
+            if (judged) self.MarkSelectedButton();
         });
+}
+
+void DecisionsLevelBase::MarkSelectedButton() {
+    if (_currentSelectedDecisionButton && containerData_) {
+        _currentSelectedDecisionButton->SetCheckMark(containerData_->decisionButtonsScriptableData);
+    }
 }
 
 void DecisionsLevelBase::OnSequenceSkeletonCompleted() {
@@ -257,25 +257,22 @@ void DecisionsLevelBase::PlayCompleteParticle() {
     if (completeParticle) completeParticle->SetActive(true);
 }
 
-void DecisionsLevelBase::ApplySkin(const std::string& skinName) {
+bool DecisionsLevelBase::ApplySkin(const std::string& skinName) {
+    if (!skeleton || skeleton->Data().skins.empty()) {
+        engine::EngineLog::Error("Skeleton data asset is not assigned.");
+        return false;
+    }
     skeleton->SetSkin(skinName);
     skeleton->SetSlotsToSetupPose();
+    return true;
 }
 
 void DecisionsLevelBase::TrySetSkin(int i) {
-    if (!skeleton || skeleton->Data().skins.empty()) {
-        engine::EngineLog::Error("Skeleton data asset is not assigned.");
-        return;
-    }
-    ApplySkin("Skin0" + std::to_string(i + 1));
+    if (!ApplySkin("Skin0" + std::to_string(i + 1))) return;
     if (const auto manager = DecisionLevelsManager()) manager->SaveSkinData(i + 1);
 }
 
 void DecisionsLevelBase::TrySetSkinWithStringID(const std::string& skinName) {
-    if (!skeleton || skeleton->Data().skins.empty()) {
-        engine::EngineLog::Error("Skeleton data asset is not assigned.");
-        return;
-    }
     ApplySkin(skinName);
 }
 

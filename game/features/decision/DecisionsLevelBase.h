@@ -133,7 +133,10 @@ private:
     /// `SkeletonTools::SwitchWithComplete` with actions that run only while this level lives.
     void PlayOnce(int animationIndex, std::function<void(DecisionsLevelBase&)> onComplete,
                   std::function<void(DecisionsLevelBase&)> onAlmostComplete = {});
-    void ApplySkin(const std::string& skinName);
+    /// Puts the skin on; false, with an error logged, when the skeleton has no skins.
+    bool ApplySkin(const std::string& skinName);
+    /// The picked button's right or wrong mark.
+    void MarkSelectedButton();
 
     std::shared_ptr<game::DecisionLevelsContainerData> containerData_;
     game::DecisionLevelsData decisionLevelsData_;
