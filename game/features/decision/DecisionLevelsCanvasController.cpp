@@ -24,21 +24,19 @@ void DecisionLevelsCanvasController::ToggleEvents(bool isToggled) {
     subscriptions_.clear();
     if (!isToggled || !decisionLevelsManager) return;
     auto& manager = *decisionLevelsManager;
-    const auto bind = [this](auto& event, void (DecisionLevelsCanvasController::*method)()) {
-        subscriptions_.emplace_back(event, [this, method] { (this->*method)(); });
-    };
-    bind(manager.OnSetPanelTransform, &DecisionLevelsCanvasController::OnSetHudCanvas);
-    subscriptions_.emplace_back(manager.OnSuccessPanelAppeared, [this] {
+    auto& subs = subscriptions_;
+    subs.emplace_back(manager.OnSetPanelTransform, [this] { OnSetHudCanvas(); });
+    subs.emplace_back(manager.OnSuccessPanelAppeared, [this] {
         OnSetWinFailPanelCanvas();
         CreateWinPanel();
     });
-    bind(manager.OnFailPanelCalled, &DecisionLevelsCanvasController::OnSetWinFailPanelCanvas);
-    bind(manager.OnGameOverPanelAppeared, &DecisionLevelsCanvasController::CreateGameOverPanel);
-    bind(manager.OnFailPanelAppeared, &DecisionLevelsCanvasController::CreateFailPanel);
-    bind(manager.OnOfferPanelCalled, &DecisionLevelsCanvasController::CreateOfferPanel);
-    bind(manager.OnBeforeDecisionLevelCreated, &DecisionLevelsCanvasController::TryDestroy);
-    bind(manager.OnDecisionLevelDestroyed, &DecisionLevelsCanvasController::CreateTransitionPanel);
-    bind(manager.OnTransitionCompleted, &DecisionLevelsCanvasController::TransitionCompleted);
+    subs.emplace_back(manager.OnFailPanelCalled, [this] { OnSetWinFailPanelCanvas(); });
+    subs.emplace_back(manager.OnGameOverPanelAppeared, [this] { CreateGameOverPanel(); });
+    subs.emplace_back(manager.OnFailPanelAppeared, [this] { CreateFailPanel(); });
+    subs.emplace_back(manager.OnOfferPanelCalled, [this] { CreateOfferPanel(); });
+    subs.emplace_back(manager.OnBeforeDecisionLevelCreated, [this] { TryDestroy(); });
+    subs.emplace_back(manager.OnDecisionLevelDestroyed, [this] { CreateTransitionPanel(); });
+    subs.emplace_back(manager.OnTransitionCompleted, [this] { TransitionCompleted(); });
 }
 
 template <class T> engine::Ref<T> DecisionLevelsCanvasController::MakePanel(const std::string& path) {
@@ -75,19 +73,23 @@ void DecisionLevelsCanvasController::OnSetWinFailPanelCanvas() {
     }
 }
 
-void DecisionLevelsCanvasController::CreateGameOverPanel() {
+template <class T>
+void DecisionLevelsCanvasController::CreatePanel(engine::Ref<T>& panel,
+                                                 std::string DecisionLevelsContainerData::*path) {
     const auto& container = decisionLevelsManager->DecisionLevelsContainerData();
-    if (container) gameOverPanel_ = MakePanel<DecisionLevelsGameOverPanel>(container->decisionLevelsGameOverPanel);
+    if (container) panel = MakePanel<T>((*container).*path);
+}
+
+void DecisionLevelsCanvasController::CreateGameOverPanel() {
+    CreatePanel(gameOverPanel_, &DecisionLevelsContainerData::decisionLevelsGameOverPanel);
 }
 
 void DecisionLevelsCanvasController::CreateFailPanel() {
-    const auto& container = decisionLevelsManager->DecisionLevelsContainerData();
-    if (container) failPanel_ = MakePanel<DecisionLevelsFailPanel>(container->decisionLevelsFailPanel);
+    CreatePanel(failPanel_, &DecisionLevelsContainerData::decisionLevelsFailPanel);
 }
 
 void DecisionLevelsCanvasController::CreateWinPanel() {
-    const auto& container = decisionLevelsManager->DecisionLevelsContainerData();
-    if (container) winPanel_ = MakePanel<DecisionLevelsWinPanel>(container->decisionLevelsWinPanel);
+    CreatePanel(winPanel_, &DecisionLevelsContainerData::decisionLevelsWinPanel);
 }
 
 void DecisionLevelsCanvasController::CreateOfferPanel() {

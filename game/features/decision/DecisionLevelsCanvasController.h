@@ -13,6 +13,7 @@ class Canvas;
 
 namespace game {
 
+class DecisionLevelsContainerData;
 class DecisionLevelsFailPanel;
 class DecisionLevelsGameOverPanel;
 class DecisionLevelsManager;
@@ -64,6 +65,9 @@ protected:
 private:
     /// The template at `path` made under this object; the component of type T on it, or none.
     template <class T> engine::Ref<T> MakePanel(const std::string& path);
+    /// `panel` made from the container's template path `path`; untouched without a container.
+    template <class T>
+    void CreatePanel(engine::Ref<T>& panel, std::string DecisionLevelsContainerData::*path);
     std::string HudLayerName() const;
 
     engine::Ref<DecisionLevelsFailPanel> failPanel_;
