@@ -2,7 +2,6 @@
 
 #include "game/core/CustomBehaviour.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/Resources.h"
 #include "engine/log/EngineLog.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
@@ -12,6 +11,7 @@
 #include "game/features/decision/DecisionLevelsFailPanel.h"
 #include "game/features/decision/DecisionLevelsGameOverPanel.h"
 #include "game/features/decision/DecisionLevelsManager.h"
+#include "game/features/decision/DecisionLevelsTemplate.h"
 #include "game/features/decision/DecisionLevelsWinPanel.h"
 #include "game/features/decision/DecisionsLevelBase.h"
 #include "game/features/decision/TransitionPanel.h"
@@ -40,12 +40,10 @@ void DecisionLevelsCanvasController::ToggleEvents(bool isToggled) {
 }
 
 template <class T> engine::Ref<T> DecisionLevelsCanvasController::MakePanel(const std::string& path) {
-    auto made = engine::Resources::Instantiate(path, GetTransform());
-    const auto panel = made.root ? made.root->GetComponent<T>() : engine::Ref<T>();
+    const auto panel = DecisionLevelsTemplate::Instantiate<T>(path, GetTransform());
     if (!panel) {
         engine::EngineLog::Error("Decision levels: the panel template " + path +
                                  " did not instantiate");
-        if (made.root) engine::Destroy(made.root);
     }
     return panel;
 }

@@ -2,12 +2,12 @@
 
 #include "game/core/CustomBehaviour.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/Resources.h"
 #include "engine/log/EngineLog.h"
 #include "engine/object/SceneObject.h"
 #include "engine/routine/Waits.h"
 #include "engine/storage/StoredPreferences.h"
 #include "game/features/decision/DecisionLevelsCanvasController.h"
+#include "game/features/decision/DecisionLevelsTemplate.h"
 #include "game/features/decision/DecisionsLevelBase.h"
 #include "services/analytics/IFirebaseAnalyticsService.h"
 #include "services/analytics/Pellmor.h"
@@ -130,13 +130,11 @@ void DecisionLevelsManager::CreateDecisionLevel(bool isEnteredFromSpecialLevel, 
                                  std::to_string(index));
         return;
     }
-    auto made = engine::Resources::Instantiate(levels[index].levelPrefab, GetTransform());
-    const auto level =
-        made.root ? made.root->GetComponent<DecisionsLevelBase>() : engine::Ref<DecisionsLevelBase>();
+    const auto level = DecisionLevelsTemplate::Instantiate<DecisionsLevelBase>(
+        levels[index].levelPrefab, GetTransform());
     if (!level) {
         engine::EngineLog::Error("Decision levels: the template " + levels[index].levelPrefab +
                                  " holds no decision level");
-        if (made.root) engine::Destroy(made.root);
         return;
     }
     CurrentDecisionLevel = level;
