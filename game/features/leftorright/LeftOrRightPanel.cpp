@@ -111,8 +111,7 @@ void LeftOrRightPanel::HandleClick(bool isLeft) {
         return;
     }
     if (ContentTypeOf(isLeft) != ContentType::Rewarded) {
-        _canSelect = false;
-        CompleteSelection(isLeft);
+        PerformSelection(isLeft);
         return;
     }
     auto& video = services::Kestrow::RewardedVideo();
@@ -122,11 +121,7 @@ void LeftOrRightPanel::HandleClick(bool isLeft) {
         return;
     }
     video.Show(WeakAction(*this,
-                          [isLeft](LeftOrRightPanel& self) {
-                              if (!self._canSelect) return;
-                              self._canSelect = false;
-                              self.CompleteSelection(isLeft);
-                          }),
+                          [isLeft](LeftOrRightPanel& self) { self.PerformSelection(isLeft); }),
                WeakAction(*this, [](LeftOrRightPanel& self) { self._canSelect = true; }), std::nullopt);
 }
 
