@@ -9,8 +9,7 @@
 #include "game/core/WeakAction.h"
 #include "game/features/leftorright/LeftOrRightLevel.h"
 #include "game/levels/LevelManager.h"
-
-#include <string_view>
+#include "game/levels/assets/LevelCatalog.h"
 
 namespace game {
 
@@ -69,8 +68,8 @@ void LeftOrRightSaveDataManager::Save() {
     // Keyed by the level played ("Level_LOR_1" is the list's "LOR_1"): a level replayed from
     // the hub completes after the list position has been put back.
     std::string name = level->GetSceneObject()->Name();
-    constexpr std::string_view kAssetPrefix = "Level_";
-    name = name.starts_with(kAssetPrefix) ? name.substr(kAssetPrefix.size()) : levels->CurrentLevelName();
+    name = name.starts_with(kLevelKeyPrefix) ? name.substr(kLevelKeyPrefix.size())
+                                             : levels->CurrentLevelName();
     SaveOutfit(name, level->SelectionContainer(), choices);
 }
 
