@@ -20,10 +20,10 @@ void LeftOrRightSaveDataManager::OnStart() {
     SetLeftOrRightSaveData();
     TrySetSavedSkinDataContainer();
     const auto& root = GameManager::Instance;
-    hub_ = root ? root->EventManager : engine::Ref<game::EventManager>();
-    if (hub_) {
+    if (root && root->EventManager) {
         completeLevel_ = engine::ScopedSubscription(
-            hub_->OnCompleteLevel, WeakAction(*this, &LeftOrRightSaveDataManager::Save));
+            root->EventManager->OnCompleteLevel,
+            WeakAction(*this, &LeftOrRightSaveDataManager::Save));
     }
 }
 
