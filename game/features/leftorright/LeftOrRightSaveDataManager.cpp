@@ -11,6 +11,8 @@
 #include "game/levels/LevelManager.h"
 #include "game/levels/assets/LevelCatalog.h"
 
+#include <utility>
+
 namespace game {
 
 QUIMBLY_REGISTER_COMPONENT(LeftOrRightSaveDataManager);
@@ -70,14 +72,14 @@ void LeftOrRightSaveDataManager::Save() {
     std::string name = level->GetSceneObject()->Name();
     name = name.starts_with(kLevelKeyPrefix) ? name.substr(kLevelKeyPrefix.size())
                                              : levels->CurrentLevelName();
-    SaveOutfit(name, level->SelectionContainer(), choices);
+    SaveOutfit(name, level->SelectionContainer(), std::move(choices));
 }
 
 void LeftOrRightSaveDataManager::SaveOutfit(
     const std::string& levelName, const std::shared_ptr<LeftOrRightSelectionContainer>& container,
-    const LeftOrRightLevelSkinData::Outfit& choices) {
+    LeftOrRightLevelSkinData::Outfit choices) {
     currentContainer_ = container;
-    record_.SetOutfit(levelName, choices);
+    record_.SetOutfit(levelName, std::move(choices));
     record_.currentSkinDataName = container ? container->Name() : std::string();
     SetLeftOrRightSaveData();
 }

@@ -29,7 +29,7 @@ public:
     /// Stores `choices` as the outfit of `levelName` from `container` and writes the record.
     void SaveOutfit(const std::string& levelName,
                     const std::shared_ptr<LeftOrRightSelectionContainer>& container,
-                    const LeftOrRightLevelSkinData::Outfit& choices);
+                    LeftOrRightLevelSkinData::Outfit choices);
     /// The catalogue of `skinDataContainers` the record names, when one does.
     void TrySetSavedSkinDataContainer();
 
