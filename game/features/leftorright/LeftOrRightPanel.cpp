@@ -86,13 +86,10 @@ int LeftOrRightPanel::CurrentStep() const {
 }
 
 ContentType LeftOrRightPanel::ContentTypeOf(bool isLeft) const {
-    auto type = ContentType::Default;
     const auto container = _currentLevel ? _currentLevel->SelectionContainer() : nullptr;
-    const int record = CurrentStep() - 1;
-    if (container && record >= 0 && record < static_cast<int>(container->selectionData.size())) {
-        const auto& contents = container->selectionData[record].selectionContents;
-        type = (isLeft ? contents.leftContentData : contents.rightContentData).contentType;
-    }
+    const auto* record = container ? container->Record(CurrentStep() - 1) : nullptr;
+    const auto type =
+        record ? record->selectionContents.Side(isLeft).contentType : ContentType::Default;
     engine::EngineLog::Warning(std::string("type : ") + (type == ContentType::Rewarded ? "Rewarded" : "Default"));
     return type;
 }
