@@ -4,6 +4,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/tween/Tween.h"
+#include "game/core/tools/GenericTools.h"
 #include "game/features/leftorright/LeftOrRightSelectionContainer.h"
 #include "game/services/settings/SettingsPanel.h"
 
@@ -30,7 +31,7 @@ void BubbleController::Initialize(std::shared_ptr<LeftOrRightSelectionContainer>
     const auto* record = _tabData ? _tabData->Record(dataIndex) : nullptr;
     const bool rewarded =
         record && record->selectionContents.Side(isLeft).contentType == ContentType::Rewarded;
-    if (rewardedIconRenderer) rewardedIconRenderer->GetSceneObject()->SetActive(rewarded);
+    GenericTools::SetActive(rewardedIconRenderer, rewarded);
 }
 
 void BubbleController::SetBubbleData(int index) {
@@ -64,11 +65,11 @@ void BubbleController::ReleaseIcon() {
 }
 
 void BubbleController::DisableIcon() {
-    if (iconRenderer) iconRenderer->GetSceneObject()->SetActive(false);
+    GenericTools::SetActive(iconRenderer, false);
 }
 
 void BubbleController::MoveToTab(engine::Vector3 target, std::function<void()> onCompleteCallback) {
-    if (rewardedIconRenderer) rewardedIconRenderer->GetSceneObject()->SetActive(false);
+    GenericTools::SetActive(rewardedIconRenderer, false);
     const auto icon = iconRenderer;
     ReleaseIcon();
     ScaleDown();

@@ -8,6 +8,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/WeakAction.h"
 #include "game/core/localization/LocalizationManagerFV.h"
+#include "game/core/tools/GenericTools.h"
 
 namespace game {
 
@@ -88,11 +89,11 @@ void LeftOrRightCategoryTab::Kill() {
 }
 
 void LeftOrRightCategoryTab::EnableSelectedFrame(bool isEnabled) {
-    if (selectedFrame) selectedFrame->GetSceneObject()->SetActive(isEnabled);
+    GenericTools::SetActive(selectedFrame, isEnabled);
 }
 
 void LeftOrRightCategoryTab::EnableTickIcon(bool isEnabled) {
-    if (tick) tick->GetSceneObject()->SetActive(isEnabled);
+    GenericTools::SetActive(tick, isEnabled);
 }
 
 void LeftOrRightCategoryTab::ScaleUpDown() {

@@ -10,6 +10,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/WeakAction.h"
 #include "game/core/audio/AudioManager.h"
+#include "game/core/tools/GenericTools.h"
 #include "game/core/tools/SkeletonTools.h"
 #include "game/core/ui/UIManager.h"
 #include "game/core/ui/panels/MessagePanel.h"
@@ -25,7 +26,7 @@ namespace game {
 QUIMBLY_REGISTER_COMPONENT(LeftOrRightPanel);
 
 void LeftOrRightPanel::Init() {
-    if (socialPage) socialPage->GetSceneObject()->SetActive(false);
+    GenericTools::SetActive(socialPage, false);
     ShowDressingControls(true);
     _currentLevel = GetSceneObject()->GetComponentInParent<LeftOrRightLevel>(true);
     if (!_currentLevel) {
@@ -40,9 +41,9 @@ void LeftOrRightPanel::Init() {
 }
 
 void LeftOrRightPanel::ShowDressingControls(bool isShown) {
-    if (tabLayout) tabLayout->GetSceneObject()->SetActive(isShown);
-    if (leftButton) leftButton->GetSceneObject()->SetActive(isShown);
-    if (rightButton) rightButton->GetSceneObject()->SetActive(isShown);
+    GenericTools::SetActive(tabLayout, isShown);
+    GenericTools::SetActive(leftButton, isShown);
+    GenericTools::SetActive(rightButton, isShown);
 }
 
 bool LeftOrRightPanel::IsMusicOn() {

@@ -14,6 +14,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/WeakAction.h"
 #include "game/core/localization/LocalizationManagerFV.h"
+#include "game/core/tools/GenericTools.h"
 #include "game/core/tools/IntegerExtensions.h"
 #include "game/features/leftorright/LeftOrRightLevel.h"
 #include "game/features/leftorright/SnapshotPage.h"
@@ -140,9 +141,7 @@ engine::Routine LeftOrRightSocialPage::WatchBurst() {
 }
 
 void LeftOrRightSocialPage::ShowArrows(bool isShown) {
-    for (const auto& arrow : arrows) {
-        if (arrow) arrow->GetSceneObject()->SetActive(isShown);
-    }
+    GenericTools::SetAllActivation(arrows, isShown);
 }
 
 void LeftOrRightSocialPage::StopFountain() {
