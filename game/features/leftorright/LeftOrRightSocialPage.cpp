@@ -144,6 +144,13 @@ void LeftOrRightSocialPage::ShowArrows(bool isShown) {
     GenericTools::SetAllActivation(arrows, isShown);
 }
 
+void LeftOrRightSocialPage::StopAnimations() {
+    viewTween_.Kill();
+    heartTween_.Kill();
+    cursorTween_.Kill();
+    StopFountain();
+}
+
 void LeftOrRightSocialPage::StopFountain() {
     if (emojiFountainParticle) emojiFountainParticle->SetActive(false);
     _isParticlePlayed = false;
@@ -166,10 +173,7 @@ void LeftOrRightSocialPage::Save() {
     lastViewAmount_ = _newRecordValue = _currentViewAmount;
     lastHeartAmount_ = _newHeartValue = _currentHeartAmount;
     SetNewRecord();
-    viewTween_.Kill();
-    heartTween_.Kill();
-    cursorTween_.Kill();
-    StopFountain();
+    StopAnimations();
 }
 
 void LeftOrRightSocialPage::LocalizeLiveName() {
@@ -177,13 +181,10 @@ void LeftOrRightSocialPage::LocalizeLiveName() {
 }
 
 void LeftOrRightSocialPage::Kill() {
-    viewTween_.Kill();
-    heartTween_.Kill();
-    cursorTween_.Kill();
+    StopAnimations();
     _tapCount = 0;
     if (viewText) viewText->SetText("0");
     if (heartText) heartText->SetText("0");
-    StopFountain();
     lastTapAt_.reset();
     _isTapped = false;
 }

@@ -119,6 +119,8 @@ private:
     engine::Tween StartCounter(int& amount, float speed, const engine::Ref<engine::Text>& text);
     void ShowArrows(bool isShown);
     void StopFountain();
+    /// Both counters, the cursor's pulse and the fountain stop.
+    void StopAnimations();
 
     int lastViewAmount_ = 0;
     int lastHeartAmount_ = 0;
