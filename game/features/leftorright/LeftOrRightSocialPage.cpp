@@ -176,8 +176,12 @@ void LeftOrRightSocialPage::Save() {
     StopAnimations();
 }
 
+std::string LeftOrRightSocialPage::LiveName() {
+    return LocalizationManagerFV::Translate("LOR_LIVE").value_or("LIVE");
+}
+
 void LeftOrRightSocialPage::LocalizeLiveName() {
-    if (liveText) liveText->SetText(LocalizationManagerFV::Translate("LOR_LIVE").value_or("LIVE"));
+    if (liveText) liveText->SetText(LiveName());
 }
 
 void LeftOrRightSocialPage::Kill() {

@@ -6,6 +6,7 @@
 #include "game/core/CustomBehaviour.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -45,6 +46,8 @@ public:
     int GetNewRecord() const;
     int GetNewHeart() const;
     void SetNewRecord() const;
+    /// The translated "LIVE" label.
+    static std::string LiveName();
     void LocalizeLiveName();
     /// Puts the tap hint's own canvases on `LayerName`.
     void ArrangeSortingLayers();

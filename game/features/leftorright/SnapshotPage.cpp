@@ -50,7 +50,7 @@ void SnapshotPage::OnEnable() {
         SnapshotPageDetail::Show(viewTextBottom, views);
         SnapshotPageDetail::Show(heartText, IntegerExtensions::AbbrivateNum(leftOrRightSocialPage->LastHeartAmount()));
     }
-    SnapshotPageDetail::Show(liveText, LocalizationManagerFV::Translate("LOR_LIVE").value_or("LIVE"));
+    SnapshotPageDetail::Show(liveText, LeftOrRightSocialPage::LiveName());
     SnapshotPageDetail::Show(newRecordText, LocalizationManagerFV::Translate("LOR_RECORD").value_or("RECORD"));
     subscriptions_.clear();
     if (const auto& root = GameManager::Instance; root && root->EventManager) {
