@@ -4,6 +4,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/tween/Tween.h"
+#include "game/core/tools/GenericTools.h"
 #include "game/features/leftorright/LeftOrRightSelectionContainer.h"
 #include "game/services/settings/SettingsPanel.h"
 
@@ -27,21 +28,16 @@ void BubbleController::Initialize(std::shared_ptr<LeftOrRightSelectionContainer>
     _tabData = std::move(tabData);
     SetBubbleData(dataIndex);
     ScaleUp();
-    bool rewarded = false;
-    if (_tabData && dataIndex >= 0 && dataIndex < static_cast<int>(_tabData->selectionData.size())) {
-        const auto& contents = _tabData->selectionData[dataIndex].selectionContents;
-        const auto& side = isLeft ? contents.leftContentData : contents.rightContentData;
-        rewarded = side.contentType == ContentType::Rewarded;
-    }
-    if (rewardedIconRenderer) rewardedIconRenderer->GetSceneObject()->SetActive(rewarded);
+    const auto* record = _tabData ? _tabData->Record(dataIndex) : nullptr;
+    const bool rewarded =
+        record && record->selectionContents.Side(isLeft).contentType == ContentType::Rewarded;
+    GenericTools::SetActive(rewardedIconRenderer, rewarded);
 }
 
 void BubbleController::SetBubbleData(int index) {
-    if (!_tabData || !iconRenderer || index < 0 || index >= static_cast<int>(_tabData->selectionData.size())) {
-        return;
-    }
-    const auto& contents = _tabData->selectionData[index].selectionContents;
-    iconRenderer->SetSprite((_isLeft ? contents.leftContentData : contents.rightContentData).sprite);
+    const auto* record = _tabData ? _tabData->Record(index) : nullptr;
+    if (!record || !iconRenderer) return;
+    iconRenderer->SetSprite(record->selectionContents.Side(_isLeft).sprite);
 }
 
 void BubbleController::ScaleUp() {
@@ -69,11 +65,11 @@ void BubbleController::ReleaseIcon() {
 }
 
 void BubbleController::DisableIcon() {
-    if (iconRenderer) iconRenderer->GetSceneObject()->SetActive(false);
+    GenericTools::SetActive(iconRenderer, false);
 }
 
 void BubbleController::MoveToTab(engine::Vector3 target, std::function<void()> onCompleteCallback) {
-    if (rewardedIconRenderer) rewardedIconRenderer->GetSceneObject()->SetActive(false);
+    GenericTools::SetActive(rewardedIconRenderer, false);
     const auto icon = iconRenderer;
     ReleaseIcon();
     ScaleDown();

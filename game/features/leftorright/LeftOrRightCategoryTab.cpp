@@ -8,6 +8,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/WeakAction.h"
 #include "game/core/localization/LocalizationManagerFV.h"
+#include "game/core/tools/GenericTools.h"
 
 namespace game {
 
@@ -40,21 +41,16 @@ void LeftOrRightCategoryTab::Initialize(int i, int currentStep) {
     categoryType_ = static_cast<game::CategoryType>(i + 1);
     LeftOrRightTabUpdated(currentStep);
     if (icon && i >= 0 && i < static_cast<int>(tabUIData.size())) icon->SetSprite(tabUIData[i].icon);
-    SetBackground();
     LocalizeCategoryName();
 }
 
 void LeftOrRightCategoryTab::LeftOrRightTabUpdated(int step) {
     const int category = static_cast<int>(categoryType_);
-    if (step == category) {
-        EnableSelectedFrame(true);
-        EnableTickIcon(false);
-        SetTabState(CategoryTabState::Current);
-    } else {
-        EnableSelectedFrame(false);
-        EnableTickIcon(category < step);
-        SetTabState(category < step ? CategoryTabState::Done : CategoryTabState::Idle);
-    }
+    EnableSelectedFrame(step == category);
+    EnableTickIcon(category < step);
+    SetTabState(step == category  ? CategoryTabState::Current
+                : category < step ? CategoryTabState::Done
+                                  : CategoryTabState::Idle);
     SetBackground();
 }
 
@@ -93,11 +89,11 @@ void LeftOrRightCategoryTab::Kill() {
 }
 
 void LeftOrRightCategoryTab::EnableSelectedFrame(bool isEnabled) {
-    if (selectedFrame) selectedFrame->GetSceneObject()->SetActive(isEnabled);
+    GenericTools::SetActive(selectedFrame, isEnabled);
 }
 
 void LeftOrRightCategoryTab::EnableTickIcon(bool isEnabled) {
-    if (tick) tick->GetSceneObject()->SetActive(isEnabled);
+    GenericTools::SetActive(tick, isEnabled);
 }
 
 void LeftOrRightCategoryTab::ScaleUpDown() {

@@ -67,8 +67,7 @@ void LeftOrRightClaimPanelContainer::MergeSkins(const engine::Ref<engine::Skelet
             skins.push_back(contents.defaultSkin);
             continue;
         }
-        skins.push_back((*outfit)[i].isLeftSelected ? contents.leftContentData.skinName
-                                                    : contents.rightContentData.skinName);
+        skins.push_back(contents.Side((*outfit)[i].isLeftSelected).skinName);
     }
     target->MergeSkins(skins);
 }

@@ -161,19 +161,15 @@ void LeftOrRightLevel::UpdateTemporarySaveData(CategoryType categoryType, bool i
     selectionTemporarySaveData.push_back({categoryType, isLeftSideSelected});
 }
 
-void LeftOrRightLevel::DressInChoices(const engine::Ref<engine::Skeleton>& skeleton) {
+void LeftOrRightLevel::SetAllSkins() {
+    SetSnapshotSkins(Skeleton_0);
+}
+
+void LeftOrRightLevel::SetSnapshotSkins(const engine::Ref<engine::Skeleton>& skeleton) {
     if (!selectionContainer_) return;
     for (const auto& choice : selectionTemporarySaveData) {
         selectionContainer_->SetSkin(skeleton, choice.categoryType, choice.isLeftSideSelected ? 1 : 2);
     }
-}
-
-void LeftOrRightLevel::SetAllSkins() {
-    DressInChoices(Skeleton_0);
-}
-
-void LeftOrRightLevel::SetSnapshotSkins(const engine::Ref<engine::Skeleton>& skeleton) {
-    DressInChoices(skeleton);
 }
 
 void LeftOrRightLevel::SetSkin(CategoryType categoryType, int index) {

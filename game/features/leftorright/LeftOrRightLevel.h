@@ -94,7 +94,6 @@ private:
     void MoveBubbleToTab(bool isLeftSelected);
     /// Stretches the panel over the UI root's movie layer.
     void MovePanelToUiRoot();
-    void DressInChoices(const engine::Ref<engine::Skeleton>& skeleton);
 
     std::shared_ptr<LeftOrRightSelectionContainer> selectionContainer_;
     bool _isCurrentOptionSelected = false;

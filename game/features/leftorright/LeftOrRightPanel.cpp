@@ -10,6 +10,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/WeakAction.h"
 #include "game/core/audio/AudioManager.h"
+#include "game/core/tools/GenericTools.h"
 #include "game/core/tools/SkeletonTools.h"
 #include "game/core/ui/UIManager.h"
 #include "game/core/ui/panels/MessagePanel.h"
@@ -25,7 +26,7 @@ namespace game {
 QUIMBLY_REGISTER_COMPONENT(LeftOrRightPanel);
 
 void LeftOrRightPanel::Init() {
-    if (socialPage) socialPage->GetSceneObject()->SetActive(false);
+    GenericTools::SetActive(socialPage, false);
     ShowDressingControls(true);
     _currentLevel = GetSceneObject()->GetComponentInParent<LeftOrRightLevel>(true);
     if (!_currentLevel) {
@@ -40,9 +41,9 @@ void LeftOrRightPanel::Init() {
 }
 
 void LeftOrRightPanel::ShowDressingControls(bool isShown) {
-    if (tabLayout) tabLayout->GetSceneObject()->SetActive(isShown);
-    if (leftButton) leftButton->GetSceneObject()->SetActive(isShown);
-    if (rightButton) rightButton->GetSceneObject()->SetActive(isShown);
+    GenericTools::SetActive(tabLayout, isShown);
+    GenericTools::SetActive(leftButton, isShown);
+    GenericTools::SetActive(rightButton, isShown);
 }
 
 bool LeftOrRightPanel::IsMusicOn() {
@@ -86,13 +87,10 @@ int LeftOrRightPanel::CurrentStep() const {
 }
 
 ContentType LeftOrRightPanel::ContentTypeOf(bool isLeft) const {
-    auto type = ContentType::Default;
     const auto container = _currentLevel ? _currentLevel->SelectionContainer() : nullptr;
-    const int record = CurrentStep() - 1;
-    if (container && record >= 0 && record < static_cast<int>(container->selectionData.size())) {
-        const auto& contents = container->selectionData[record].selectionContents;
-        type = (isLeft ? contents.leftContentData : contents.rightContentData).contentType;
-    }
+    const auto* record = container ? container->Record(CurrentStep() - 1) : nullptr;
+    const auto type =
+        record ? record->selectionContents.Side(isLeft).contentType : ContentType::Default;
     engine::EngineLog::Warning(std::string("type : ") + (type == ContentType::Rewarded ? "Rewarded" : "Default"));
     return type;
 }
@@ -111,8 +109,7 @@ void LeftOrRightPanel::HandleClick(bool isLeft) {
         return;
     }
     if (ContentTypeOf(isLeft) != ContentType::Rewarded) {
-        _canSelect = false;
-        CompleteSelection(isLeft);
+        PerformSelection(isLeft);
         return;
     }
     auto& video = services::Kestrow::RewardedVideo();
@@ -122,11 +119,7 @@ void LeftOrRightPanel::HandleClick(bool isLeft) {
         return;
     }
     video.Show(WeakAction(*this,
-                          [isLeft](LeftOrRightPanel& self) {
-                              if (!self._canSelect) return;
-                              self._canSelect = false;
-                              self.CompleteSelection(isLeft);
-                          }),
+                          [isLeft](LeftOrRightPanel& self) { self.PerformSelection(isLeft); }),
                WeakAction(*this, [](LeftOrRightPanel& self) { self._canSelect = true; }), std::nullopt);
 }
 

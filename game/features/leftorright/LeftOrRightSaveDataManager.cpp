@@ -9,8 +9,9 @@
 #include "game/core/WeakAction.h"
 #include "game/features/leftorright/LeftOrRightLevel.h"
 #include "game/levels/LevelManager.h"
+#include "game/levels/assets/LevelCatalog.h"
 
-#include <string_view>
+#include <utility>
 
 namespace game {
 
@@ -21,10 +22,10 @@ void LeftOrRightSaveDataManager::OnStart() {
     SetLeftOrRightSaveData();
     TrySetSavedSkinDataContainer();
     const auto& root = GameManager::Instance;
-    hub_ = root ? root->EventManager : engine::Ref<game::EventManager>();
-    if (hub_) {
+    if (root && root->EventManager) {
         completeLevel_ = engine::ScopedSubscription(
-            hub_->OnCompleteLevel, WeakAction(*this, &LeftOrRightSaveDataManager::Save));
+            root->EventManager->OnCompleteLevel,
+            WeakAction(*this, &LeftOrRightSaveDataManager::Save));
     }
 }
 
@@ -69,16 +70,16 @@ void LeftOrRightSaveDataManager::Save() {
     // Keyed by the level played ("Level_LOR_1" is the list's "LOR_1"): a level replayed from
     // the hub completes after the list position has been put back.
     std::string name = level->GetSceneObject()->Name();
-    constexpr std::string_view kAssetPrefix = "Level_";
-    name = name.starts_with(kAssetPrefix) ? name.substr(kAssetPrefix.size()) : levels->CurrentLevelName();
-    SaveOutfit(name, level->SelectionContainer(), choices);
+    name = name.starts_with(kLevelKeyPrefix) ? name.substr(kLevelKeyPrefix.size())
+                                             : levels->CurrentLevelName();
+    SaveOutfit(name, level->SelectionContainer(), std::move(choices));
 }
 
 void LeftOrRightSaveDataManager::SaveOutfit(
     const std::string& levelName, const std::shared_ptr<LeftOrRightSelectionContainer>& container,
-    const LeftOrRightLevelSkinData::Outfit& choices) {
+    LeftOrRightLevelSkinData::Outfit choices) {
     currentContainer_ = container;
-    record_.SetOutfit(levelName, choices);
+    record_.SetOutfit(levelName, std::move(choices));
     record_.currentSkinDataName = container ? container->Name() : std::string();
     SetLeftOrRightSaveData();
 }

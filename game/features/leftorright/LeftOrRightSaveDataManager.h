@@ -12,8 +12,6 @@
 
 namespace game {
 
-class EventManager;
-
 /// Keeps the outfits of the completed left-or-right levels across launches and names the
 /// catalogue of the last one. It starts with the scene's first frame: the record is read (a
 /// missing or unreadable one gives a new record), written back, and every level completion of
@@ -31,7 +29,7 @@ public:
     /// Stores `choices` as the outfit of `levelName` from `container` and writes the record.
     void SaveOutfit(const std::string& levelName,
                     const std::shared_ptr<LeftOrRightSelectionContainer>& container,
-                    const LeftOrRightLevelSkinData::Outfit& choices);
+                    LeftOrRightLevelSkinData::Outfit choices);
     /// The catalogue of `skinDataContainers` the record names, when one does.
     void TrySetSavedSkinDataContainer();
 
@@ -54,8 +52,6 @@ protected:
 private:
     game::LeftOrRightLevelSkinData record_;
     std::shared_ptr<LeftOrRightSelectionContainer> currentContainer_;
-    // Held so that its event outlives the subscription.
-    engine::Ref<game::EventManager> hub_;
     engine::ScopedSubscription completeLevel_;
 };
 

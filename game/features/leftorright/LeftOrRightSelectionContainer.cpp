@@ -31,6 +31,11 @@ void SelectionData::DescribeFields(engine::FieldList<game::SelectionData>& field
         .Add("selectionContents", &SelectionData::selectionContents);
 }
 
+const SelectionData* LeftOrRightSelectionContainer::Record(int index) const {
+    if (index < 0 || index >= static_cast<int>(selectionData.size())) return nullptr;
+    return &selectionData[static_cast<std::size_t>(index)];
+}
+
 void LeftOrRightSelectionContainer::ResetAll() {
     for (auto& record : selectionData) record.selectionContents.CurrentSkinIndex = 0;
 }

@@ -37,6 +37,10 @@ struct SelectionContents {
 
     /// The skin of the current choice.
     const std::string& CurrentSkinName() const;
+    /// The left or the right option.
+    const ContentData& Side(bool isLeft) const {
+        return isLeft ? leftContentData : rightContentData;
+    }
 
     static void DescribeFields(engine::FieldList<SelectionContents>& fields);
 };
@@ -63,6 +67,8 @@ public:
 
     std::vector<game::SelectionData>& SelectionData() { return selectionData; }
     const std::vector<game::SelectionData>& SelectionData() const { return selectionData; }
+    /// The record at `index`; null when there is none.
+    const game::SelectionData* Record(int index) const;
     /// The asset's name, which a saved outfit names.
     const std::string& Name() const { return name_; }
 

@@ -14,6 +14,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/WeakAction.h"
 #include "game/core/localization/LocalizationManagerFV.h"
+#include "game/core/tools/GenericTools.h"
 #include "game/core/tools/IntegerExtensions.h"
 #include "game/features/leftorright/LeftOrRightLevel.h"
 #include "game/features/leftorright/SnapshotPage.h"
@@ -140,9 +141,14 @@ engine::Routine LeftOrRightSocialPage::WatchBurst() {
 }
 
 void LeftOrRightSocialPage::ShowArrows(bool isShown) {
-    for (const auto& arrow : arrows) {
-        if (arrow) arrow->GetSceneObject()->SetActive(isShown);
-    }
+    GenericTools::SetAllActivation(arrows, isShown);
+}
+
+void LeftOrRightSocialPage::StopAnimations() {
+    viewTween_.Kill();
+    heartTween_.Kill();
+    cursorTween_.Kill();
+    StopFountain();
 }
 
 void LeftOrRightSocialPage::StopFountain() {
@@ -167,24 +173,22 @@ void LeftOrRightSocialPage::Save() {
     lastViewAmount_ = _newRecordValue = _currentViewAmount;
     lastHeartAmount_ = _newHeartValue = _currentHeartAmount;
     SetNewRecord();
-    viewTween_.Kill();
-    heartTween_.Kill();
-    cursorTween_.Kill();
-    StopFountain();
+    StopAnimations();
+}
+
+std::string LeftOrRightSocialPage::LiveName() {
+    return LocalizationManagerFV::Translate("LOR_LIVE").value_or("LIVE");
 }
 
 void LeftOrRightSocialPage::LocalizeLiveName() {
-    if (liveText) liveText->SetText(LocalizationManagerFV::Translate("LOR_LIVE").value_or("LIVE"));
+    if (liveText) liveText->SetText(LiveName());
 }
 
 void LeftOrRightSocialPage::Kill() {
-    viewTween_.Kill();
-    heartTween_.Kill();
-    cursorTween_.Kill();
+    StopAnimations();
     _tapCount = 0;
     if (viewText) viewText->SetText("0");
     if (heartText) heartText->SetText("0");
-    StopFountain();
     lastTapAt_.reset();
     _isTapped = false;
 }

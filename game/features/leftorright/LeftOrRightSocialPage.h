@@ -6,6 +6,7 @@
 #include "game/core/CustomBehaviour.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -45,6 +46,8 @@ public:
     int GetNewRecord() const;
     int GetNewHeart() const;
     void SetNewRecord() const;
+    /// The translated "LIVE" label.
+    static std::string LiveName();
     void LocalizeLiveName();
     /// Puts the tap hint's own canvases on `LayerName`.
     void ArrangeSortingLayers();
@@ -119,6 +122,8 @@ private:
     engine::Tween StartCounter(int& amount, float speed, const engine::Ref<engine::Text>& text);
     void ShowArrows(bool isShown);
     void StopFountain();
+    /// Both counters, the cursor's pulse and the fountain stop.
+    void StopAnimations();
 
     int lastViewAmount_ = 0;
     int lastHeartAmount_ = 0;

@@ -14,6 +14,7 @@
 #include "game/core/WeakAction.h"
 #include "game/core/data/FernvaleConfig.h"
 #include "game/core/localization/LocalizationManagerFV.h"
+#include "game/core/tools/GenericTools.h"
 #include "game/core/tools/IntegerExtensions.h"
 #include "game/core/ui/UIManager.h"
 #include "game/features/leftorright/LeftOrRightLevel.h"
@@ -49,7 +50,7 @@ void SnapshotPage::OnEnable() {
         SnapshotPageDetail::Show(viewTextBottom, views);
         SnapshotPageDetail::Show(heartText, IntegerExtensions::AbbrivateNum(leftOrRightSocialPage->LastHeartAmount()));
     }
-    SnapshotPageDetail::Show(liveText, LocalizationManagerFV::Translate("LOR_LIVE").value_or("LIVE"));
+    SnapshotPageDetail::Show(liveText, LeftOrRightSocialPage::LiveName());
     SnapshotPageDetail::Show(newRecordText, LocalizationManagerFV::Translate("LOR_RECORD").value_or("RECORD"));
     subscriptions_.clear();
     if (const auto& root = GameManager::Instance; root && root->EventManager) {
@@ -71,7 +72,7 @@ void SnapshotPage::Init(const engine::Ref<LeftOrRightLevel>& level) {
     if (const auto canvas = GetSceneObject()->GetComponent<engine::Canvas>()) canvas->SetSortingLayerName(LayerName);
     const auto& root = GameManager::Instance;
     const bool autoNext = root && root->FernvaleConfig() && root->FernvaleConfig()->autoNextLevel;
-    if (nextButton) nextButton->GetSceneObject()->SetActive(!autoNext);
+    GenericTools::SetActive(nextButton, !autoNext);
     if (!autoNext) return;
     engine::Tween::DelayedCall(0.75f, [] {
         if (const auto panel = SnapshotPageDetail::NextLevelPanelOfRoot()) panel->ShowPanel();

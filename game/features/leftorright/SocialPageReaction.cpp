@@ -4,18 +4,15 @@
 #include "engine/object/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
+#include "game/core/tools/TemplateUtilities.h"
 
 namespace game {
 
 QUIMBLY_REGISTER_COMPONENT(SocialPageReaction);
 
 void SocialPageReaction::Init(const engine::Sprite& sprite, std::function<void()> complete) {
-    if (icon) {
-        auto color = icon->GetColor();
-        color.a = 1.f;
-        icon->SetColor(color);
-        icon->SetSprite(sprite);
-    }
+    TemplateUtilities::SetTransparecy(icon, 1.f);
+    if (icon) icon->SetSprite(sprite);
     const auto transform = GetTransform();
     transform->SetLocalScale({});
     const auto image = icon;
