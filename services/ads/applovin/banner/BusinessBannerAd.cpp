@@ -5,6 +5,7 @@
 #include "services/ads/Kestrow.h"
 #include "services/ads/applovin/ApplovinMediationService.h"
 #include "services/ads/applovin/ApplovinServiceAccess.h"
+#include "services/ads/applovin/business/ForwardPartialScreenEvents.h"
 
 namespace services {
 
@@ -47,21 +48,8 @@ std::string BusinessBannerAd::Which() const {
 
 void BusinessBannerAd::RegisterEvents(IAdPartialScreen& banner) {
     auto& list = forwarding_[&banner];
-    list.emplace_back(banner.FailedToLoad, [this] { FailedToLoad.Raise(); });
-    list.emplace_back(banner.Loaded, [this] { Loaded.Raise(); });
-    list.emplace_back(banner.LoadedStatusChanged, [this] { LoadedStatusChanged.Raise(); });
-    list.emplace_back(banner.Shown, [this](const AdDTO& data) { Shown.Raise(data); });
-    list.emplace_back(banner.Hidden, [this] { Hidden.Raise(); });
-    list.emplace_back(banner.Destroyed, [this] { Destroyed.Raise(); });
-    list.emplace_back(banner.AdDataObtained,
-                      [this](const AdDTO& data) { AdDataObtained.Raise(data); });
-    list.emplace_back(banner.RevenueDataObtained,
-                      [this](const AdDTO& data, const AdRevenueDTO& revenue) {
-                          RevenueDataObtained.Raise(data, revenue);
-                      });
-    list.emplace_back(banner.ErrorDataObtained, [this](const AdDTO& data, const AdErrorDTO& error) {
-        ErrorDataObtained.Raise(data, error);
-    });
+    for (auto& subscription : ForwardPartialScreenEvents(banner, *this))
+        list.push_back(std::move(subscription));
 }
 
 void BusinessBannerAd::UnregisterEvents(IAdPartialScreen& banner) { forwarding_.erase(&banner); }
