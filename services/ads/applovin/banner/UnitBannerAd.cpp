@@ -104,17 +104,12 @@ void UnitBannerAd::LoadAmazonBanner() {
     const auto config = ApplovinServiceAccess::ServiceConfig();
     amazonRequest_ = std::make_unique<sdk::AmazonBannerAdRequest>(
         config->AmazonBannerSize.Width, config->AmazonBannerSize.Height, config->AmazonBannerId());
-    const auto answer = [self = relay_->To(&UnitBannerAd::LoadBannerInternal),
-                         mainId = config->BannerID()](const char* key, const std::string& raw) {
-        sdk::MaxSdk::SetBannerLocalExtraParameter(mainId, key, raw);
-        self(mainId);
-    };
-    amazonRequest_->OnSuccess = [answer](const sdk::AmazonAdRequest::Response& response) {
-        answer(ApplovinServiceAccess::AMAZON_AD_RESPONSE, response.RawResponse);
-    };
-    amazonRequest_->OnFailure = [answer](const sdk::AmazonAdRequest::Error& error) {
-        answer(ApplovinServiceAccess::AMAZON_AD_ERROR, error.RawError);
-    };
+    ApplovinServiceAccess::OnAmazonAnswer(
+        *amazonRequest_, [load = relay_->ToPlain(&UnitBannerAd::LoadBannerInternal),
+                          mainId = config->BannerID()](const char* key, const std::string& raw) {
+            sdk::MaxSdk::SetBannerLocalExtraParameter(mainId, key, raw);
+            load();
+        });
     amazonRequest_->LoadAd();
 }
 

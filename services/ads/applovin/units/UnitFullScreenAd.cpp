@@ -73,17 +73,12 @@ void UnitFullScreenAd::LoadThroughAmazon() {
     amazonRequest_ = std::make_unique<sdk::AmazonVideoAdRequest>(
         config->AmazonVideoSize.Width, config->AmazonVideoSize.Height,
         format_.amazonSlotId(*config));
-    const auto answer = [format = &format_, unit = AdUnitId](const char* key,
-                                                             const std::string& raw) {
-        format->setLocalExtraParameter(unit, key, raw);
-        MainThreadRelay<UnitFullScreenAd>::Enqueue([format, unit] { format->load(unit); });
-    };
-    amazonRequest_->OnSuccess = [answer](const sdk::AmazonVideoAdRequest::Response& response) {
-        answer(ApplovinServiceAccess::AMAZON_AD_RESPONSE, response.RawResponse);
-    };
-    amazonRequest_->OnFailure = [answer](const sdk::AmazonVideoAdRequest::Error& error) {
-        answer(ApplovinServiceAccess::AMAZON_AD_ERROR, error.RawError);
-    };
+    ApplovinServiceAccess::OnAmazonAnswer(
+        *amazonRequest_,
+        [format = &format_, unit = AdUnitId](const char* key, const std::string& raw) {
+            format->setLocalExtraParameter(unit, key, raw);
+            MainThreadRelay<UnitFullScreenAd>::Enqueue([format, unit] { format->load(unit); });
+        });
     amazonRequest_->LoadAd();
 }
 
