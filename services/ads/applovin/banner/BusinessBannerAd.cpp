@@ -15,8 +15,6 @@ void Log(const std::string& line) {
     ApplovinServiceAccess::Logger().Debug("[BANNERBUSINESS] " + line);
 }
 
-const char* TrueOrFalse(bool value) { return value ? "True" : "False"; }
-
 bool AutoShowBannerAfterLoad() {
     const auto config = Kestrow::Config();
     return config && config->AutoShowBannerAfterLoad;
@@ -41,9 +39,10 @@ BusinessBannerAd::BusinessBannerAd()
 BusinessBannerAd::~BusinessBannerAd() { *alive_ = false; }
 
 std::string BusinessBannerAd::Which() const {
-    return std::string("(fast: ") + business_banner_ad::TrueOrFalse(current_ == fastBanner_.get()) +
-           ", multi: " + business_banner_ad::TrueOrFalse(current_ == &multiBanner_) +
-           ", default: " + business_banner_ad::TrueOrFalse(current_ == defaultBanner_.get()) + ")";
+    return engine::TextFormat::FormatInvariant("(fast: {0}, multi: {1}, default: {2})",
+                                               current_ == fastBanner_.get(),
+                                               current_ == &multiBanner_,
+                                               current_ == defaultBanner_.get());
 }
 
 void BusinessBannerAd::RegisterEvents(IAdPartialScreen& banner) {

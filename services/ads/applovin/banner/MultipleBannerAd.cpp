@@ -182,9 +182,8 @@ void MultipleBannerAd::SelectAdByRevenue() {
 void MultipleBannerAd::SwitchTo(UnitBannerAd& best) {
     const bool wasShowing = selected_ && selected_->IsShowing();
     const std::string selectedId = selected_ ? selected_->BannerUnitId : "";
-    multiple_banner_ad::Log("Banner \"" + selectedId + "\" (was showing: " +
-                            (wasShowing ? "True" : "False") + ") will be switched with \"" +
-                            best.BannerUnitId + "\"");
+    multiple_banner_ad::LogFormat("Banner \"{0}\" (was showing: {1}) will be switched with \"{2}\"",
+                                  selectedId, wasShowing, best.BannerUnitId);
     if (wasShowing) {
         multiple_banner_ad::Log("Hide \"" + selectedId + "\" and show \"" + best.BannerUnitId +
                                 "\"");
