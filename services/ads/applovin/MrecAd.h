@@ -20,7 +20,6 @@ public:
     bool Enabled() const override;
     bool IsLoaded() const override { return isLoaded_; }
     bool IsDestroyed() const override { return isDestroyed_; }
-    const std::string& ExtraParameters() const { return customData_; }
 
     /// Subscribes to the SDK's MREC callbacks; each call adds one more set.
     void Initialize() override;

@@ -30,7 +30,6 @@ public:
     bool Initialized() const { return initialized_; }
     /// Dollars per impression of the last loaded ad; 0 until the first.
     double Revenue() const { return revenue_; }
-    const std::string& ExtraParameters() const { return customData_; }
 
     void Initialize() override;
     void Load() override;
