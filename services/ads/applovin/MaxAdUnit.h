@@ -49,6 +49,7 @@ protected:
         this->AdDataObtained.Raise(*records_.Data);
     }
     void ReportLoadFailed(const sdk::MaxErrorInfo& error) {
+        // Before `FailedToLoad`: its handlers may read `Data()`.
         EnsureRecords();
         isLoading_ = false;
         this->FailedToLoad.Raise();
