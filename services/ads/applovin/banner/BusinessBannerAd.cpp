@@ -64,8 +64,7 @@ std::vector<IApplovinAd*> BusinessBannerAd::OtherFormats() {
     auto& service = ApplovinMediationService::Instance();
     std::vector<IApplovinAd*> formats;
     for (IAd* ad : std::initializer_list<IAd*>{service.InterstitialIfCreated(),
-                                               service.RewardedVideoIfCreated(),
-                                               &service.AppOpen(), &service.Mrec()})
+                                               service.RewardedVideoIfCreated(), &service.Mrec()})
         if (auto* blockable = dynamic_cast<IApplovinAd*>(ad)) formats.push_back(blockable);
     return formats;
 }
@@ -88,7 +87,7 @@ void BusinessBannerAd::Load() {
         "Load request made! Current banner is fast banner. Blocking loading of other ad types");
     // A repeated load in the fast phase (a retry) only reloads the fast unit: the phase, its
     // block and its time-out began with the first.
-    if (fastPhaseStarted_ || continued_) {
+    if (fastPhaseStarted_) {
         fastBanner_->Load();
         return;
     }
@@ -166,20 +165,15 @@ void BusinessBannerAd::ContinueWithDefaultBanner() {
     business_banner_ad::Log("Default banner load request.");
 }
 
-void BusinessBannerAd::DisposeCurrent() {
-    if (auto* unit = dynamic_cast<UnitBannerAd*>(current_)) unit->Dispose();
-    else if (auto* multi = dynamic_cast<MultipleBannerAd*>(current_)) multi->Dispose();
-    else return;
-    business_banner_ad::Log("Dispose current banner " + Which());
-}
-
 void BusinessBannerAd::DefaultBannerOnLoadedAfterFastBanner() {
     afterFastLoaded_.Disconnect();
     UnregisterEvents(*current_);
     business_banner_ad::Log("Unregister current banner " + Which());
     const bool wasShowing = current_->IsShowing();
     if (wasShowing) current_->Hide();
-    DisposeCurrent();
+    // Only the fast phase leads here, and the fast banner stays current throughout it.
+    fastBanner_->Dispose();
+    business_banner_ad::Log("Dispose current banner " + Which());
     current_ = defaultBanner_.get();
     business_banner_ad::Log("Switch to default banner");
     if (!wasShowing) return;
@@ -202,18 +196,14 @@ void BusinessBannerAd::Destroy() {
     fastBanner_->Destroy();
     defaultBanner_->Destroy();
     multiBanner_.Destroy();
-    UnregisterEvents(*fastBanner_);
-    UnregisterEvents(multiBanner_);
-    UnregisterEvents(*defaultBanner_);
+    forwarding_.clear();
 }
 
 void BusinessBannerAd::Dispose() {
     fastBanner_->Dispose();
     defaultBanner_->Dispose();
     multiBanner_.Dispose();
-    UnregisterEvents(*fastBanner_);
-    UnregisterEvents(multiBanner_);
-    UnregisterEvents(*defaultBanner_);
+    forwarding_.clear();
 }
 
 void BusinessBannerAd::BlockLoad() {
