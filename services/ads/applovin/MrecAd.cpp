@@ -39,7 +39,6 @@ void MrecAd::Load() {
     StartRecords();
     sdk::MaxSdk::CreateMRec(id, sdk::MaxBannerPosition::Centered);
     sdk::MaxSdk::SetMRecCustomData(id, customData_);
-    isLoaded_ = false;
     isLoading_ = true;
     isShowing_ = false;
     isDestroyed_ = false;

@@ -86,7 +86,6 @@ void UnitBannerAd::Load() {
         return;
     }
     StartRecords();
-    isLoaded_ = false;
     isLoading_ = true;
     isShowing_ = false;
     isDestroyed_ = false;
