@@ -176,9 +176,10 @@ void Show(Format& format, const std::string& adUnitId, const std::string& placem
     });
 }
 
-void SetExtra(const Format& format, const std::string& adUnitId, const std::string& key,
+/// Keeps a local extra parameter of a unit, recorded as the SDK call `call`.
+void SetExtra(const char* call, const std::string& adUnitId, const std::string& key,
               const std::string& value) {
-    Record(std::string(format.extraCall) + "(" + adUnitId + ", " + key + ")");
+    Record(std::string(call) + "(" + adUnitId + ", " + key + ")");
     std::lock_guard lock(Current().mutex);
     Current().extras[adUnitId][key] = value;
 }
@@ -209,13 +210,15 @@ void CreateView(ViewFormat& format, const std::string& adUnitId, MaxSdk::Rect la
         view.layout = layout;
     }
     DeliverAfter(Scenario::Number(kSection, "loadSeconds", 1), [&format, adUnitId, generation] {
+        bool noFill = false;
         {
             std::lock_guard lock(Current().mutex);
             auto& view = Current().views[adUnitId];
             if (view.generation != generation) return;
-            view.loaded = !NoFill(adUnitId);
+            noFill = NoFill(adUnitId);
+            view.loaded = !noFill;
         }
-        if (NoFill(adUnitId)) {
+        if (noFill) {
             format.callbacks.OnAdLoadFailedEvent.Raise(adUnitId,
                                                        MaxErrorInfo{MaxSdk::kNoFill, "No Fill"});
             return;
@@ -309,7 +312,7 @@ void MaxSdk::ShowInterstitial(const std::string& adUnitId, const std::string& pl
 
 void MaxSdk::SetInterstitialLocalExtraParameter(const std::string& adUnitId,
                                                 const std::string& key, const std::string& value) {
-    max_sdk::SetExtra(max_sdk::Interstitial(), adUnitId, key, value);
+    max_sdk::SetExtra(max_sdk::Interstitial().extraCall, adUnitId, key, value);
 }
 
 bool MaxSdk::IsRewardedAdReady(const std::string& adUnitId) {
@@ -327,7 +330,7 @@ void MaxSdk::ShowRewardedAd(const std::string& adUnitId, const std::string& plac
 
 void MaxSdk::SetRewardedAdLocalExtraParameter(const std::string& adUnitId, const std::string& key,
                                               const std::string& value) {
-    max_sdk::SetExtra(max_sdk::Rewarded(), adUnitId, key, value);
+    max_sdk::SetExtra(max_sdk::Rewarded().extraCall, adUnitId, key, value);
 }
 
 bool MaxSdk::IsAppOpenAdReady(const std::string& adUnitId) { return max_sdk::IsReady(adUnitId); }
@@ -396,9 +399,7 @@ void MaxSdk::SetBannerExtraParameter(const std::string& adUnitId, const std::str
 
 void MaxSdk::SetBannerLocalExtraParameter(const std::string& adUnitId, const std::string& key,
                                           const std::string& value) {
-    max_sdk::Record("SetBannerLocalExtraParameter(" + adUnitId + ", " + key + ")");
-    std::lock_guard lock(max_sdk::Current().mutex);
-    max_sdk::Current().extras[adUnitId][key] = value;
+    max_sdk::SetExtra("SetBannerLocalExtraParameter", adUnitId, key, value);
 }
 
 void MaxSdk::SetBannerBackgroundColor(const std::string& adUnitId, engine::Color color) {

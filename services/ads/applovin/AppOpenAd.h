@@ -17,7 +17,6 @@ public:
 
     bool Enabled() const override;
     bool IsLoaded() const override;
-    const std::string& ExtraParameters() const { return customData_; }
 
     /// Subscribes to the SDK's app-open callbacks; each call adds one more set.
     void Initialize() override;

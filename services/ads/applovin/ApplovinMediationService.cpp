@@ -1,5 +1,6 @@
 #include "services/ads/applovin/ApplovinMediationService.h"
 
+#include "engine/text/TextFormat.h"
 #include "framework/core/TWUtility.h"
 #include "sdk/adjust/AdjustDeviceId.h"
 #include "sdk/applovin/Amazon.h"
@@ -105,7 +106,7 @@ void ApplovinMediationService::InitializeAmazon() {
 void ApplovinMediationService::OnSdkInitializedEvent(
     const sdk::MaxSdkConfiguration& configuration) {
     const bool success = configuration.IsSuccessfullyInitialized;
-    Logger().Debug(std::string("Initialized: ") + (success ? "True" : "False"));
+    Logger().Debug(engine::TextFormat::FormatInvariant("Initialized: {0}", success));
     Logger().Debug(std::string("Consent Status: ") + sdk::ToString(configuration.ConsentDialogState));
     Logger().Debug("Country Code: " + configuration.CountryCode);
     const auto config = ApplovinServiceAccess::ServiceConfig();

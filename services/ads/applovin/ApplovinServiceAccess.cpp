@@ -3,6 +3,7 @@
 #include "engine/application/Application.h"
 #include "framework/core/TWUtility.h"
 #include "framework/log/LogManager.h"
+#include "sdk/applovin/AmazonAdRequest.h"
 
 #include <nlohmann/json.hpp>
 
@@ -24,6 +25,17 @@ std::string ApplovinServiceAccess::CustomData() {
     data["device_model"] = engine::Application::DeviceModel();
     data["os_version"] = engine::Application::OperatingSystem();
     return data.dump();
+}
+
+void ApplovinServiceAccess::OnAmazonAnswer(
+    sdk::AmazonAdRequest& request,
+    std::function<void(const char* key, const std::string& raw)> answer) {
+    request.OnSuccess = [answer](const sdk::AmazonAdRequest::Response& response) {
+        answer(AMAZON_AD_RESPONSE, response.RawResponse);
+    };
+    request.OnFailure = [answer](const sdk::AmazonAdRequest::Error& error) {
+        answer(AMAZON_AD_ERROR, error.RawError);
+    };
 }
 
 } // namespace services

@@ -3,8 +3,13 @@
 #include "framework/log/ILog.h"
 #include "services/ads/applovin/ApplovinMediationServiceConfig.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+
+namespace sdk {
+class AmazonAdRequest;
+} // namespace sdk
 
 namespace services {
 
@@ -25,6 +30,10 @@ public:
     /// The custom data every ad carries: "app_version", "device_model" and "os_version" as the
     /// engine reports them, in this order, as compact JSON.
     static std::string CustomData();
+    /// Hands either answer of `request` to `answer`, on the Amazon SDK's thread: a bid's raw
+    /// response under `AMAZON_AD_RESPONSE`, a failure's raw error under `AMAZON_AD_ERROR`.
+    static void OnAmazonAnswer(sdk::AmazonAdRequest& request,
+                               std::function<void(const char* key, const std::string& raw)> answer);
 };
 
 } // namespace services

@@ -25,12 +25,10 @@ public:
     template <class... Args>
     std::function<void(const std::string&, const Args&...)>
     To(void (Owner::*handle)(const Args&...), std::optional<std::string> adUnitId = {}) const {
-        return [self = std::weak_ptr<Owner*>(self_), handle,
+        return [plain = ToPlain(handle),
                 adUnitId = std::move(adUnitId)](const std::string& unit, const Args&... args) {
             if (adUnitId && unit != *adUnitId) return;
-            Enqueue([self, handle, args...] {
-                if (auto owner = self.lock()) ((**owner).*handle)(args...);
-            });
+            plain(args...);
         };
     }
 

@@ -25,7 +25,7 @@ void MaxAdRecords::Loaded(const sdk::MaxAdInfo& info, bool networkPlacement) {
     Data->Id = info.AdUnitIdentifier;
     Data->Format = info.AdFormat;
     Data->Source = info.NetworkName;
-    Data->Country = sdk::MaxSdk::GetSdkConfiguration().CountryCode;
+    Data->Country = sdk::MaxSdk::CountryCode();
     Data->CreativeId = info.CreativeIdentifier;
     Data->WaterfallLatency = info.WaterfallInfo.LatencyMillis;
     if (networkPlacement) Data->NetworkPlacement = info.NetworkPlacement;

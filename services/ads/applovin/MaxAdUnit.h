@@ -21,6 +21,10 @@ public:
         return records_.RevenueData;
     }
     std::shared_ptr<const AdErrorDTO> ErrorData() const override { return records_.ErrorData; }
+    /// The custom data every show carries: app version, device model and OS, compact JSON.
+    const std::string& CustomData() const { return customData_; }
+    /// The custom data, as the view and app-open units hand it to the SDK.
+    const std::string& ExtraParameters() const { return customData_; }
 
 protected:
     /// `format` names the records' ad format.
@@ -45,6 +49,7 @@ protected:
         this->AdDataObtained.Raise(*records_.Data);
     }
     void ReportLoadFailed(const sdk::MaxErrorInfo& error) {
+        // Before `FailedToLoad`: its handlers may read `Data()`.
         EnsureRecords();
         isLoading_ = false;
         this->FailedToLoad.Raise();

@@ -1,6 +1,5 @@
 #include "services/ads/applovin/MrecAd.h"
 
-#include "framework/clock/DateTimeUtility.h"
 #include "sdk/applovin/MaxSdk.h"
 #include "services/ads/applovin/ApplovinServiceAccess.h"
 
@@ -12,7 +11,7 @@ constexpr const char* kFormat = "MREC";
 
 } // namespace mrec_ad
 
-MrecAd::MrecAd() : MaxAdUnit(mrec_ad::kFormat, ApplovinServiceAccess::CustomData()) {}
+MrecAd::MrecAd() : MaxViewAdUnit(mrec_ad::kFormat, ApplovinServiceAccess::CustomData()) {}
 
 std::string MrecAd::AdUnitId() { return ApplovinServiceAccess::ServiceConfig()->MrecID(); }
 
@@ -29,8 +28,7 @@ void MrecAd::Initialize() {
 }
 
 void MrecAd::Load() {
-    if (block_.Defer()) return;
-    if (isLoaded_ || isLoading_) return;
+    if (!MayLoad()) return;
     const std::string id = AdUnitId();
     if (id.empty()) {
         ApplovinServiceAccess::Logger().Error("Mrec ID is invalid");
@@ -39,11 +37,7 @@ void MrecAd::Load() {
     StartRecords();
     sdk::MaxSdk::CreateMRec(id, sdk::MaxBannerPosition::Centered);
     sdk::MaxSdk::SetMRecCustomData(id, customData_);
-    isLoaded_ = false;
-    isLoading_ = true;
-    isShowing_ = false;
-    isDestroyed_ = false;
-    LoadedStatusChanged.Raise();
+    ReportLoading();
 }
 
 void MrecAd::Show(const std::optional<std::string>& adTag) {
@@ -55,39 +49,26 @@ void MrecAd::Show(const std::optional<std::string>& adTag) {
 
 void MrecAd::Hide() {
     sdk::MaxSdk::HideMRec(AdUnitId());
-    isShowing_ = false;
-    Hidden.Raise();
+    ReportHidden();
 }
 
 void MrecAd::Destroy() {
     sdk::MaxSdk::DestroyMRec(AdUnitId());
-    isLoaded_ = false;
-    isLoading_ = false;
-    isShowing_ = false;
-    isDestroyed_ = true;
-    Destroyed.Raise();
-}
-
-void MrecAd::UnblockLoad() {
-    if (block_.Unblock()) Load();
+    ReportDestroyed();
 }
 
 void MrecAd::HandleLoaded(const sdk::MaxAdInfo& info) {
     const auto& log = ApplovinServiceAccess::Logger();
     log.Debug("OnMrecAdLoaded: " + info.AdUnitIdentifier);
     log.Debug(info.ToString());
-    isLoaded_ = true;
-    ReportLoaded(info, true);
-    // A refresh of the view reports again on the same record, loading from now.
-    records_.Data->StartLoadingTime = framework::DateTimeUtility::UtcNow();
+    ReportViewLoaded(info);
 }
 
 void MrecAd::HandleLoadFailed(const sdk::MaxErrorInfo& error) {
     const auto& log = ApplovinServiceAccess::Logger();
     log.Error("OnMrecAdLoadFailed: " + AdUnitId());
     log.Error(error.ToString());
-    isLoaded_ = false;
-    ReportLoadFailed(error);
+    ReportViewLoadFailed(error);
 }
 
 void MrecAd::HandleClicked(const sdk::MaxAdInfo& info) {

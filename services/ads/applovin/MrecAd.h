@@ -1,10 +1,7 @@
 #pragma once
 
-#include "services/ads/IAdPartialScreen.h"
-#include "services/ads/applovin/ApplovinLoadBlock.h"
-#include "services/ads/applovin/IApplovinAd.h"
 #include "services/ads/applovin/MainThreadRelay.h"
-#include "services/ads/applovin/MaxAdUnit.h"
+#include "services/ads/applovin/MaxViewAdUnit.h"
 
 #include <string>
 
@@ -13,14 +10,11 @@ namespace services::applovin {
 /// The AppLovin service's one MREC unit, whose id the settings hold (read at every use). It
 /// keeps its own flags, set before the events that report them; the SDK's callbacks run on the
 /// main thread. A load creates the SDK's view, centred.
-class MrecAd : public MaxAdUnit<IAdPartialScreen>, public IApplovinAd {
+class MrecAd : public MaxViewAdUnit {
 public:
     MrecAd();
 
     bool Enabled() const override;
-    bool IsLoaded() const override { return isLoaded_; }
-    bool IsDestroyed() const override { return isDestroyed_; }
-    const std::string& ExtraParameters() const { return customData_; }
 
     /// Subscribes to the SDK's MREC callbacks; each call adds one more set.
     void Initialize() override;
@@ -30,8 +24,6 @@ public:
     using IAd::Show;
     void Hide() override;
     void Destroy() override;
-    void BlockLoad() override { block_.Block(); }
-    void UnblockLoad() override;
 
 private:
     static std::string AdUnitId();
@@ -43,9 +35,6 @@ private:
     void HandleExpanded(const sdk::MaxAdInfo& info);
     void HandleCollapsed(const sdk::MaxAdInfo& info);
 
-    ApplovinLoadBlock block_;
-    bool isLoaded_ = false;
-    bool isDestroyed_ = true;
     MainThreadRelay<MrecAd> relay_{*this};
 };
 

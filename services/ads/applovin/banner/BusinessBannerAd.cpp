@@ -5,6 +5,7 @@
 #include "services/ads/Kestrow.h"
 #include "services/ads/applovin/ApplovinMediationService.h"
 #include "services/ads/applovin/ApplovinServiceAccess.h"
+#include "services/ads/applovin/business/ForwardPartialScreenEvents.h"
 
 namespace services {
 
@@ -13,8 +14,6 @@ namespace business_banner_ad {
 void Log(const std::string& line) {
     ApplovinServiceAccess::Logger().Debug("[BANNERBUSINESS] " + line);
 }
-
-const char* TrueOrFalse(bool value) { return value ? "True" : "False"; }
 
 bool AutoShowBannerAfterLoad() {
     const auto config = Kestrow::Config();
@@ -40,28 +39,16 @@ BusinessBannerAd::BusinessBannerAd()
 BusinessBannerAd::~BusinessBannerAd() { *alive_ = false; }
 
 std::string BusinessBannerAd::Which() const {
-    return std::string("(fast: ") + business_banner_ad::TrueOrFalse(current_ == fastBanner_.get()) +
-           ", multi: " + business_banner_ad::TrueOrFalse(current_ == &multiBanner_) +
-           ", default: " + business_banner_ad::TrueOrFalse(current_ == defaultBanner_.get()) + ")";
+    return engine::TextFormat::FormatInvariant("(fast: {0}, multi: {1}, default: {2})",
+                                               current_ == fastBanner_.get(),
+                                               current_ == &multiBanner_,
+                                               current_ == defaultBanner_.get());
 }
 
 void BusinessBannerAd::RegisterEvents(IAdPartialScreen& banner) {
     auto& list = forwarding_[&banner];
-    list.emplace_back(banner.FailedToLoad, [this] { FailedToLoad.Raise(); });
-    list.emplace_back(banner.Loaded, [this] { Loaded.Raise(); });
-    list.emplace_back(banner.LoadedStatusChanged, [this] { LoadedStatusChanged.Raise(); });
-    list.emplace_back(banner.Shown, [this](const AdDTO& data) { Shown.Raise(data); });
-    list.emplace_back(banner.Hidden, [this] { Hidden.Raise(); });
-    list.emplace_back(banner.Destroyed, [this] { Destroyed.Raise(); });
-    list.emplace_back(banner.AdDataObtained,
-                      [this](const AdDTO& data) { AdDataObtained.Raise(data); });
-    list.emplace_back(banner.RevenueDataObtained,
-                      [this](const AdDTO& data, const AdRevenueDTO& revenue) {
-                          RevenueDataObtained.Raise(data, revenue);
-                      });
-    list.emplace_back(banner.ErrorDataObtained, [this](const AdDTO& data, const AdErrorDTO& error) {
-        ErrorDataObtained.Raise(data, error);
-    });
+    for (auto& subscription : ForwardPartialScreenEvents(banner, *this))
+        list.push_back(std::move(subscription));
 }
 
 void BusinessBannerAd::UnregisterEvents(IAdPartialScreen& banner) { forwarding_.erase(&banner); }
@@ -77,8 +64,7 @@ std::vector<IApplovinAd*> BusinessBannerAd::OtherFormats() {
     auto& service = ApplovinMediationService::Instance();
     std::vector<IApplovinAd*> formats;
     for (IAd* ad : std::initializer_list<IAd*>{service.InterstitialIfCreated(),
-                                               service.RewardedVideoIfCreated(),
-                                               &service.AppOpen(), &service.Mrec()})
+                                               service.RewardedVideoIfCreated(), &service.Mrec()})
         if (auto* blockable = dynamic_cast<IApplovinAd*>(ad)) formats.push_back(blockable);
     return formats;
 }
@@ -101,7 +87,7 @@ void BusinessBannerAd::Load() {
         "Load request made! Current banner is fast banner. Blocking loading of other ad types");
     // A repeated load in the fast phase (a retry) only reloads the fast unit: the phase, its
     // block and its time-out began with the first.
-    if (fastPhaseStarted_ || continued_) {
+    if (fastPhaseStarted_) {
         fastBanner_->Load();
         return;
     }
@@ -179,20 +165,15 @@ void BusinessBannerAd::ContinueWithDefaultBanner() {
     business_banner_ad::Log("Default banner load request.");
 }
 
-void BusinessBannerAd::DisposeCurrent() {
-    if (auto* unit = dynamic_cast<UnitBannerAd*>(current_)) unit->Dispose();
-    else if (auto* multi = dynamic_cast<MultipleBannerAd*>(current_)) multi->Dispose();
-    else return;
-    business_banner_ad::Log("Dispose current banner " + Which());
-}
-
 void BusinessBannerAd::DefaultBannerOnLoadedAfterFastBanner() {
     afterFastLoaded_.Disconnect();
     UnregisterEvents(*current_);
     business_banner_ad::Log("Unregister current banner " + Which());
     const bool wasShowing = current_->IsShowing();
     if (wasShowing) current_->Hide();
-    DisposeCurrent();
+    // Only the fast phase leads here, and the fast banner stays current throughout it.
+    fastBanner_->Dispose();
+    business_banner_ad::Log("Dispose current banner " + Which());
     current_ = defaultBanner_.get();
     business_banner_ad::Log("Switch to default banner");
     if (!wasShowing) return;
@@ -215,18 +196,14 @@ void BusinessBannerAd::Destroy() {
     fastBanner_->Destroy();
     defaultBanner_->Destroy();
     multiBanner_.Destroy();
-    UnregisterEvents(*fastBanner_);
-    UnregisterEvents(multiBanner_);
-    UnregisterEvents(*defaultBanner_);
+    forwarding_.clear();
 }
 
 void BusinessBannerAd::Dispose() {
     fastBanner_->Dispose();
     defaultBanner_->Dispose();
     multiBanner_.Dispose();
-    UnregisterEvents(*fastBanner_);
-    UnregisterEvents(multiBanner_);
-    UnregisterEvents(*defaultBanner_);
+    forwarding_.clear();
 }
 
 void BusinessBannerAd::BlockLoad() {

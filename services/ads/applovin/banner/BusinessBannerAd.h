@@ -58,7 +58,6 @@ private:
     void DefaultBannerOnLoadedAfterFastBanner();
     /// "(fast: True, multi: False, default: False)" for the current banner.
     std::string Which() const;
-    void DisposeCurrent();
 
     std::optional<std::string> adTag_;
     ApplovinLoadBlock block_;

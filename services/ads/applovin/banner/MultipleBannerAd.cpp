@@ -5,6 +5,7 @@
 #include "engine/text/TrimBlanks.h"
 #include "framework/runtime/Coroutines.h"
 #include "services/ads/applovin/ApplovinServiceAccess.h"
+#include "services/ads/applovin/business/ForwardPartialScreenEvents.h"
 
 #include <algorithm>
 
@@ -65,22 +66,8 @@ void MultipleBannerAd::Initialize() {
 }
 
 void MultipleBannerAd::RegisterEvents(UnitBannerAd& unit) {
-    subscriptions_.emplace_back(unit.FailedToLoad, [this] { FailedToLoad.Raise(); });
-    subscriptions_.emplace_back(unit.Loaded, [this] { Loaded.Raise(); });
-    subscriptions_.emplace_back(unit.LoadedStatusChanged, [this] { LoadedStatusChanged.Raise(); });
-    subscriptions_.emplace_back(unit.Shown, [this](const AdDTO& data) { Shown.Raise(data); });
-    subscriptions_.emplace_back(unit.Hidden, [this] { Hidden.Raise(); });
-    subscriptions_.emplace_back(unit.Destroyed, [this] { Destroyed.Raise(); });
-    subscriptions_.emplace_back(unit.AdDataObtained,
-                                [this](const AdDTO& data) { AdDataObtained.Raise(data); });
-    subscriptions_.emplace_back(unit.RevenueDataObtained,
-                                [this](const AdDTO& data, const AdRevenueDTO& revenue) {
-                                    RevenueDataObtained.Raise(data, revenue);
-                                });
-    subscriptions_.emplace_back(unit.ErrorDataObtained,
-                                [this](const AdDTO& data, const AdErrorDTO& error) {
-                                    ErrorDataObtained.Raise(data, error);
-                                });
+    for (auto& subscription : ForwardPartialScreenEvents(unit, *this))
+        subscriptions_.push_back(std::move(subscription));
 }
 
 void MultipleBannerAd::Load() {
@@ -195,9 +182,8 @@ void MultipleBannerAd::SelectAdByRevenue() {
 void MultipleBannerAd::SwitchTo(UnitBannerAd& best) {
     const bool wasShowing = selected_ && selected_->IsShowing();
     const std::string selectedId = selected_ ? selected_->BannerUnitId : "";
-    multiple_banner_ad::Log("Banner \"" + selectedId + "\" (was showing: " +
-                            (wasShowing ? "True" : "False") + ") will be switched with \"" +
-                            best.BannerUnitId + "\"");
+    multiple_banner_ad::LogFormat("Banner \"{0}\" (was showing: {1}) will be switched with \"{2}\"",
+                                  selectedId, wasShowing, best.BannerUnitId);
     if (wasShowing) {
         multiple_banner_ad::Log("Hide \"" + selectedId + "\" and show \"" + best.BannerUnitId +
                                 "\"");

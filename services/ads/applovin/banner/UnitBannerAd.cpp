@@ -6,7 +6,6 @@
 #include "engine/routine/Waits.h"
 #include "engine/text/TextFormat.h"
 #include "engine/text/TrimBlanks.h"
-#include "framework/clock/DateTimeUtility.h"
 #include "framework/core/StaticState.h"
 #include "framework/runtime/Coroutines.h"
 #include "sdk/applovin/MaxSdk.h"
@@ -60,7 +59,7 @@ std::shared_ptr<UnitBannerAd> UnitBannerAd::New(const std::string& bannerAdUnitI
 }
 
 UnitBannerAd::UnitBannerAd(const std::string& bannerAdUnitId)
-    : MaxAdUnit(unit_banner_ad::kFormat, ApplovinServiceAccess::CustomData()),
+    : MaxViewAdUnit(unit_banner_ad::kFormat, ApplovinServiceAccess::CustomData()),
       BannerUnitId(bannerAdUnitId),
       relay_(std::make_unique<MainThreadRelay<UnitBannerAd>>(*this)) {}
 
@@ -79,18 +78,13 @@ void UnitBannerAd::Initialize() {
 }
 
 void UnitBannerAd::Load() {
-    if (block_.Defer()) return;
-    if (isLoaded_ || isLoading_) return;
+    if (!MayLoad()) return;
     if (BannerUnitId.empty()) {
         unit_banner_ad::Info("Banner ID is invalid (" + BannerUnitId + ")");
         return;
     }
     StartRecords();
-    isLoaded_ = false;
-    isLoading_ = true;
-    isShowing_ = false;
-    isDestroyed_ = false;
-    LoadedStatusChanged.Raise();
+    ReportLoading();
     const auto config = ApplovinServiceAccess::ServiceConfig();
     if (config->AmazonAdapterEnabled && config->AmazonBannerEnabled &&
         BannerUnitId == config->BannerID())
@@ -104,17 +98,12 @@ void UnitBannerAd::LoadAmazonBanner() {
     const auto config = ApplovinServiceAccess::ServiceConfig();
     amazonRequest_ = std::make_unique<sdk::AmazonBannerAdRequest>(
         config->AmazonBannerSize.Width, config->AmazonBannerSize.Height, config->AmazonBannerId());
-    const auto answer = [self = relay_->To(&UnitBannerAd::LoadBannerInternal),
-                         mainId = config->BannerID()](const char* key, const std::string& raw) {
-        sdk::MaxSdk::SetBannerLocalExtraParameter(mainId, key, raw);
-        self(mainId);
-    };
-    amazonRequest_->OnSuccess = [answer](const sdk::AmazonAdRequest::Response& response) {
-        answer(ApplovinServiceAccess::AMAZON_AD_RESPONSE, response.RawResponse);
-    };
-    amazonRequest_->OnFailure = [answer](const sdk::AmazonAdRequest::Error& error) {
-        answer(ApplovinServiceAccess::AMAZON_AD_ERROR, error.RawError);
-    };
+    ApplovinServiceAccess::OnAmazonAnswer(
+        *amazonRequest_, [load = relay_->ToPlain(&UnitBannerAd::LoadBannerInternal),
+                          mainId = config->BannerID()](const char* key, const std::string& raw) {
+            sdk::MaxSdk::SetBannerLocalExtraParameter(mainId, key, raw);
+            load();
+        });
     amazonRequest_->LoadAd();
 }
 
@@ -181,18 +170,13 @@ void UnitBannerAd::AdjustBannerSizeForNetwork() {
 void UnitBannerAd::Hide() {
     unit_banner_ad::Info("Hide banner: " + BannerUnitId);
     sdk::MaxSdk::HideBanner(BannerUnitId);
-    isShowing_ = false;
-    Hidden.Raise();
+    ReportHidden();
 }
 
 void UnitBannerAd::Destroy() {
     unit_banner_ad::Info("Destroy banner: " + BannerUnitId);
     sdk::MaxSdk::DestroyBanner(BannerUnitId);
-    isShowing_ = false;
-    isLoaded_ = false;
-    isLoading_ = false;
-    isDestroyed_ = true;
-    Destroyed.Raise();
+    ReportDestroyed();
 }
 
 void UnitBannerAd::Dispose() {
@@ -201,27 +185,19 @@ void UnitBannerAd::Dispose() {
     relay_ = std::make_unique<MainThreadRelay<UnitBannerAd>>(*this);
 }
 
-void UnitBannerAd::UnblockLoad() {
-    if (block_.Unblock()) Load();
-}
-
 void UnitBannerAd::HandleLoaded(const sdk::MaxAdInfo& info) {
     networkName_ = info.NetworkName;
     if (isShowing_) AdjustBannerSizeForNetwork();
     unit_banner_ad::Info("OnBannerAdLoaded: " + BannerUnitId);
     ApplovinServiceAccess::Logger().Info(info.ToString());
-    isLoaded_ = true;
     revenue_ = info.Revenue;
-    ReportLoaded(info, true);
-    // The SDK refreshes a created banner: the next ad's loading time runs from here.
-    records_.Data->StartLoadingTime = framework::DateTimeUtility::UtcNow();
+    ReportViewLoaded(info);
 }
 
 void UnitBannerAd::HandleLoadFailed(const sdk::MaxErrorInfo& error) {
     unit_banner_ad::Info("OnBannerAdLoadFailed: " + BannerUnitId);
     ApplovinServiceAccess::Logger().Info(error.ToString());
-    isLoaded_ = false;
-    ReportLoadFailed(error);
+    ReportViewLoadFailed(error);
 }
 
 void UnitBannerAd::HandleClicked(const sdk::MaxAdInfo&) {

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "sdk/applovin/AmazonBannerAdRequest.h"
-#include "services/ads/IAdPartialScreen.h"
-#include "services/ads/applovin/ApplovinLoadBlock.h"
-#include "services/ads/applovin/IApplovinAd.h"
 #include "services/ads/applovin/MainThreadRelay.h"
-#include "services/ads/applovin/MaxAdUnit.h"
+#include "services/ads/applovin/MaxViewAdUnit.h"
 
 #include <memory>
 #include <string>
@@ -16,7 +13,7 @@ namespace services {
 /// `New`. A load creates the SDK's banner, laid out by the settings' placement and offset; the
 /// main unit first asks Amazon for a pre-bid at every load. The unit keeps its own flags, set
 /// before the events that report them, and narrows AdMob banners when it shows them.
-class UnitBannerAd : public MaxAdUnit<IAdPartialScreen>, public IApplovinAd {
+class UnitBannerAd : public MaxViewAdUnit {
 public:
     /// The unit of the id trimmed of surrounding blanks, made on first use. Holders share it
     /// with the registry.
@@ -25,12 +22,9 @@ public:
     const std::string BannerUnitId;
 
     bool Enabled() const override { return !BannerUnitId.empty(); }
-    bool IsLoaded() const override { return isLoaded_; }
-    bool IsDestroyed() const override { return isDestroyed_; }
     bool Initialized() const { return initialized_; }
     /// Dollars per impression of the last loaded ad; 0 until the first.
     double Revenue() const { return revenue_; }
-    const std::string& ExtraParameters() const { return customData_; }
 
     void Initialize() override;
     void Load() override;
@@ -40,8 +34,6 @@ public:
     void Destroy() override;
     /// Hides, destroys and stops following the SDK's callbacks for good.
     void Dispose();
-    void BlockLoad() override { block_.Block(); }
-    void UnblockLoad() override;
 
     /// The banner's width in density-independent pixels for an ad of `networkName` on a safe
     /// area `dpScreenWidth` wide: AdMob's banners take at least 320 (780 from 780 on) and at
@@ -65,13 +57,10 @@ private:
     void HandleExpanded(const sdk::MaxAdInfo& info);
     void HandleCollapsed(const sdk::MaxAdInfo& info);
 
-    ApplovinLoadBlock block_;
     std::string networkName_;
     float dpScreenWidth_ = 0;
     std::unique_ptr<sdk::AmazonBannerAdRequest> amazonRequest_;
     bool initialized_ = false;
-    bool isLoaded_ = false;
-    bool isDestroyed_ = true;
     double revenue_ = 0;
     /// Replaced by `Dispose`, which leaves the SDK's handlers with nothing to reach.
     std::unique_ptr<MainThreadRelay<UnitBannerAd>> relay_;

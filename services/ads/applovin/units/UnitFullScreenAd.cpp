@@ -1,16 +1,11 @@
 #include "services/ads/applovin/units/UnitFullScreenAd.h"
 
+#include "engine/text/TextFormat.h"
 #include "engine/text/TrimBlanks.h"
 #include "sdk/applovin/MaxSdk.h"
 #include "services/ads/applovin/ApplovinServiceAccess.h"
 
 namespace services {
-
-namespace unit_full_screen_ad {
-
-const char* TrueOrFalse(bool value) { return value ? "True" : "False"; }
-
-} // namespace unit_full_screen_ad
 
 UnitFullScreenAd::UnitFullScreenAd(const UnitFullScreenFormat& format, const std::string& adUnitId)
     : MaxAdUnit(format.format, ApplovinServiceAccess::CustomData()),
@@ -40,9 +35,8 @@ void UnitFullScreenAd::Load() {
     }
     if (IsLoaded() || isLoading_) {
         if (format_.logsLoads)
-            log.Debug(tag + "IsLoading: " + unit_full_screen_ad::TrueOrFalse(isLoading_) +
-                      ", IsLoaded: " + unit_full_screen_ad::TrueOrFalse(IsLoaded()) + " " +
-                      AdUnitId);
+            log.Debug(tag + engine::TextFormat::FormatInvariant("IsLoading: {0}, IsLoaded: {1} {2}",
+                                                                isLoading_, IsLoaded(), AdUnitId));
         return;
     }
     if (AdUnitId.empty()) {
@@ -73,17 +67,12 @@ void UnitFullScreenAd::LoadThroughAmazon() {
     amazonRequest_ = std::make_unique<sdk::AmazonVideoAdRequest>(
         config->AmazonVideoSize.Width, config->AmazonVideoSize.Height,
         format_.amazonSlotId(*config));
-    const auto answer = [format = &format_, unit = AdUnitId](const char* key,
-                                                             const std::string& raw) {
-        format->setLocalExtraParameter(unit, key, raw);
-        MainThreadRelay<UnitFullScreenAd>::Enqueue([format, unit] { format->load(unit); });
-    };
-    amazonRequest_->OnSuccess = [answer](const sdk::AmazonVideoAdRequest::Response& response) {
-        answer(ApplovinServiceAccess::AMAZON_AD_RESPONSE, response.RawResponse);
-    };
-    amazonRequest_->OnFailure = [answer](const sdk::AmazonVideoAdRequest::Error& error) {
-        answer(ApplovinServiceAccess::AMAZON_AD_ERROR, error.RawError);
-    };
+    ApplovinServiceAccess::OnAmazonAnswer(
+        *amazonRequest_,
+        [format = &format_, unit = AdUnitId](const char* key, const std::string& raw) {
+            format->setLocalExtraParameter(unit, key, raw);
+            MainThreadRelay<UnitFullScreenAd>::Enqueue([format, unit] { format->load(unit); });
+        });
     amazonRequest_->LoadAd();
 }
 

@@ -28,8 +28,6 @@ public:
     bool Initialized() const { return initialized_; }
     /// Dollars per impression of the last loaded ad; 0 until the first.
     double Revenue() const { return revenue_; }
-    /// The custom data every show carries: app version, device model and OS, compact JSON.
-    const std::string& CustomData() const { return customData_; }
 
     void Initialize() override;
     void Load() override;
