@@ -88,15 +88,12 @@ void ChristmasEventManager::Initialize(const engine::Ref<game::GameManager>& gam
 }
 
 void ChristmasEventManager::SetListening(bool isListening) {
-    levelLoadedSubscription_.Disconnect();
-    levelCompletedSubscription_.Disconnect();
-    if (!isListening) return;
-    hub_ = EventManager;
-    levelLoadedSubscription_ = engine::ScopedSubscription(
-        hub_->OnLevelLoadedWithType, [this](CurrentLevelType type) { LevelLoadedWithType(type); });
-    levelCompletedSubscription_ = engine::ScopedSubscription(
-        LevelBase::OnShowNextLevelPanelWithLevelType(),
-        [this](LevelMode mode, float duration) { LevelCompleted(mode, duration); });
+    if (!isListening) {
+        levelFlow_.Stop();
+        return;
+    }
+    levelFlow_.Listen(*this, *EventManager, &ChristmasEventManager::LevelLoadedWithType,
+                      &ChristmasEventManager::LevelCompleted);
 }
 
 void ChristmasEventManager::HandleEventTimer() {
@@ -287,9 +284,6 @@ void ChristmasEventManager::SetChristmasEventsJson(const std::string& value) {
 }
 
 void ChristmasEventManager::OnDestroy() {
-    levelLoadedSubscription_.Disconnect();
-    levelCompletedSubscription_.Disconnect();
-    hub_.Reset();
     RewardDel = nullptr;
     CustomBehaviour::OnDestroy();
 }

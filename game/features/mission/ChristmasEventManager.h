@@ -2,10 +2,10 @@
 
 #include "engine/routine/Routine.h"
 #include "engine/text/TimeSpan.h"
-#include "engine/util/Event.h"
 #include "game/core/CurrentLevelType.h"
 #include "game/core/CustomBehaviour.h"
 #include "game/features/mission/ChristmasEventDatas.h"
+#include "game/features/mission/LevelFlowSubscriptions.h"
 #include "game/features/mission/LiveEventClock.h"
 #include "game/levels/LevelMode.h"
 
@@ -99,10 +99,7 @@ private:
     SecondTicker _inGameClockTicker;
     float _currentDuration = 0.f;
     engine::RoutineHandle _rewardGrantRoutine;
-    // Declared before the subscriptions, so the hub outlives them.
-    engine::Ref<game::EventManager> hub_;
-    engine::ScopedSubscription levelLoadedSubscription_;
-    engine::ScopedSubscription levelCompletedSubscription_;
+    LevelFlowSubscriptions levelFlow_;
 };
 
 } // namespace game
