@@ -79,12 +79,7 @@ void ChristmasEventManager::Initialize(const engine::Ref<game::GameManager>& gam
     }
     SetListening(true);
     if (IsEventActive() == 1) HandleEventTimer();
-    const int count = LevelPastAfterChristmasEventStarted();
-    for (const auto& record : std::vector(_christmasEventDatas.ChristmasEventDataList)) {
-        if (record.NeededLevelsForGrant <= count && !record.IsRewardGranted) {
-            DecideGrantingEventReward(record, false);
-        }
-    }
+    DecideDueRewards(LevelPastAfterChristmasEventStarted(), false);
 }
 
 void ChristmasEventManager::SetListening(bool isListening) {
@@ -148,9 +143,14 @@ void ChristmasEventManager::LevelCompleted(LevelMode levelMode, float duration) 
     _currentDuration = duration;
     const int count = LevelPastAfterChristmasEventStarted() + 1;
     SetLevelPastAfterChristmasEventStarted(count);
-    for (const auto& record : std::vector(_christmasEventDatas.ChristmasEventDataList)) {
-        if (record.NeededLevelsForGrant <= count && !record.IsRewardGranted) {
-            DecideGrantingEventReward(record, true);
+    DecideDueRewards(count, true);
+}
+
+void ChristmasEventManager::DecideDueRewards(int completedLevels, bool isGiveInstant) {
+    // Deciding marks records but never adds or removes one.
+    for (const auto& record : _christmasEventDatas.ChristmasEventDataList) {
+        if (record.NeededLevelsForGrant <= completedLevels && !record.IsRewardGranted) {
+            DecideGrantingEventReward(record, isGiveInstant);
         }
     }
 }

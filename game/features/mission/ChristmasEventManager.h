@@ -86,6 +86,8 @@ protected:
 private:
     /// The reward action of a type.
     static RewardDelegate RewardOf(ChristmasRewardType type);
+    /// Decides each ungranted reward that `completedLevels` has made due, in track order.
+    void DecideDueRewards(int completedLevels, bool isGiveInstant);
     /// Both handlers on or off together.
     void SetListening(bool isListening);
     void SetCounterPanelActive(bool isActive);
