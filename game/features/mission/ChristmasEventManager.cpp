@@ -174,15 +174,16 @@ void ChristmasEventManager::DecideGrantingEventReward(const ChristmasEventData& 
         _isTimerStarted = false;
     }
     const int rewardId = static_cast<int>(type);
-    for (auto& record : _christmasEventDatas.ChristmasEventDataList) {
-        if (record.RewardId != christmasEventData.RewardId || record.IsRewardGranted) continue;
+    const auto& track = _christmasEventDatas.ChristmasEventDataList;
+    for (std::size_t i = 0; i < track.size(); ++i) {
+        if (track[i].RewardId != christmasEventData.RewardId || track[i].IsRewardGranted) continue;
         if (isGiveInstant) {
             _rewardGrantRoutine = StartRoutine(OpenEventMenuAfterGrantCo(rewardId, RewardDel));
+            SaveChristmasEventDatas();
         } else {
             RewardDel();
-            record.IsRewardGranted = true;
+            MarkRewardGranted(static_cast<int>(i));
         }
-        SaveChristmasEventDatas();
         break;
     }
 }
@@ -240,6 +241,12 @@ void ChristmasEventManager::PopulateCounterPanel() {
     if (UiManager && UiManager->ChristmasEventCounterPanel) {
         UiManager->ChristmasEventCounterPanel->PopulateView();
     }
+}
+
+void ChristmasEventManager::MarkRewardGranted(int index) {
+    auto& track = _christmasEventDatas.ChristmasEventDataList;
+    if (index >= 0 && index < static_cast<int>(track.size())) track[index].IsRewardGranted = true;
+    SaveChristmasEventDatas();
 }
 
 void ChristmasEventManager::SaveChristmasEventDatas() {

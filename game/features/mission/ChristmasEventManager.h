@@ -47,6 +47,8 @@ public:
     ChristmasEventDatas& GetChristmasEventDatas() { return _christmasEventDatas; }
     /// Writes the track to "ChristmasEventsJson".
     void SaveChristmasEventDatas();
+    /// Marks the record at `index` granted, when there is one, and saves the track.
+    void MarkRewardGranted(int index);
 
     /// "IsEventActive": 1 while the mission (or the timed challenge) runs.
     static int IsEventActive();

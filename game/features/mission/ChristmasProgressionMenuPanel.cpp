@@ -77,12 +77,7 @@ ChristmasProgressionMenuPanel::StopStarAnimation(engine::Ref<engine::Animator> s
     OnEventPanelClosed.Raise();
     if (!_currentRewardDelegate) co_return;
     _currentRewardDelegate();
-    auto& mission = *GameManager->ChristmasEventManager;
-    auto& track = mission.GetChristmasEventDatas().ChristmasEventDataList;
-    if (_recentlyUnlockedItemId >= 0 && _recentlyUnlockedItemId < static_cast<int>(track.size())) {
-        track[_recentlyUnlockedItemId].IsRewardGranted = true;
-    }
-    mission.SaveChristmasEventDatas();
+    GameManager->ChristmasEventManager->MarkRewardGranted(_recentlyUnlockedItemId);
 }
 
 void ChristmasProgressionMenuPanel::OnDestroy() {
