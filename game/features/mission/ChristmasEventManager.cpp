@@ -11,6 +11,7 @@
 #include "game/core/ui/UIManager.h"
 #include "game/features/mission/ChristmasEventCounterPanel.h"
 #include "game/features/mission/InGameNoAdsPriceManager.h"
+#include "game/features/mission/LiveEventFlag.h"
 #include "game/levels/LevelBase.h"
 #include "game/levels/LevelManager.h"
 #include "game/services/hints/HintManager.h"
@@ -254,10 +255,10 @@ void ChristmasEventManager::SaveChristmasEventDatas() {
 }
 
 int ChristmasEventManager::IsEventActive() {
-    return engine::StoredPreferences::GetInt("IsEventActive", 0);
+    return LiveEventFlag::Get();
 }
 void ChristmasEventManager::SetIsEventActive(int value) {
-    engine::StoredPreferences::SetInt("IsEventActive", value);
+    LiveEventFlag::Set(value);
 }
 std::string ChristmasEventManager::EventTimerDate() {
     return engine::StoredPreferences::GetString("EventTimerDate");

@@ -8,6 +8,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/WeakAction.h"
 #include "game/core/ui/UIManager.h"
+#include "game/features/mission/LiveEventFlag.h"
 #include "game/features/timed/TimeEventPanel.h"
 #include "game/services/hints/HintManager.h"
 #include "game/services/remoteconfig/RemoteConfigManager.h"
@@ -22,7 +23,6 @@ namespace game {
 QUIMBLY_REGISTER_COMPONENT(TimeLevelEventController);
 
 namespace time_level_event_controller {
-constexpr const char* kIsEventActiveKey = "IsEventActive";
 constexpr const char* kEventSaveDataKey = "EventSaveDataJson";
 constexpr int kPlainRewardHints = 3;
 constexpr int kAdRewardHints = 6;
@@ -199,11 +199,11 @@ void TimeLevelEventController::EventEndedNotif(bool isSucceeded) {
 }
 
 int TimeLevelEventController::IsEventActive() {
-    return engine::StoredPreferences::GetInt(tlec::kIsEventActiveKey, 0);
+    return LiveEventFlag::Get();
 }
 
 void TimeLevelEventController::SetIsEventActive(int value) {
-    engine::StoredPreferences::SetInt(tlec::kIsEventActiveKey, value);
+    LiveEventFlag::Set(value);
 }
 
 bool TimeLevelEventController::IsChallengeRunning() {
