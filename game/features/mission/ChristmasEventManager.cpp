@@ -220,8 +220,8 @@ engine::Routine ChristmasEventManager::OpenEventMenuAfterGrantCo(int rewardId,
 
 void ChristmasEventManager::OnFrame() {
     if (!_isEventTimerHandled) return;
-    if (_isTimerStarted && _inGameClockTicker.Advance(engine::Time::Delta())) {
-        eventTimerHoursCached_ -= engine::TimeSpan::FromSeconds(1);
+    if (_isTimerStarted &&
+        _inGameClockTicker.CountDown(eventTimerHoursCached_, engine::Time::Delta())) {
         SetEventTimerHours(LiveEventClock::TimeLeftText(eventTimerHoursCached_));
         PopulateCounterPanel();
     }
