@@ -84,8 +84,6 @@ void ChristmasProgressionMenuPanel::OnDestroy() {
     _animationTweens.Clear();
     OnEventPanelClosed.Clear();
     _currentRewardDelegate = nullptr;
-    _connectorList.clear();
-    _connectorStarAnimators.clear();
     LiveEventPanel::OnDestroy();
 }
 

@@ -77,9 +77,6 @@ engine::Tween ChristmasProgressionMenuPanelConnector::ShakeLockedImage() {
 
 void ChristmasProgressionMenuPanelConnector::OnDestroy() {
     _lockerAnimationTween.Kill();
-    _lockedImage.Reset();
-    _numberText.Reset();
-    _greenLightImage.Reset();
 }
 
 } // namespace game
