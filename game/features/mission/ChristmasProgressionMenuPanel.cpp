@@ -19,12 +19,6 @@ std::string ChristmasProgressionMenuPanel::TimeLeftText(engine::TimeSpan timeLef
     return LiveEventTimeText::Format(timeLeft, ":", ":", "");
 }
 
-void ChristmasProgressionMenuPanel::InitializePanel(
-    const engine::Ref<game::GameManager>& gameManager) {
-    LiveEventPanel::InitializePanel(gameManager);
-    _animationTweens.Clear();
-}
-
 void ChristmasProgressionMenuPanel::PopulateView(int recentlyUnlockedItemId,
                                                  std::function<void()> rewardDelegate) {
     _currentRewardDelegate = std::move(rewardDelegate);

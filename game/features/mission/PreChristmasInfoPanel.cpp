@@ -10,11 +10,6 @@ namespace game {
 
 QUIMBLY_REGISTER_COMPONENT(PreChristmasInfoPanel);
 
-void PreChristmasInfoPanel::InitializePanel(const engine::Ref<game::GameManager>& gameManager) {
-    LiveEventPanel::InitializePanel(gameManager);
-    _animationTweens.Clear();
-}
-
 void PreChristmasInfoPanel::PopulateView() {
     _animationTweens.Open(GetTransform(), _animationStartingPoint, _animationEndingPoint);
     if (_headerText) {
