@@ -148,7 +148,6 @@ void TimeLevelEventController::AddExtraTime(float hours) {
 }
 
 void TimeLevelEventController::ResetEventData() {
-    EventData.CompletedLevelCount = 0;
     EventData = game::EventData();
     IsRewardReady = false;
     isRunning_ = false;
@@ -187,15 +186,15 @@ void TimeLevelEventController::InitDateTime() {
 }
 
 void TimeLevelEventController::EventStartedNotif() {
-    if (!OnEventStarted.Empty()) OnEventStarted.Raise();
+    OnEventStarted.Raise();
 }
 
 void TimeLevelEventController::EventOfferRejectedNotif() {
-    if (!OnEventOfferRejected.Empty()) OnEventOfferRejected.Raise();
+    OnEventOfferRejected.Raise();
 }
 
 void TimeLevelEventController::EventEndedNotif(bool isSucceeded) {
-    if (!OnEventEnded.Empty()) OnEventEnded.Raise(isSucceeded);
+    OnEventEnded.Raise(isSucceeded);
 }
 
 int TimeLevelEventController::IsEventActive() {
