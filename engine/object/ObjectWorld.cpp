@@ -282,11 +282,8 @@ void ObjectWorld::DestroyNow(const std::shared_ptr<SceneObject>& object) {
     std::vector<std::shared_ptr<SceneObject>> afterHandlers;
     CollectAll(object, afterHandlers);
     if (afterHandlers.size() != subtree.size()) {
-        const std::unordered_set<const SceneObject*> collected = [&] {
-            std::unordered_set<const SceneObject*> pointers;
-            for (const auto& current : subtree) pointers.insert(current.get());
-            return pointers;
-        }();
+        std::unordered_set<const SceneObject*> collected;
+        for (const auto& current : subtree) collected.insert(current.get());
         for (const auto& current : afterHandlers) {
             if (!collected.contains(current.get())) DestroyNow(current);
         }

@@ -11,6 +11,7 @@
 #include "game/core/ui/UIManager.h"
 #include "game/features/mission/ChristmasEventCounterPanel.h"
 #include "game/features/mission/InGameNoAdsPriceManager.h"
+#include "game/features/mission/LiveEventFlag.h"
 #include "game/levels/LevelBase.h"
 #include "game/levels/LevelManager.h"
 #include "game/services/hints/HintManager.h"
@@ -79,24 +80,16 @@ void ChristmasEventManager::Initialize(const engine::Ref<game::GameManager>& gam
     }
     SetListening(true);
     if (IsEventActive() == 1) HandleEventTimer();
-    const int count = LevelPastAfterChristmasEventStarted();
-    for (const auto& record : std::vector(_christmasEventDatas.ChristmasEventDataList)) {
-        if (record.NeededLevelsForGrant <= count && !record.IsRewardGranted) {
-            DecideGrantingEventReward(record, false);
-        }
-    }
+    DecideDueRewards(LevelPastAfterChristmasEventStarted(), false);
 }
 
 void ChristmasEventManager::SetListening(bool isListening) {
-    levelLoadedSubscription_.Disconnect();
-    levelCompletedSubscription_.Disconnect();
-    if (!isListening) return;
-    hub_ = EventManager;
-    levelLoadedSubscription_ = engine::ScopedSubscription(
-        hub_->OnLevelLoadedWithType, [this](CurrentLevelType type) { LevelLoadedWithType(type); });
-    levelCompletedSubscription_ = engine::ScopedSubscription(
-        LevelBase::OnShowNextLevelPanelWithLevelType(),
-        [this](LevelMode mode, float duration) { LevelCompleted(mode, duration); });
+    if (!isListening) {
+        levelFlow_.Stop();
+        return;
+    }
+    levelFlow_.Listen(*this, *EventManager, &ChristmasEventManager::LevelLoadedWithType,
+                      &ChristmasEventManager::LevelCompleted);
 }
 
 void ChristmasEventManager::HandleEventTimer() {
@@ -151,9 +144,14 @@ void ChristmasEventManager::LevelCompleted(LevelMode levelMode, float duration) 
     _currentDuration = duration;
     const int count = LevelPastAfterChristmasEventStarted() + 1;
     SetLevelPastAfterChristmasEventStarted(count);
-    for (const auto& record : std::vector(_christmasEventDatas.ChristmasEventDataList)) {
-        if (record.NeededLevelsForGrant <= count && !record.IsRewardGranted) {
-            DecideGrantingEventReward(record, true);
+    DecideDueRewards(count, true);
+}
+
+void ChristmasEventManager::DecideDueRewards(int completedLevels, bool isGiveInstant) {
+    // Deciding marks records but never adds or removes one.
+    for (const auto& record : _christmasEventDatas.ChristmasEventDataList) {
+        if (record.NeededLevelsForGrant <= completedLevels && !record.IsRewardGranted) {
+            DecideGrantingEventReward(record, isGiveInstant);
         }
     }
 }
@@ -177,15 +175,16 @@ void ChristmasEventManager::DecideGrantingEventReward(const ChristmasEventData& 
         _isTimerStarted = false;
     }
     const int rewardId = static_cast<int>(type);
-    for (auto& record : _christmasEventDatas.ChristmasEventDataList) {
-        if (record.RewardId != christmasEventData.RewardId || record.IsRewardGranted) continue;
+    const auto& track = _christmasEventDatas.ChristmasEventDataList;
+    for (std::size_t i = 0; i < track.size(); ++i) {
+        if (track[i].RewardId != christmasEventData.RewardId || track[i].IsRewardGranted) continue;
         if (isGiveInstant) {
             _rewardGrantRoutine = StartRoutine(OpenEventMenuAfterGrantCo(rewardId, RewardDel));
+            SaveChristmasEventDatas();
         } else {
             RewardDel();
-            record.IsRewardGranted = true;
+            MarkRewardGranted(static_cast<int>(i));
         }
-        SaveChristmasEventDatas();
         break;
     }
 }
@@ -221,8 +220,8 @@ engine::Routine ChristmasEventManager::OpenEventMenuAfterGrantCo(int rewardId,
 
 void ChristmasEventManager::OnFrame() {
     if (!_isEventTimerHandled) return;
-    if (_isTimerStarted && _inGameClockTicker.Advance(engine::Time::Delta())) {
-        eventTimerHoursCached_ -= engine::TimeSpan::FromSeconds(1);
+    if (_isTimerStarted &&
+        _inGameClockTicker.CountDown(eventTimerHoursCached_, engine::Time::Delta())) {
         SetEventTimerHours(LiveEventClock::TimeLeftText(eventTimerHoursCached_));
         PopulateCounterPanel();
     }
@@ -245,15 +244,21 @@ void ChristmasEventManager::PopulateCounterPanel() {
     }
 }
 
+void ChristmasEventManager::MarkRewardGranted(int index) {
+    auto& track = _christmasEventDatas.ChristmasEventDataList;
+    if (index >= 0 && index < static_cast<int>(track.size())) track[index].IsRewardGranted = true;
+    SaveChristmasEventDatas();
+}
+
 void ChristmasEventManager::SaveChristmasEventDatas() {
     SetChristmasEventsJson(_christmasEventDatas.ToJson());
 }
 
 int ChristmasEventManager::IsEventActive() {
-    return engine::StoredPreferences::GetInt("IsEventActive", 0);
+    return LiveEventFlag::Get();
 }
 void ChristmasEventManager::SetIsEventActive(int value) {
-    engine::StoredPreferences::SetInt("IsEventActive", value);
+    LiveEventFlag::Set(value);
 }
 std::string ChristmasEventManager::EventTimerDate() {
     return engine::StoredPreferences::GetString("EventTimerDate");
@@ -287,9 +292,6 @@ void ChristmasEventManager::SetChristmasEventsJson(const std::string& value) {
 }
 
 void ChristmasEventManager::OnDestroy() {
-    levelLoadedSubscription_.Disconnect();
-    levelCompletedSubscription_.Disconnect();
-    hub_.Reset();
     RewardDel = nullptr;
     CustomBehaviour::OnDestroy();
 }

@@ -2,10 +2,10 @@
 
 #include "engine/routine/Routine.h"
 #include "engine/text/TimeSpan.h"
-#include "engine/util/Event.h"
 #include "game/core/CurrentLevelType.h"
 #include "game/core/CustomBehaviour.h"
 #include "game/features/mission/ChristmasEventDatas.h"
+#include "game/features/mission/LevelFlowSubscriptions.h"
 #include "game/features/mission/LiveEventClock.h"
 #include "game/levels/LevelMode.h"
 
@@ -47,6 +47,8 @@ public:
     ChristmasEventDatas& GetChristmasEventDatas() { return _christmasEventDatas; }
     /// Writes the track to "ChristmasEventsJson".
     void SaveChristmasEventDatas();
+    /// Marks the record at `index` granted, when there is one, and saves the track.
+    void MarkRewardGranted(int index);
 
     /// "IsEventActive": 1 while the mission (or the timed challenge) runs.
     static int IsEventActive();
@@ -86,6 +88,8 @@ protected:
 private:
     /// The reward action of a type.
     static RewardDelegate RewardOf(ChristmasRewardType type);
+    /// Decides each ungranted reward that `completedLevels` has made due, in track order.
+    void DecideDueRewards(int completedLevels, bool isGiveInstant);
     /// Both handlers on or off together.
     void SetListening(bool isListening);
     void SetCounterPanelActive(bool isActive);
@@ -99,10 +103,7 @@ private:
     SecondTicker _inGameClockTicker;
     float _currentDuration = 0.f;
     engine::RoutineHandle _rewardGrantRoutine;
-    // Declared before the subscriptions, so the hub outlives them.
-    engine::Ref<game::EventManager> hub_;
-    engine::ScopedSubscription levelLoadedSubscription_;
-    engine::ScopedSubscription levelCompletedSubscription_;
+    LevelFlowSubscriptions levelFlow_;
 };
 
 } // namespace game

@@ -19,12 +19,6 @@ std::string ChristmasProgressionMenuPanel::TimeLeftText(engine::TimeSpan timeLef
     return LiveEventTimeText::Format(timeLeft, ":", ":", "");
 }
 
-void ChristmasProgressionMenuPanel::InitializePanel(
-    const engine::Ref<game::GameManager>& gameManager) {
-    LiveEventPanel::InitializePanel(gameManager);
-    _animationTweens.Clear();
-}
-
 void ChristmasProgressionMenuPanel::PopulateView(int recentlyUnlockedItemId,
                                                  std::function<void()> rewardDelegate) {
     _currentRewardDelegate = std::move(rewardDelegate);
@@ -77,20 +71,13 @@ ChristmasProgressionMenuPanel::StopStarAnimation(engine::Ref<engine::Animator> s
     OnEventPanelClosed.Raise();
     if (!_currentRewardDelegate) co_return;
     _currentRewardDelegate();
-    auto& mission = *GameManager->ChristmasEventManager;
-    auto& track = mission.GetChristmasEventDatas().ChristmasEventDataList;
-    if (_recentlyUnlockedItemId >= 0 && _recentlyUnlockedItemId < static_cast<int>(track.size())) {
-        track[_recentlyUnlockedItemId].IsRewardGranted = true;
-    }
-    mission.SaveChristmasEventDatas();
+    GameManager->ChristmasEventManager->MarkRewardGranted(_recentlyUnlockedItemId);
 }
 
 void ChristmasProgressionMenuPanel::OnDestroy() {
     _animationTweens.Clear();
     OnEventPanelClosed.Clear();
     _currentRewardDelegate = nullptr;
-    _connectorList.clear();
-    _connectorStarAnimators.clear();
     LiveEventPanel::OnDestroy();
 }
 

@@ -31,8 +31,6 @@ public:
     /// Days, hours and minutes: 1 day, 3 hours and 7 minutes give "1:03:07".
     static std::string TimeLeftText(engine::TimeSpan timeLeft);
 
-    /// The base, then an empty tween list.
-    void InitializePanel(const engine::Ref<game::GameManager>& gameManager) override;
     /// Opens the menu over the track; `recentlyUnlockedItemId` (-1 for none) names the reward
     /// whose lock shakes, and `rewardDelegate` (may be empty) hands it out once the menu closes.
     void PopulateView(int recentlyUnlockedItemId, std::function<void()> rewardDelegate);

@@ -5,6 +5,7 @@
 #include "engine/object/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/WeakAction.h"
 #include "game/core/tools/GenericTools.h"
 #include "game/core/tools/RandomSource.h"
 
@@ -39,12 +40,11 @@ void ChristmasProgressionMenuPanelConnector::UnlockPanel(int numberValue) {
 void ChristmasProgressionMenuPanelConnector::PlayLockerAnimation() {
     IsAnimationTriggered = true;
     if (!_lockedImage) return;
-    auto self = Self<ChristmasProgressionMenuPanelConnector>();
-    _lockerAnimationTween = ShakeLockedImage().OnComplete([self] {
-        if (!self) return;
-        if (self->_lockedImage) self->_lockedImage->SetSprite(self->_recentlyUnlockedSprite);
-        GenericTools::SetActive(self->_greenLightImage, true);
-    });
+    _lockerAnimationTween = ShakeLockedImage().OnComplete(
+        WeakAction(*this, [](ChristmasProgressionMenuPanelConnector& self) {
+            if (self._lockedImage) self._lockedImage->SetSprite(self._recentlyUnlockedSprite);
+            GenericTools::SetActive(self._greenLightImage, true);
+        }));
 }
 
 engine::Tween ChristmasProgressionMenuPanelConnector::ShakeLockedImage() {
@@ -77,9 +77,6 @@ engine::Tween ChristmasProgressionMenuPanelConnector::ShakeLockedImage() {
 
 void ChristmasProgressionMenuPanelConnector::OnDestroy() {
     _lockerAnimationTween.Kill();
-    _lockedImage.Reset();
-    _numberText.Reset();
-    _greenLightImage.Reset();
 }
 
 } // namespace game

@@ -22,7 +22,6 @@ public:
 
 protected:
     void OnStart() override;
-    void OnDestroy() override { visual.Reset(); }
 };
 
 } // namespace game

@@ -47,8 +47,7 @@ void InGameNoAdsPriceManager::SetTimer(engine::TimeSpan timeSpan) {
 
 void InGameNoAdsPriceManager::OnFrame() {
     if (!isInitialized_ || IsInGameNoAdsPriceActive() != 1) return;
-    if (_inGameClockTicker.Advance(engine::Time::Delta())) {
-        timeLeftCached_ -= engine::TimeSpan::FromSeconds(1);
+    if (_inGameClockTicker.CountDown(timeLeftCached_, engine::Time::Delta())) {
         SetEventTimerHours(LiveEventClock::TimeLeftText(timeLeftCached_));
         PopulatePanel();
     }

@@ -38,4 +38,10 @@ bool SecondTicker::Advance(float frameSeconds) {
     return true;
 }
 
+bool SecondTicker::CountDown(engine::TimeSpan& timeLeft, float frameSeconds) {
+    if (!Advance(frameSeconds)) return false;
+    timeLeft -= engine::TimeSpan::FromSeconds(1);
+    return true;
+}
+
 } // namespace game

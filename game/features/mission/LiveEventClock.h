@@ -33,6 +33,8 @@ class SecondTicker {
 public:
     /// Takes away one frame's game time; true when a tick is due (and starts the next second).
     bool Advance(float frameSeconds);
+    /// `Advance`, taking a second off `timeLeft` on each tick.
+    bool CountDown(engine::TimeSpan& timeLeft, float frameSeconds);
 
 private:
     float secondsToTick_ = 1.f;

@@ -31,16 +31,12 @@ void PreChristmasEventManager::Initialize(const engine::Ref<game::GameManager>& 
 }
 
 void PreChristmasEventManager::SetListening(bool isListening) {
-    levelLoadedSubscription_.Disconnect();
-    levelCompletedSubscription_.Disconnect();
-    if (!isListening) return;
-    hub_ = EventManager;
-    levelLoadedSubscription_ =
-        engine::ScopedSubscription(hub_->OnLevelLoadedWithType,
-                                   [this](CurrentLevelType type) { OnLevelLoadedWithType(type); });
-    levelCompletedSubscription_ = engine::ScopedSubscription(
-        LevelBase::OnShowNextLevelPanelWithLevelType(),
-        [this](LevelMode mode, float duration) { CompleteLevelWithDuration(mode, duration); });
+    if (!isListening) {
+        levelFlow_.Stop();
+        return;
+    }
+    levelFlow_.Listen(*this, *EventManager, &PreChristmasEventManager::OnLevelLoadedWithType,
+                      &PreChristmasEventManager::CompleteLevelWithDuration);
 }
 
 void PreChristmasEventManager::PopulatePreChristmasBar(int currentLevelIndex,
@@ -95,13 +91,6 @@ void PreChristmasEventManager::SetBarActive(bool isActive) {
     if (UiManager && UiManager->PreChristmasEventBar) {
         UiManager->PreChristmasEventBar->SetObjectActive(isActive);
     }
-}
-
-void PreChristmasEventManager::OnDestroy() {
-    levelLoadedSubscription_.Disconnect();
-    levelCompletedSubscription_.Disconnect();
-    hub_.Reset();
-    CustomBehaviour::OnDestroy();
 }
 
 } // namespace game

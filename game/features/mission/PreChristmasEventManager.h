@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/routine/Routine.h"
-#include "engine/util/Event.h"
 #include "game/core/CurrentLevelType.h"
 #include "game/core/CustomBehaviour.h"
+#include "game/features/mission/LevelFlowSubscriptions.h"
 #include "game/levels/LevelMode.h"
 
 namespace game {
@@ -31,18 +31,12 @@ public:
         CustomBehaviour::DescribeFields(fields);
     }
 
-protected:
-    void OnDestroy() override;
-
 private:
     /// Both handlers on or off together.
     void SetListening(bool isListening);
     void SetBarActive(bool isActive);
 
-    // Declared before the subscriptions, so the hub outlives them.
-    engine::Ref<game::EventManager> hub_;
-    engine::ScopedSubscription levelLoadedSubscription_;
-    engine::ScopedSubscription levelCompletedSubscription_;
+    LevelFlowSubscriptions levelFlow_;
 };
 
 } // namespace game

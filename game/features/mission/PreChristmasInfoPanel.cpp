@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/ui/Text.h"
+#include "game/core/WeakAction.h"
 #include "game/services/remoteconfig/RemoteConfigManager.h"
 
 #include <string>
@@ -9,11 +10,6 @@
 namespace game {
 
 QUIMBLY_REGISTER_COMPONENT(PreChristmasInfoPanel);
-
-void PreChristmasInfoPanel::InitializePanel(const engine::Ref<game::GameManager>& gameManager) {
-    LiveEventPanel::InitializePanel(gameManager);
-    _animationTweens.Clear();
-}
 
 void PreChristmasInfoPanel::PopulateView() {
     _animationTweens.Open(GetTransform(), _animationStartingPoint, _animationEndingPoint);
@@ -24,10 +20,10 @@ void PreChristmasInfoPanel::PopulateView() {
 }
 
 void PreChristmasInfoPanel::CloseMenu() {
-    auto self = Self<PreChristmasInfoPanel>();
-    _animationTweens.Close(GetTransform(), _animationStartingPoint, [self] {
-        if (self) self->SetObjectActive(false);
-    });
+    _animationTweens.Close(GetTransform(), _animationStartingPoint,
+                           WeakAction(*this, [](PreChristmasInfoPanel& self) {
+                               self.SetObjectActive(false);
+                           }));
 }
 
 void PreChristmasInfoPanel::OnDestroy() {

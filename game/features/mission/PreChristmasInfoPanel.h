@@ -13,8 +13,6 @@ namespace game {
 /// Names the level at which the mission starts; grows in from its starting point.
 class PreChristmasInfoPanel : public LiveEventPanel {
 public:
-    /// The base, then an empty tween list.
-    void InitializePanel(const engine::Ref<game::GameManager>& gameManager) override;
     /// Grows the panel in and names the start level.
     void PopulateView();
     /// The close button: shrinks the panel away, then switches its object off.

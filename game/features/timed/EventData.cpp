@@ -1,12 +1,18 @@
 #include "game/features/timed/EventData.h"
 
 #include "engine/storage/StoredPreferences.h"
+#include "engine/text/TextFormat.h"
 
 #include <nlohmann/json.hpp>
 
 #include <limits>
 
 namespace game {
+
+std::string EventData::ProgressText() const {
+    return engine::TextFormat::FormatInvariant("{0}/{1}", CompletedLevelCount,
+                                               RequestedLevelCount);
+}
 
 std::string EventData::ToJson() const {
     nlohmann::ordered_json json;

@@ -13,6 +13,9 @@ struct EventData {
     int CompletedLevelCount = 0;
     int RequestedLevelCount = kRequestedLevelCount;
 
+    /// "completed/requested", as the challenge's counters show it.
+    std::string ProgressText() const;
+
     /// {"CompletedLevelCount":n,"RequestedLevelCount":m}, members in that order.
     std::string ToJson() const;
     /// None for text that is not such an object with whole-number members.

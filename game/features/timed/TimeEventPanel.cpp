@@ -85,9 +85,7 @@ void TimeEventPanel::PopulateIconTime() {
 void TimeEventPanel::PopulateIconLevelCounter() {
     const auto controller = Controller();
     if (!controller || !_completedLevelCounterText) return;
-    const auto& data = controller->Data();
-    _completedLevelCounterText->SetText(engine::TextFormat::FormatInvariant(
-        "{0}/{1}", data.CompletedLevelCount, data.RequestedLevelCount));
+    _completedLevelCounterText->SetText(controller->Data().ProgressText());
 }
 
 void TimeEventPanel::OnFrame() {

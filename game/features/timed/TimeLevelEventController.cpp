@@ -8,6 +8,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/WeakAction.h"
 #include "game/core/ui/UIManager.h"
+#include "game/features/mission/LiveEventFlag.h"
 #include "game/features/timed/TimeEventPanel.h"
 #include "game/services/hints/HintManager.h"
 #include "game/services/remoteconfig/RemoteConfigManager.h"
@@ -22,7 +23,6 @@ namespace game {
 QUIMBLY_REGISTER_COMPONENT(TimeLevelEventController);
 
 namespace time_level_event_controller {
-constexpr const char* kIsEventActiveKey = "IsEventActive";
 constexpr const char* kEventSaveDataKey = "EventSaveDataJson";
 constexpr int kPlainRewardHints = 3;
 constexpr int kAdRewardHints = 6;
@@ -148,7 +148,6 @@ void TimeLevelEventController::AddExtraTime(float hours) {
 }
 
 void TimeLevelEventController::ResetEventData() {
-    EventData.CompletedLevelCount = 0;
     EventData = game::EventData();
     IsRewardReady = false;
     isRunning_ = false;
@@ -187,23 +186,23 @@ void TimeLevelEventController::InitDateTime() {
 }
 
 void TimeLevelEventController::EventStartedNotif() {
-    if (!OnEventStarted.Empty()) OnEventStarted.Raise();
+    OnEventStarted.Raise();
 }
 
 void TimeLevelEventController::EventOfferRejectedNotif() {
-    if (!OnEventOfferRejected.Empty()) OnEventOfferRejected.Raise();
+    OnEventOfferRejected.Raise();
 }
 
 void TimeLevelEventController::EventEndedNotif(bool isSucceeded) {
-    if (!OnEventEnded.Empty()) OnEventEnded.Raise(isSucceeded);
+    OnEventEnded.Raise(isSucceeded);
 }
 
 int TimeLevelEventController::IsEventActive() {
-    return engine::StoredPreferences::GetInt(tlec::kIsEventActiveKey, 0);
+    return LiveEventFlag::Get();
 }
 
 void TimeLevelEventController::SetIsEventActive(int value) {
-    engine::StoredPreferences::SetInt(tlec::kIsEventActiveKey, value);
+    LiveEventFlag::Set(value);
 }
 
 bool TimeLevelEventController::IsChallengeRunning() {
