@@ -19,10 +19,6 @@ constexpr int kPunchVibrato = 2;
 constexpr float kPunchElasticity = 0.f;
 const engine::Vector3 kPunch{0.15f, 0.15f, 0.15f};
 
-std::string Translation(const std::string& key) {
-    return LocalizationManagerFV::Translate(key).value_or("");
-}
-
 void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (text) text->SetText(value);
 }
@@ -144,7 +140,7 @@ engine::Ref<engine::RectTransform> CrossPromoHandler::GetCardReference(int index
 }
 
 void CrossPromoHandler::LocalizeButtonName() {
-    const std::string name = crosspromo_handler::Translation(localizedNameKey);
+    const std::string name = LocalizationManagerFV::GetTranslationByKey(localizedNameKey);
     LocalizationManagerFV::ArrangeRTLTextForUI(buttonRichText);
     LocalizationManagerFV::ArrangeRTLTextForUI(buttonLegacyText);
     crosspromo_handler::SetText(buttonRichText, name);
@@ -153,11 +149,12 @@ void CrossPromoHandler::LocalizeButtonName() {
 
 void CrossPromoHandler::LocalizeCrossPromoTexts() {
     LocalizeButtonName();
+    using Localization = LocalizationManagerFV;
     crosspromo_handler::SetText(cpGameTitleLegacyText,
                                 "Quimbly 2 : " +
-                                    crosspromo_handler::Translation(localizedNameKeyCpKey));
+                                    Localization::GetTranslationByKey(localizedNameKeyCpKey));
     crosspromo_handler::SetText(cpAdsLegacyText,
-                                crosspromo_handler::Translation(localizedNameKeyCpAdsKey));
+                                Localization::GetTranslationByKey(localizedNameKeyCpAdsKey));
 }
 
 void CrossPromoHandler::ActivateFade() {

@@ -17,26 +17,18 @@ namespace game {
 
 QUIMBLY_REGISTER_COMPONENT(SubscriptionPurchasePage);
 
-namespace subscription_purchase_page {
-
-std::string Translation(const std::string& key) {
-    return LocalizationManagerFV::Translate(key).value_or(std::string());
-}
-
-} // namespace subscription_purchase_page
-
 void SubscriptionPurchasePage::OnSpawn() {
     SubscriptionPage::OnSpawn();
     referenceIapProduct_ = SubscriptionConfig::Instance()->subscriptionProduct;
     const std::string sceneText = tryXDaysFreeText ? tryXDaysFreeText->GetText() : std::string();
     if (tryXDaysFreeText) {
-        tryXDaysFreeText->SetText(subscription_purchase_page::Translation(firstStringKey));
+        tryXDaysFreeText->SetText(LocalizationManagerFV::GetTranslationByKey(firstStringKey));
     }
     if (weeklyBillingText) {
         weeklyBillingText->SetText(
             FormatFirstArgument(
                 sceneText, referenceIapProduct_.Metadata().LocalizedPriceString()) +
-            " " + subscription_purchase_page::Translation(lastStringKey));
+            " " + LocalizationManagerFV::GetTranslationByKey(lastStringKey));
     }
 }
 

@@ -19,7 +19,7 @@ void TextLinkHandler::OnEnable() {
     const std::pair<const char*, const std::string*> names[] = {
         {"Terms of Conditions", &tcKey}, {"Privacy Policy", &ppKey}, {"Subscription Terms", &stKey}};
     for (const auto& [name, key] : names) {
-        const std::string shown = LocalizationManagerFV::Translate(*key).value_or(std::string());
+        const std::string shown = LocalizationManagerFV::GetTranslationByKey(*key);
         const std::string original = name;
         for (auto at = value.find(original); at != std::string::npos;
              at = value.find(original, at + shown.size())) {
