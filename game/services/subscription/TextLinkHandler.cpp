@@ -5,6 +5,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/TextLinks.h"
 #include "game/core/localization/LocalizationManagerFV.h"
+#include "game/services/subscription/TextFormat.h"
 
 #include <utility>
 
@@ -20,11 +21,7 @@ void TextLinkHandler::OnEnable() {
         {"Terms of Conditions", &tcKey}, {"Privacy Policy", &ppKey}, {"Subscription Terms", &stKey}};
     for (const auto& [name, key] : names) {
         const std::string shown = LocalizationManagerFV::GetTranslationByKey(*key);
-        const std::string original = name;
-        for (auto at = value.find(original); at != std::string::npos;
-             at = value.find(original, at + shown.size())) {
-            value.replace(at, original.size(), shown);
-        }
+        value = ReplaceAll(std::move(value), name, shown);
     }
     text->SetText(value);
 }
