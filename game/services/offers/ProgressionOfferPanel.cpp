@@ -20,8 +20,7 @@ void ProgressionOfferPanel::InitializePanel(const engine::Ref<game::GameManager>
 }
 
 void ProgressionOfferPanel::CloseAllPanels() {
-    for (const auto& panel : {hint10OfferPanel, hint20OfferPanel, hint50OfferPanel, noAdsOfferPanel,
-                              superNoAdsOfferPanel, ultraPackOfferPanel}) {
+    for (const auto& panel : _offerPanels) {
         if (panel) panel->SetActive(false);
     }
 }
