@@ -158,10 +158,7 @@ void CrossPromoHandler::LocalizeCrossPromoTexts() {
 }
 
 void CrossPromoHandler::ActivateFade() {
-    if (!backgroundImage) return;
-    engine::Color color = backgroundImage->GetColor();
-    color.a = 1.f;
-    backgroundImage->SetColor(color);
+    if (backgroundImage) backgroundImage->SetAlpha(1.f);
 }
 
 } // namespace game

@@ -61,8 +61,7 @@ void CrossPromoManager::PopulateView() {
         std::any_of(shownList_.begin(), shownList_.end(),
                     [&](const auto& shown) { return shown.levelIndex == rule->displayIndex; }))
         return;
-    if (crossPromoHandler && crossPromoHandler->CloseButton())
-        crossPromoHandler->CloseButton()->GetSceneObject()->SetActive(false);
+    SetCloseButtonActive(false);
     PlaceCard(*rule);
 
     ActivateCrossPromoCard(true);
@@ -96,7 +95,6 @@ void CrossPromoManager::PlaceCard(const LiveOps::CrossPromoData& rule) {
     const auto object = crossPromoCard->GetSceneObject();
     object->SetActive(false);
     EnableCrossPromoCard(false);
-    SetVideo(rule);
     object->SetActive(true);
     EnableCrossPromoCard(true);
     if (!crossPromoHandler) return;
@@ -114,19 +112,22 @@ void CrossPromoManager::ApplyCloseBehaviour(int cardType) {
     if (!crossPromoSettings || (cardType != 0 && cardType != 1)) return;
     const float duration = cardType == 1 ? crossPromoSettings->miniCrossPromoCloseDuration
                                          : crossPromoSettings->halfPageCrossPromoCloseDuration;
-    if (cardType == 0 && crossPromoHandler && crossPromoHandler->CloseButton())
-        crossPromoHandler->CloseButton()->GetSceneObject()->SetActive(true);
+    if (cardType == 0) SetCloseButtonActive(true);
     if (duration <= 0.f) return;
     const std::weak_ptr<CrossPromoManager> weak = Self<CrossPromoManager>().Shared();
     Delay(
         [weak] {
             const auto alive = weak.lock();
             if (!alive) return;
-            if (alive->crossPromoHandler && alive->crossPromoHandler->CloseButton())
-                alive->crossPromoHandler->CloseButton()->GetSceneObject()->SetActive(false);
+            alive->SetCloseButtonActive(false);
             alive->CloseCard();
         },
         duration);
+}
+
+void CrossPromoManager::SetCloseButtonActive(bool isActive) {
+    if (crossPromoHandler && crossPromoHandler->CloseButton())
+        crossPromoHandler->CloseButton()->GetSceneObject()->SetActive(isActive);
 }
 
 void CrossPromoManager::CloseCard() {
@@ -162,10 +163,7 @@ void CrossPromoManager::LoadCrossPromo() {
 }
 
 void CrossPromoManager::ActivateCrossPromoFade() {
-    if (!crossPromoBg) return;
-    engine::Color color = crossPromoBg->GetColor();
-    color.a = 1.f;
-    crossPromoBg->SetColor(color);
+    if (crossPromoBg) crossPromoBg->SetAlpha(1.f);
 }
 
 void CrossPromoManager::OnDestroy() {
