@@ -6,8 +6,11 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/PunchScale.h"
 #include "game/core/GameManager.h"
+#include "game/core/WeakAction.h"
 #include "game/core/localization/LocalizationManagerFV.h"
 #include "services/crosspromo/Brisel.h"
+
+#include <utility>
 
 namespace game {
 
@@ -62,29 +65,22 @@ void CrossPromoHandler::OnEnable() {
         crossPromo_ = services::Brisel::GetMappedPromo(briselConfig->CrossPromoData.PinnedPromoId);
     }
     LocalizeButtonName();
-    if (gameManager_ && languageChanged_ == 0) {
-        const std::weak_ptr<CrossPromoHandler> weak = Self<CrossPromoHandler>().Shared();
-        languageChanged_ = gameManager_->OnLanguageChanged.Subscribe([weak] {
-            if (auto alive = weak.lock()) alive->LocalizeCrossPromoTexts();
-        });
+    if (gameManager_) {
+        auto localize = WeakAction(*this, &CrossPromoHandler::LocalizeCrossPromoTexts);
+        languageChanged_ =
+            engine::ScopedSubscription(gameManager_->OnLanguageChanged, std::move(localize));
     }
 }
 
 void CrossPromoHandler::OnDisable() {
     StopHeartbeat();
-    Unsubscribe();
+    languageChanged_.Disconnect();
 }
 
 void CrossPromoHandler::OnDestroy() {
     StopHeartbeat();
-    Unsubscribe();
+    languageChanged_.Disconnect();
     gameManager_ = {};
-}
-
-void CrossPromoHandler::Unsubscribe() {
-    if (gameManager_ && languageChanged_ != 0)
-        gameManager_->OnLanguageChanged.Unsubscribe(languageChanged_);
-    languageChanged_ = 0;
 }
 
 void CrossPromoHandler::StartHeartbeat() {

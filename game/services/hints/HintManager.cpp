@@ -25,13 +25,14 @@ void HintManager::Init() {
     hintItem_ = root && root->iapManager ? root->iapManager->hintsItem : nullptr;
     MigrateStoredHints();
 
-    Unsubscribe();
-    removeToken_ = onRemoveHint.Subscribe([this](int amount) { RemoveHint(amount); });
-    purchasedToken_ = services::Tradwin::Purchased().Subscribe(
+    subscriptions_.clear();
+    subscriptions_.emplace_back(onRemoveHint, [this](int amount) { RemoveHint(amount); });
+    subscriptions_.emplace_back(
+        services::Tradwin::Purchased(),
         [this](const services::PurchaseInfo& info, bool notifyUser, bool isRenewal) {
             Success(info, notifyUser, isRenewal);
         });
-    restoreToken_ = services::Tradwin::RestoreSuccess().Subscribe([this] { RestoreSuccess(); });
+    subscriptions_.emplace_back(services::Tradwin::RestoreSuccess(), [this] { RestoreSuccess(); });
 
     auto levels = GameManager::LevelsOf();
     if (levels && levels->LastPlayedLevelIndex() == -1) SetFreeHintAmount(1);
@@ -168,16 +169,9 @@ void HintManager::RestoreSuccess() {
     engine::EngineLog::Log("Restore success and set hint type");
 }
 
-void HintManager::Unsubscribe() {
-    onRemoveHint.Unsubscribe(removeToken_);
-    services::Tradwin::Purchased().Unsubscribe(purchasedToken_);
-    services::Tradwin::RestoreSuccess().Unsubscribe(restoreToken_);
-    removeToken_ = purchasedToken_ = restoreToken_ = 0;
-}
-
 void HintManager::OnDestroy() {
     *alive_ = false;
-    Unsubscribe();
+    subscriptions_.clear();
     onSetHintType = nullptr;
 }
 

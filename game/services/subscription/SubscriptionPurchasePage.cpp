@@ -55,8 +55,8 @@ void SubscriptionPurchasePage::OnProbeAnswered(const engine::WebResponse& respon
         return;
     }
     engine::EngineLog::Log("Has internet connection");
-    services::Tradwin::Purchased().Unsubscribe(purchasedToken_);
-    purchasedToken_ = services::Tradwin::Purchased().Subscribe(
+    purchased_ = engine::ScopedSubscription(
+        services::Tradwin::Purchased(),
         [this](const services::PurchaseInfo&, bool, bool) { OnPurchased(); });
     EventExtension::SendFireBaseEvent("subscription_" + SessionTag() + "_vippage_click");
     const auto& root = GameManager::Instance;
@@ -65,15 +65,13 @@ void SubscriptionPurchasePage::OnProbeAnswered(const engine::WebResponse& respon
 }
 
 void SubscriptionPurchasePage::OnPurchased() {
-    services::Tradwin::Purchased().Unsubscribe(purchasedToken_);
-    purchasedToken_ = 0;
+    purchased_.Disconnect();
     EventExtension::SendFireBaseEvent("subscription_" + SessionTag() + "_vippage_complete");
     RaiseTrigger();
 }
 
 void SubscriptionPurchasePage::OnDestroy() {
-    services::Tradwin::Purchased().Unsubscribe(purchasedToken_);
-    purchasedToken_ = 0;
+    purchased_.Disconnect();
 }
 
 } // namespace game

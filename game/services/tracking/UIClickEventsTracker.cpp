@@ -9,23 +9,16 @@ namespace game {
 QUIMBLY_REGISTER_COMPONENT(UIClickEventsTracker);
 
 void UIClickEventsTracker::OnEnable() {
-    if (subscription_) return;
-    subscription_ =
-        onUIElementClicked.Subscribe([this](const std::string& name) { OnUIElementClicked(name); });
+    subscription_ = engine::ScopedSubscription(
+        onUIElementClicked, [this](const std::string& name) { OnUIElementClicked(name); });
 }
 
 void UIClickEventsTracker::OnDisable() {
-    StopListening();
+    subscription_.Disconnect();
 }
 
 void UIClickEventsTracker::OnDestroy() {
-    StopListening();
-}
-
-void UIClickEventsTracker::StopListening() {
-    if (!subscription_) return;
-    onUIElementClicked.Unsubscribe(*subscription_);
-    subscription_.reset();
+    subscription_.Disconnect();
 }
 
 void UIClickEventsTracker::OnUIElementClicked(const std::string& name) const {
