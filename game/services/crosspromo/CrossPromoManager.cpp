@@ -9,6 +9,7 @@
 #include "framework/core/TWUtility.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/WeakAction.h"
 #include "game/core/data/FernvaleConfig.h"
 #include "game/levels/LevelManager.h"
 
@@ -30,10 +31,8 @@ void CrossPromoManager::Initialize(const engine::Ref<game::GameManager>& gameMan
     if (crossPromoCard) crossPromoCard->SetPromoMap(CrossPromoSettings::GetPinnedPromoID());
     if (!AutoNextLevel()) return;
     if (EventManager) {
-        const std::weak_ptr<CrossPromoManager> weak = Self<CrossPromoManager>().Shared();
-        levelTransition_ = EventManager->OnLevelTransitionCompleted.Subscribe([weak] {
-            if (auto alive = weak.lock()) alive->PopulateView();
-        });
+        levelTransition_ = EventManager->OnLevelTransitionCompleted.Subscribe(
+            WeakAction(*this, &CrossPromoManager::PopulateView));
     }
     if (crossPromoHandler)
         engine::BindButtonClick(crossPromoHandler->CloseButton(), closeClick_, *this,
@@ -114,15 +113,12 @@ void CrossPromoManager::ApplyCloseBehaviour(int cardType) {
                                          : crossPromoSettings->halfPageCrossPromoCloseDuration;
     if (cardType == 0) SetCloseButtonActive(true);
     if (duration <= 0.f) return;
-    const std::weak_ptr<CrossPromoManager> weak = Self<CrossPromoManager>().Shared();
-    Delay(
-        [weak] {
-            const auto alive = weak.lock();
-            if (!alive) return;
-            alive->SetCloseButtonActive(false);
-            alive->CloseCard();
-        },
-        duration);
+    Delay(WeakAction(*this,
+                     [](CrossPromoManager& self) {
+                         self.SetCloseButtonActive(false);
+                         self.CloseCard();
+                     }),
+          duration);
 }
 
 void CrossPromoManager::SetCloseButtonActive(bool isActive) {

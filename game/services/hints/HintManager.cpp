@@ -4,6 +4,7 @@
 #include "engine/log/EngineLog.h"
 #include "framework/holdra/Holdra.h"
 #include "game/core/GameManager.h"
+#include "game/core/WeakAction.h"
 #include "game/levels/LevelBase.h"
 #include "game/levels/LevelHint.h"
 #include "game/levels/LevelManager.h"
@@ -78,11 +79,9 @@ void HintManager::UseHint() {
         }
         auto levels = GameManager::LevelsOf();
         const int levelNumber = levels ? levels->CurrentLevelIndexPO() : 0;
-        root->AdManager->ShowRewardedVideo(
-            [this, alive = std::weak_ptr<bool>(alive_)] {
-                if (!alive.expired()) ShowHint();
-            },
-            {}, "Hint_" + std::to_string(levelNumber));
+        // A rewarded video that grants after the component is gone shows nothing.
+        root->AdManager->ShowRewardedVideo(WeakAction(*this, &HintManager::ShowHint), {},
+                                           "Hint_" + std::to_string(levelNumber));
         break;
     }
     case HintType::Free:
@@ -170,7 +169,6 @@ void HintManager::RestoreSuccess() {
 }
 
 void HintManager::OnDestroy() {
-    *alive_ = false;
     subscriptions_.clear();
     onSetHintType = nullptr;
 }

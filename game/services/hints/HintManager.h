@@ -95,8 +95,6 @@ private:
     std::shared_ptr<const framework::Item> hintItem_;
     /// Its own hint removals and the purchase module's purchases and restores, from `Init`.
     std::vector<engine::ScopedSubscription> subscriptions_;
-    /// Expires with the component: a rewarded video that grants later shows nothing.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 } // namespace game

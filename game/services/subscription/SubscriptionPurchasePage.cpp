@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/log/EngineLog.h"
 #include "game/core/GameManager.h"
+#include "game/core/WeakAction.h"
 #include "game/core/localization/LocalizationManagerFV.h"
 #include "game/services/iap/SubscriptionManager.h"
 #include "game/services/settings/SettingsPanel.h"
@@ -10,8 +11,6 @@
 #include "game/services/subscription/SubscriptionConfig.h"
 #include "game/services/subscription/TextFormat.h"
 #include "services/purchases/Tradwin.h"
-
-#include <memory>
 
 namespace game {
 
@@ -40,11 +39,11 @@ void SubscriptionPurchasePage::OnTriggerButtonClicked() {
 
 void SubscriptionPurchasePage::PurchaseRoutine() {
     engine::EngineLog::Log("Checking internet connection...");
-    const std::weak_ptr<SubscriptionPurchasePage> weak = Self<SubscriptionPurchasePage>().Shared();
-    engine::WebRequests::Send({.url = SubscriptionConfig::Instance()->connectivityProbeUrl},
-                              [weak](const engine::WebResponse& response) {
-                                  if (auto page = weak.lock()) page->OnProbeAnswered(response);
-                              });
+    engine::WebRequests::Send(
+        {.url = SubscriptionConfig::Instance()->connectivityProbeUrl},
+        WeakHandler(*this, [](SubscriptionPurchasePage& page, const engine::WebResponse& response) {
+            page.OnProbeAnswered(response);
+        }));
 }
 
 void SubscriptionPurchasePage::OnProbeAnswered(const engine::WebResponse& response) {
