@@ -1,8 +1,7 @@
 #include "game/services/tracking/UIClickEventsTracker.h"
 
 #include "engine/assets/ComponentRegistry.h"
-#include "services/analytics/IFirebaseAnalyticsService.h"
-#include "services/analytics/Pellmor.h"
+#include "game/services/subscription/EventExtension.h"
 
 namespace game {
 
@@ -22,10 +21,7 @@ void UIClickEventsTracker::OnDestroy() {
 }
 
 void UIClickEventsTracker::OnUIElementClicked(const std::string& name) const {
-    if (!enable) return;
-    if (auto firebase = services::Pellmor::Service<services::IFirebaseAnalyticsService>()) {
-        firebase->SendCustom(name);
-    }
+    if (enable) EventExtension::SendFireBaseEvent(name);
 }
 
 } // namespace game
