@@ -16,9 +16,6 @@ namespace game {
 QUIMBLY_REGISTER_COMPONENT(DataUsageLocalization);
 
 namespace data_usage_localization {
-std::string Translated(std::string_view term) {
-    return LocalizationManagerFV::Translate(term).value_or("");
-}
 void Show(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (text) text->SetText(value);
 }
@@ -31,13 +28,12 @@ void DataUsageLocalization::OnStart() {
         return;
     }
     using data_usage_localization::Show;
-    using data_usage_localization::Translated;
-    DataConsentParagraph = Translated("DATA_CONSENT_PARAGRAPH");
-    DataConsentCheck = Translated("DATA_CONSENT_CHECK");
-    ConfirmAndPlay = Translated("CONFIRM_AND_PLAY");
-    PrivacyPolicy = Translated("PRIVACY_POLICY");
-    TermsOfService = Translated("TERMS_OF_SERVICE");
-    ThanksForDownloading = Translated("THANKS_FOR_DOWNLOADING");
+    DataConsentParagraph = LocalizationManagerFV::GetTranslationByKey("DATA_CONSENT_PARAGRAPH");
+    DataConsentCheck = LocalizationManagerFV::GetTranslationByKey("DATA_CONSENT_CHECK");
+    ConfirmAndPlay = LocalizationManagerFV::GetTranslationByKey("CONFIRM_AND_PLAY");
+    PrivacyPolicy = LocalizationManagerFV::GetTranslationByKey("PRIVACY_POLICY");
+    TermsOfService = LocalizationManagerFV::GetTranslationByKey("TERMS_OF_SERVICE");
+    ThanksForDownloading = LocalizationManagerFV::GetTranslationByKey("THANKS_FOR_DOWNLOADING");
     Show(DataConsentParagraphText, DataConsentParagraph);
     Show(DataConsentCheckText, DataConsentCheck);
     Show(ConfirmAndPlayText, ConfirmAndPlay);

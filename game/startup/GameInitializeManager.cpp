@@ -1,7 +1,6 @@
 #include "game/startup/GameInitializeManager.h"
 
 #include "engine/application/Application.h"
-#include "engine/assets/Resources.h"
 #include "engine/extras/console/ConsoleOption.h"
 #include "engine/extras/console/DebugConsole.h"
 #include "engine/object/SceneObject.h"
@@ -15,6 +14,7 @@
 #include "game/services/testers/TesterAccess.h"
 #include "game/startup/PlayerDataManager.h"
 #include "game/startup/utilities/PlayerData.h"
+#include "game/startup/utilities/VersionTextManager.h"
 #include "services/telemetry/Vigent.h"
 
 #include <algorithm>
@@ -109,6 +109,10 @@ void GameInitializeManager::CountStep() {
     RaiseProgress();
 }
 
+void GameInitializeManager::CountOneStep(GameInitializeManager& self, InitializationResult) {
+    self.CountStep();
+}
+
 void GameInitializeManager::RaiseProgress() {
     if (InitializationProgressChanged.Empty() || _totalSteps == 0) return;
     InitializationProgressChanged.Raise(
@@ -141,18 +145,16 @@ void GameInitializeManager::OnPlayerDataReady(InitializationResult result) {
                                                 {}, -1);
     CountStep();
     const auto& modules = Modules();
-    const auto count = [](GameInitializeManager& self, InitializationResult) { self.CountStep(); };
     modules.holdra.start();
     After(modules.holdra, [](GameInitializeManager& self, InitializationResult) {
         self.CountStep();
         Modules().tradwin.start();
-        self.After(Modules().tradwin,
-                   [](GameInitializeManager& next, InitializationResult) { next.CountStep(); });
+        self.After(Modules().tradwin, &CountOneStep);
     });
     modules.plaudo.start();
-    After(modules.plaudo, count);
+    After(modules.plaudo, &CountOneStep);
     modules.vibrator.start();
-    After(modules.vibrator, count);
+    After(modules.vibrator, &CountOneStep);
     modules.privacyPolicy.start();
     After(modules.privacyPolicy,
           [](GameInitializeManager& self, InitializationResult) { self.OnPrivacyPolicyReady(); });
@@ -182,8 +184,7 @@ void GameInitializeManager::OnPrivacyPolicyReady() {
 void GameInitializeManager::OnConsentReady() {
     CountStep();
     Modules().pellmor.start();
-    After(Modules().pellmor,
-          [](GameInitializeManager& self, InitializationResult) { self.CountStep(); });
+    After(Modules().pellmor, &CountOneStep);
     Modules().dorvish.start();
     After(Modules().dorvish,
           [](GameInitializeManager& self, InitializationResult) { self.OnRemoteConfigReady(); });
@@ -204,14 +205,12 @@ void GameInitializeManager::OnForcedUpdateReady() {
         framework::InternetConnectionManager::NetworkReachability() !=
             engine::NetworkReachability::NotReachable) {
         modules.nudget.start();
-        After(modules.nudget,
-              [](GameInitializeManager& self, InitializationResult) { self.CountStep(); });
+        After(modules.nudget, &CountOneStep);
     } else {
         CountStep();
     }
     modules.brisel.start();
-    After(modules.brisel,
-          [](GameInitializeManager& self, InitializationResult) { self.CountStep(); });
+    After(modules.brisel, &CountOneStep);
     After(modules.pellmor,
           [](GameInitializeManager& self, InitializationResult) { self.StartAds(); });
 }
@@ -221,8 +220,7 @@ void GameInitializeManager::StartAds() {
     if (!essential) CountStep();
     Modules().kestrow.start();
     if (essential) {
-        After(Modules().kestrow,
-              [](GameInitializeManager& self, InitializationResult) { self.CountStep(); });
+        After(Modules().kestrow, &CountOneStep);
     }
 }
 
@@ -279,11 +277,11 @@ void GameInitializeManager::LoadGame() {
     _loadingSceneOperation->SetAllowActivation(true);
     if (SetResult_) SetResult_(InitializationResult::Initialized);
     auto& console = engine::DebugConsole::Current();
-    const auto commit = engine::Resources::TryLoad("commit_hash");
-    if (console.IsSetUp() && commit && commit->is_string()) {
+    const auto commit = GameUtilities::VersionTextManager::CommitHash();
+    if (console.IsSetUp() && commit) {
         console.AddOption(engine::ConsoleOption::Value<std::string>(
             {.name = "Commit",
-             .getter = [text = commit->get<std::string>()] { return text; },
+             .getter = [text = *commit] { return text; },
              .category = "Game Utilities",
              .sortPriority = 0}));
     }

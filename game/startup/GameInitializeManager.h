@@ -82,6 +82,8 @@ private:
     engine::Routine StartUp();
     engine::Routine LoadingSceneRoutine();
     void CountStep();
+    /// `CountStep` as a module's report handler for `After`.
+    static void CountOneStep(GameInitializeManager& self, framework::InitializationResult);
     void RaiseProgress();
     /// Runs `next` on this sequencer when `module` reports, unless the sequencer is gone.
     void After(const StartupModule& module,

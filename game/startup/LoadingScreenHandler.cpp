@@ -12,14 +12,13 @@ QUIMBLY_REGISTER_COMPONENT(LoadingScreenHandler);
 void LoadingScreenHandler::OnStart() {
     auto sequencer = GameInitializeManager::Instance();
     if (!sequencer) return;
-    subscription_ = sequencer->InitializationProgressChanged.Subscribe(
-        [this](float value) { OnProgress(value); });
-    subscribed_ = true;
+    subscription_ = engine::ScopedSubscription(sequencer->InitializationProgressChanged,
+                                               [this](float value) { OnProgress(value); });
 }
 
 void LoadingScreenHandler::OnProgress(float value) {
     if (value >= 1.f) {
-        Unsubscribe();
+        subscription_.Disconnect();
         return;
     }
     if (_sliderTween) _sliderTween->Kill(false);
@@ -28,16 +27,8 @@ void LoadingScreenHandler::OnProgress(float value) {
     _sliderTween->SetEase(engine::EaseType::Linear);
 }
 
-void LoadingScreenHandler::Unsubscribe() {
-    if (!subscribed_) return;
-    subscribed_ = false;
-    if (auto sequencer = GameInitializeManager::Instance()) {
-        sequencer->InitializationProgressChanged.Unsubscribe(subscription_);
-    }
-}
-
 void LoadingScreenHandler::OnDestroy() {
-    Unsubscribe();
+    subscription_.Disconnect();
 }
 
 } // namespace game

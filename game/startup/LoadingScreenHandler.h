@@ -29,11 +29,9 @@ protected:
 
 private:
     void OnProgress(float value);
-    void Unsubscribe();
 
     std::optional<engine::Tween> _sliderTween;
-    engine::SubscriptionToken subscription_ = 0;
-    bool subscribed_ = false;
+    engine::ScopedSubscription subscription_;
 };
 
 } // namespace game

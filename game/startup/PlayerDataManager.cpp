@@ -6,8 +6,6 @@
 #include "framework/runtime/GlobalEventsManager.h"
 #include "game/startup/utilities/PlayerData.h"
 
-#include <charconv>
-
 namespace game {
 
 namespace PlayerDataManagerState {
@@ -91,30 +89,10 @@ void PlayerDataManager::OnStoreError(framework::VaultraError error) {
     Log().ErrorFormat("Error loading vaultra: {0}", {framework::EnumName(error)});
 }
 
-std::optional<std::vector<int>> PlayerDataManager::ParseVersion(const std::string& text) {
-    std::vector<int> parts;
-    const char* at = text.data();
-    const char* end = text.data() + text.size();
-    while (true) {
-        int part = 0;
-        const auto [next, error] = std::from_chars(at, end, part);
-        if (error != std::errc() || next == at || part < 0) return std::nullopt;
-        parts.push_back(part);
-        if (next == end) break;
-        if (*next != '.') return std::nullopt;
-        at = next + 1;
-    }
-    if (parts.size() < 2 || parts.size() > 4) return std::nullopt;
-    return parts;
-}
-
-std::string PlayerDataManager::VersionText(const std::vector<int>& parts) {
-    std::string text;
-    for (const int part : parts) {
-        if (!text.empty()) text += '.';
-        text += std::to_string(part);
-    }
-    return text;
+std::optional<engine::Version> PlayerDataManager::ParseVersion(std::string_view text) {
+    // Blanks and signs, which the engine's parser allows around a part, are not accepted here.
+    if (text.find_first_not_of("0123456789.") != std::string_view::npos) return std::nullopt;
+    return engine::Version::Parse(text);
 }
 
 void PlayerDataManager::CheckIfNewVersionIsInstalled() {
@@ -129,7 +107,7 @@ void PlayerDataManager::CheckIfNewVersionIsInstalled() {
     if (firstSession || updated) {
         Set("FirstSession", false);
         GameUtilities::PlayerData::SetIsGameUpdated(updated);
-        GameUtilities::PlayerData::SetPreviousVersion(updated ? VersionText(*stored)
+        GameUtilities::PlayerData::SetPreviousVersion(updated ? stored->ToString()
                                                               : std::string());
     }
 }

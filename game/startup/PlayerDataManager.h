@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/text/Version.h"
 #include "framework/log/Logger.h"
 #include "framework/singleton/AsyncSingleton.h"
 #include "framework/vaultra/Vaultra.h"
@@ -9,7 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
+#include <string_view>
 
 namespace game {
 
@@ -60,9 +61,8 @@ private:
     friend class framework::Singleton<PlayerDataManager>;
     PlayerDataManager() = default;
 
-    /// Two to four dot-separated whole numbers; none for anything else.
-    static std::optional<std::vector<int>> ParseVersion(const std::string& text);
-    static std::string VersionText(const std::vector<int>& parts);
+    /// Two to four dot-separated whole numbers of digits alone; none for anything else.
+    static std::optional<engine::Version> ParseVersion(std::string_view text);
     static const framework::Logger& Log();
     std::shared_ptr<GameConfig> Config();
     void OnStoreError(framework::VaultraError error);

@@ -446,16 +446,17 @@ void Brisel::SendImpression(const CrossPromo& promo) {
                               });
 }
 
+bool Brisel::IsOpenableLink(std::string_view url) {
+    static constexpr std::array<std::string_view, 4> kSchemes{"http://", "https://", "market://",
+                                                              "itms-apps://"};
+    return std::any_of(kSchemes.begin(), kSchemes.end(),
+                       [url](std::string_view scheme) { return url.starts_with(scheme); });
+}
+
 void Brisel::Click(const CrossPromo& promo) {
     auto& self = Instance();
     self.logger_->Debug("Clicked cross promo link: " + promo.clickUrl + ".");
-    // The link comes from remote data: only web and store links are opened.
-    static constexpr std::array<std::string_view, 4> kSchemes{"http://", "https://", "market://",
-                                                              "itms-apps://"};
-    const bool allowed = std::any_of(kSchemes.begin(), kSchemes.end(), [&](std::string_view s) {
-        return promo.clickUrl.starts_with(s);
-    });
-    if (!allowed) {
+    if (!IsOpenableLink(promo.clickUrl)) {
         self.logger_->Error("Refused to open the link \"" + promo.clickUrl + "\".");
         return;
     }

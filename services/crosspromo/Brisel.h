@@ -18,6 +18,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace services {
@@ -71,6 +72,9 @@ public:
     /// Opens the promotion's store link; on iOS the advertising identifier, when the platform
     /// gives one, is appended as "?idfa=".
     static void Click(const CrossPromo& promo);
+    /// A web or store address ("http://", "https://", "market://", "itms-apps://"): the only
+    /// links from downloaded promotion data that are opened.
+    static bool IsOpenableLink(std::string_view url);
 
     /// Empty or only white space: such ids, maps, paths and URLs count as missing.
     static bool IsBlank(const std::string& text);

@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/routine/Waits.h"
+#include "engine/ui/ButtonClickBinding.h"
 #include "framework/log/Extensions.h"
 #include "services/crosspromo/Brisel.h"
 
@@ -19,11 +20,7 @@ void CrossPromoCard::OnCreate() {
             if (auto card = weak.lock()) card->OnVideoError(message);
         });
     }
-    if (button) {
-        click_ = button->Clicked().Subscribe([weak] {
-            if (auto card = weak.lock()) card->OnClick();
-        });
-    }
+    engine::BindButtonClick(button, click_, *this, &CrossPromoCard::OnClick, true);
 }
 
 void CrossPromoCard::OnEnable() {
@@ -44,7 +41,7 @@ void CrossPromoCard::OnDestroy() {
         video->VideoReady().Unsubscribe(videoReady_);
         video->VideoError().Unsubscribe(videoError_);
     }
-    if (button) button->Clicked().Unsubscribe(click_);
+    engine::BindButtonClick(button, click_, *this, &CrossPromoCard::OnClick, false);
 }
 
 void CrossPromoCard::Load() {

@@ -1,6 +1,7 @@
 #include "services/crosspromo/LoadRandomlyByButtonClick.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/ui/ButtonClickBinding.h"
 
 namespace services {
 
@@ -10,15 +11,11 @@ void LoadRandomlyByButtonClick::OnEnable() {
     card->SetShowPinnedPromo(false);
     card->SetPromoMap("");
     card->Load();
-    const std::weak_ptr<LoadRandomlyByButtonClick> weak =
-        Self<LoadRandomlyByButtonClick>().Shared();
-    click_ = load->Clicked().Subscribe([weak] {
-        if (auto sample = weak.lock()) sample->OnLoadClick();
-    });
+    engine::BindButtonClick(load, click_, *this, &LoadRandomlyByButtonClick::OnLoadClick, true);
 }
 
 void LoadRandomlyByButtonClick::OnDisable() {
-    if (load) load->Clicked().Unsubscribe(click_);
+    engine::BindButtonClick(load, click_, *this, &LoadRandomlyByButtonClick::OnLoadClick, false);
 }
 
 void LoadRandomlyByButtonClick::OnLoadClick() {

@@ -26,7 +26,7 @@ void LocalizationManagerFV::SelectLanguage(const std::string& languageName) {
     ChangeLanguage();
 }
 
-std::string LocalizationManagerFV::GetTranslationByKey(const std::string& key) const {
+std::string LocalizationManagerFV::GetTranslationByKey(std::string_view key) {
     return Translate(key).value_or(std::string());
 }
 

@@ -31,7 +31,7 @@ public:
     void SelectLanguage(const std::string& languageName);
     /// The translation of `key` in the current language; empty for a term the package does not
     /// know.
-    std::string GetTranslationByKey(const std::string& key) const;
+    static std::string GetTranslationByKey(std::string_view key);
     /// The translation of `term`, or nothing for a term the package does not know (a known
     /// term without a text in the current language translates to empty text).
     static std::optional<std::string> Translate(std::string_view term);

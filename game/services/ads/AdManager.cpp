@@ -6,6 +6,7 @@
 #include "engine/routine/Waits.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/WeakAction.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/tools/GenericTools.h"
 #include "game/core/ui/panels/MessagePanel.h"
@@ -232,12 +233,11 @@ bool AdManager::CanShowBanner() {
     auto iap = Iap();
     const bool hasAny = iap && iap->IsAnyNoAdsProductPurchased();
     auto answer = std::make_shared<std::optional<bool>>();
-    services::Tradwin::Instance().WhenReady(
-        [this, alive = std::weak_ptr<bool>(alive_), answer, hasAny](
-            framework::InitializationResult result) {
-            if (alive.expired()) return;
-            *answer = DecideBanner(result == framework::InitializationResult::Initialized, hasAny);
-        });
+    services::Tradwin::Instance().WhenReady(WeakHandler(
+        *this, [answer, hasAny](AdManager& self, framework::InitializationResult result) {
+            const bool initialized = result == framework::InitializationResult::Initialized;
+            *answer = self.DecideBanner(initialized, hasAny);
+        }));
     if (!answer->has_value()) return false;
     isTryingToAutoRestore_ = false;
     return **answer;
@@ -260,20 +260,19 @@ bool AdManager::DecideBanner(bool initialized, bool hasAny) {
 
 void AdManager::LoadBannerManually() {
     services::Kestrow::Instance().WhenReady(
-        [this, alive = std::weak_ptr<bool>(alive_)](framework::InitializationResult) {
-            if (alive.expired()) return;
-            const auto& root = GameManager ? GameManager : GameManager::Instance;
+        WeakHandler(*this, [](AdManager& self, framework::InitializationResult) {
+            const auto& root = self.GameManager ? self.GameManager : GameManager::Instance;
             auto subscriptions = root ? root->subscriptionManager
                                       : engine::Ref<game::SubscriptionManager>();
             if (!subscriptions || !subscriptions->IsSubscriptionEnabled() ||
                 subscriptions->HasSubscriptionPurchased()) {
-                TryShowBanner();
+                self.TryShowBanner();
                 return;
             }
-            subscriptions->onSubscriptionPanelClosed.Unsubscribe(panelClosedToken_);
-            panelClosedToken_ =
-                subscriptions->onSubscriptionPanelClosed.Subscribe([this] { TryShowBanner(); });
-        });
+            auto& closed = subscriptions->onSubscriptionPanelClosed;
+            closed.Unsubscribe(self.panelClosedToken_);
+            self.panelClosedToken_ = closed.Subscribe([&self] { self.TryShowBanner(); });
+        }));
 }
 
 void AdManager::TryShowBanner() {
@@ -305,8 +304,6 @@ void AdManager::StopWaitingForBanner() {
 }
 
 void AdManager::OnDestroy() {
-    *alive_ = false;
-    alive_.reset();
     subscriptions_.clear();
     iapManager_.Reset();
     services::Kestrow::Banner().Loaded.Unsubscribe(bannerCheckToken_);

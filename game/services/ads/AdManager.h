@@ -107,8 +107,6 @@ private:
     // Declared before the subscriptions, so the events they refer to outlive them.
     engine::Ref<game::IAPManager> iapManager_;
     std::vector<engine::ScopedSubscription> subscriptions_;
-    /// Expires with the component: late module answers then do nothing.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 } // namespace game

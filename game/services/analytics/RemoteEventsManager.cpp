@@ -7,6 +7,7 @@
 #include "engine/time/Time.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/tools/StringTools.h"
 #include "game/features/specials/SpecialLevelChapter.h"
 #include "game/levels/LevelManager.h"
 #include "services/analytics/IAdjustAnalyticsService.h"
@@ -14,7 +15,6 @@
 #include "services/analytics/Pellmor.h"
 #include "services/analytics/PellmorUtility.h"
 
-#include <cctype>
 
 namespace game {
 
@@ -98,9 +98,7 @@ void RemoteEventsManager::SendNormalLevelEvent(RemoteEventType type) {
     if (!ClaimOnce(eventName)) return;
     SendAdjustEvent(eventName);
     if (auto firebase = services::Pellmor::Service<services::IFirebaseAnalyticsService>()) {
-        std::string firebaseName = "Level" + typeName;
-        firebaseName[5] =
-            static_cast<char>(std::toupper(static_cast<unsigned char>(firebaseName[5])));
+        const std::string firebaseName = "Level" + StringTools::ToUpperFirst(typeName);
         firebase->SendCustom(firebaseName, services::AnalyticsParameters{
                                                {"LevelIndexName", "Index"}, {"Value", level}});
     }

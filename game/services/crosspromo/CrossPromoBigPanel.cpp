@@ -50,9 +50,7 @@ void CrossPromoBigPanel::ShowSlot(int slot) {
 }
 
 bool CrossPromoBigPanel::IsOpenableLink(std::string_view url) {
-    for (std::string_view scheme : {"http://", "https://", "market://", "itms-apps://"})
-        if (url.substr(0, scheme.size()) == scheme) return true;
-    return false;
+    return services::Brisel::IsOpenableLink(url);
 }
 
 void CrossPromoBigPanel::ClickButton() {

@@ -6,8 +6,11 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/PunchScale.h"
 #include "game/core/GameManager.h"
+#include "game/core/WeakAction.h"
 #include "game/core/localization/LocalizationManagerFV.h"
 #include "services/crosspromo/Brisel.h"
+
+#include <utility>
 
 namespace game {
 
@@ -18,10 +21,6 @@ constexpr float kPunchSeconds = 0.5f;
 constexpr int kPunchVibrato = 2;
 constexpr float kPunchElasticity = 0.f;
 const engine::Vector3 kPunch{0.15f, 0.15f, 0.15f};
-
-std::string Translation(const std::string& key) {
-    return LocalizationManagerFV::Translate(key).value_or("");
-}
 
 void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (text) text->SetText(value);
@@ -66,29 +65,22 @@ void CrossPromoHandler::OnEnable() {
         crossPromo_ = services::Brisel::GetMappedPromo(briselConfig->CrossPromoData.PinnedPromoId);
     }
     LocalizeButtonName();
-    if (gameManager_ && languageChanged_ == 0) {
-        const std::weak_ptr<CrossPromoHandler> weak = Self<CrossPromoHandler>().Shared();
-        languageChanged_ = gameManager_->OnLanguageChanged.Subscribe([weak] {
-            if (auto alive = weak.lock()) alive->LocalizeCrossPromoTexts();
-        });
+    if (gameManager_) {
+        auto localize = WeakAction(*this, &CrossPromoHandler::LocalizeCrossPromoTexts);
+        languageChanged_ =
+            engine::ScopedSubscription(gameManager_->OnLanguageChanged, std::move(localize));
     }
 }
 
 void CrossPromoHandler::OnDisable() {
     StopHeartbeat();
-    Unsubscribe();
+    languageChanged_.Disconnect();
 }
 
 void CrossPromoHandler::OnDestroy() {
     StopHeartbeat();
-    Unsubscribe();
+    languageChanged_.Disconnect();
     gameManager_ = {};
-}
-
-void CrossPromoHandler::Unsubscribe() {
-    if (gameManager_ && languageChanged_ != 0)
-        gameManager_->OnLanguageChanged.Unsubscribe(languageChanged_);
-    languageChanged_ = 0;
 }
 
 void CrossPromoHandler::StartHeartbeat() {
@@ -144,7 +136,7 @@ engine::Ref<engine::RectTransform> CrossPromoHandler::GetCardReference(int index
 }
 
 void CrossPromoHandler::LocalizeButtonName() {
-    const std::string name = crosspromo_handler::Translation(localizedNameKey);
+    const std::string name = LocalizationManagerFV::GetTranslationByKey(localizedNameKey);
     LocalizationManagerFV::ArrangeRTLTextForUI(buttonRichText);
     LocalizationManagerFV::ArrangeRTLTextForUI(buttonLegacyText);
     crosspromo_handler::SetText(buttonRichText, name);
@@ -153,18 +145,16 @@ void CrossPromoHandler::LocalizeButtonName() {
 
 void CrossPromoHandler::LocalizeCrossPromoTexts() {
     LocalizeButtonName();
+    using Localization = LocalizationManagerFV;
     crosspromo_handler::SetText(cpGameTitleLegacyText,
                                 "Quimbly 2 : " +
-                                    crosspromo_handler::Translation(localizedNameKeyCpKey));
+                                    Localization::GetTranslationByKey(localizedNameKeyCpKey));
     crosspromo_handler::SetText(cpAdsLegacyText,
-                                crosspromo_handler::Translation(localizedNameKeyCpAdsKey));
+                                Localization::GetTranslationByKey(localizedNameKeyCpAdsKey));
 }
 
 void CrossPromoHandler::ActivateFade() {
-    if (!backgroundImage) return;
-    engine::Color color = backgroundImage->GetColor();
-    color.a = 1.f;
-    backgroundImage->SetColor(color);
+    if (backgroundImage) backgroundImage->SetAlpha(1.f);
 }
 
 } // namespace game

@@ -79,13 +79,12 @@ private:
     void StartHeartbeat();
     void StopHeartbeat();
     void LocalizeButtonName();
-    void Unsubscribe();
 
     engine::Sequence heartbeat_;
     std::optional<services::CrossPromo> crossPromo_;
     engine::Vector3 scale_ = engine::Vector3::One();
     engine::Ref<game::GameManager> gameManager_;
-    engine::SubscriptionToken languageChanged_ = 0;
+    engine::ScopedSubscription languageChanged_;
 };
 
 } // namespace game

@@ -9,6 +9,7 @@
 #include "framework/core/TWUtility.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/WeakAction.h"
 #include "game/core/data/FernvaleConfig.h"
 #include "game/levels/LevelManager.h"
 
@@ -30,10 +31,8 @@ void CrossPromoManager::Initialize(const engine::Ref<game::GameManager>& gameMan
     if (crossPromoCard) crossPromoCard->SetPromoMap(CrossPromoSettings::GetPinnedPromoID());
     if (!AutoNextLevel()) return;
     if (EventManager) {
-        const std::weak_ptr<CrossPromoManager> weak = Self<CrossPromoManager>().Shared();
-        levelTransition_ = EventManager->OnLevelTransitionCompleted.Subscribe([weak] {
-            if (auto alive = weak.lock()) alive->PopulateView();
-        });
+        levelTransition_ = EventManager->OnLevelTransitionCompleted.Subscribe(
+            WeakAction(*this, &CrossPromoManager::PopulateView));
     }
     if (crossPromoHandler)
         engine::BindButtonClick(crossPromoHandler->CloseButton(), closeClick_, *this,
@@ -61,8 +60,7 @@ void CrossPromoManager::PopulateView() {
         std::any_of(shownList_.begin(), shownList_.end(),
                     [&](const auto& shown) { return shown.levelIndex == rule->displayIndex; }))
         return;
-    if (crossPromoHandler && crossPromoHandler->CloseButton())
-        crossPromoHandler->CloseButton()->GetSceneObject()->SetActive(false);
+    SetCloseButtonActive(false);
     PlaceCard(*rule);
 
     ActivateCrossPromoCard(true);
@@ -96,7 +94,6 @@ void CrossPromoManager::PlaceCard(const LiveOps::CrossPromoData& rule) {
     const auto object = crossPromoCard->GetSceneObject();
     object->SetActive(false);
     EnableCrossPromoCard(false);
-    SetVideo(rule);
     object->SetActive(true);
     EnableCrossPromoCard(true);
     if (!crossPromoHandler) return;
@@ -114,19 +111,19 @@ void CrossPromoManager::ApplyCloseBehaviour(int cardType) {
     if (!crossPromoSettings || (cardType != 0 && cardType != 1)) return;
     const float duration = cardType == 1 ? crossPromoSettings->miniCrossPromoCloseDuration
                                          : crossPromoSettings->halfPageCrossPromoCloseDuration;
-    if (cardType == 0 && crossPromoHandler && crossPromoHandler->CloseButton())
-        crossPromoHandler->CloseButton()->GetSceneObject()->SetActive(true);
+    if (cardType == 0) SetCloseButtonActive(true);
     if (duration <= 0.f) return;
-    const std::weak_ptr<CrossPromoManager> weak = Self<CrossPromoManager>().Shared();
-    Delay(
-        [weak] {
-            const auto alive = weak.lock();
-            if (!alive) return;
-            if (alive->crossPromoHandler && alive->crossPromoHandler->CloseButton())
-                alive->crossPromoHandler->CloseButton()->GetSceneObject()->SetActive(false);
-            alive->CloseCard();
-        },
-        duration);
+    Delay(WeakAction(*this,
+                     [](CrossPromoManager& self) {
+                         self.SetCloseButtonActive(false);
+                         self.CloseCard();
+                     }),
+          duration);
+}
+
+void CrossPromoManager::SetCloseButtonActive(bool isActive) {
+    if (crossPromoHandler && crossPromoHandler->CloseButton())
+        crossPromoHandler->CloseButton()->GetSceneObject()->SetActive(isActive);
 }
 
 void CrossPromoManager::CloseCard() {
@@ -162,10 +159,7 @@ void CrossPromoManager::LoadCrossPromo() {
 }
 
 void CrossPromoManager::ActivateCrossPromoFade() {
-    if (!crossPromoBg) return;
-    engine::Color color = crossPromoBg->GetColor();
-    color.a = 1.f;
-    crossPromoBg->SetColor(color);
+    if (crossPromoBg) crossPromoBg->SetAlpha(1.f);
 }
 
 void CrossPromoManager::OnDestroy() {

@@ -72,6 +72,8 @@ private:
     bool AutoNextLevel() const;
     /// Hides and deactivates the card and gives the level its interaction back.
     void CloseCard();
+    /// The handler's close button object on or off, when there is one.
+    void SetCloseButtonActive(bool isActive);
     void PlaceCard(const LiveOps::CrossPromoData& rule);
     void ApplyCloseBehaviour(int cardType);
     void SetVideo(const LiveOps::CrossPromoData& rule);

@@ -4,6 +4,7 @@
 #include "engine/log/EngineLog.h"
 #include "framework/holdra/Holdra.h"
 #include "game/core/GameManager.h"
+#include "game/core/WeakAction.h"
 #include "game/levels/LevelBase.h"
 #include "game/levels/LevelHint.h"
 #include "game/levels/LevelManager.h"
@@ -25,13 +26,14 @@ void HintManager::Init() {
     hintItem_ = root && root->iapManager ? root->iapManager->hintsItem : nullptr;
     MigrateStoredHints();
 
-    Unsubscribe();
-    removeToken_ = onRemoveHint.Subscribe([this](int amount) { RemoveHint(amount); });
-    purchasedToken_ = services::Tradwin::Purchased().Subscribe(
+    subscriptions_.clear();
+    subscriptions_.emplace_back(onRemoveHint, [this](int amount) { RemoveHint(amount); });
+    subscriptions_.emplace_back(
+        services::Tradwin::Purchased(),
         [this](const services::PurchaseInfo& info, bool notifyUser, bool isRenewal) {
             Success(info, notifyUser, isRenewal);
         });
-    restoreToken_ = services::Tradwin::RestoreSuccess().Subscribe([this] { RestoreSuccess(); });
+    subscriptions_.emplace_back(services::Tradwin::RestoreSuccess(), [this] { RestoreSuccess(); });
 
     auto levels = GameManager::LevelsOf();
     if (levels && levels->LastPlayedLevelIndex() == -1) SetFreeHintAmount(1);
@@ -77,11 +79,9 @@ void HintManager::UseHint() {
         }
         auto levels = GameManager::LevelsOf();
         const int levelNumber = levels ? levels->CurrentLevelIndexPO() : 0;
-        root->AdManager->ShowRewardedVideo(
-            [this, alive = std::weak_ptr<bool>(alive_)] {
-                if (!alive.expired()) ShowHint();
-            },
-            {}, "Hint_" + std::to_string(levelNumber));
+        // A rewarded video that grants after the component is gone shows nothing.
+        root->AdManager->ShowRewardedVideo(WeakAction(*this, &HintManager::ShowHint), {},
+                                           "Hint_" + std::to_string(levelNumber));
         break;
     }
     case HintType::Free:
@@ -168,16 +168,8 @@ void HintManager::RestoreSuccess() {
     engine::EngineLog::Log("Restore success and set hint type");
 }
 
-void HintManager::Unsubscribe() {
-    onRemoveHint.Unsubscribe(removeToken_);
-    services::Tradwin::Purchased().Unsubscribe(purchasedToken_);
-    services::Tradwin::RestoreSuccess().Unsubscribe(restoreToken_);
-    removeToken_ = purchasedToken_ = restoreToken_ = 0;
-}
-
 void HintManager::OnDestroy() {
-    *alive_ = false;
-    Unsubscribe();
+    subscriptions_.clear();
     onSetHintType = nullptr;
 }
 

@@ -89,16 +89,12 @@ private:
     void MigrateStoredHints();
     void Success(const services::PurchaseInfo& info, bool notifyUser, bool isRenewal);
     void RestoreSuccess();
-    void Unsubscribe();
 
     HintType hintType_ = HintType::Free;
     bool isHintByRewarded_ = false;
     std::shared_ptr<const framework::Item> hintItem_;
-    engine::SubscriptionToken removeToken_ = 0;
-    engine::SubscriptionToken purchasedToken_ = 0;
-    engine::SubscriptionToken restoreToken_ = 0;
-    /// Expires with the component: a rewarded video that grants later shows nothing.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    /// Its own hint removals and the purchase module's purchases and restores, from `Init`.
+    std::vector<engine::ScopedSubscription> subscriptions_;
 };
 
 } // namespace game

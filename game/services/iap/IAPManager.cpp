@@ -19,12 +19,14 @@ QUIMBLY_REGISTER_COMPONENT(IAPManager);
 
 void IAPManager::Init() {
     using services::Tradwin;
-    Unsubscribe();
-    restoreSuccessToken_ = Tradwin::RestoreSuccess().Subscribe([this] { RestoreSuccess(); });
-    restoreFailedToken_ = Tradwin::RestoreFailed().Subscribe([this] { RestoreFail(); });
-    busyToken_ = Tradwin::BusyStateChanged().Subscribe([this](bool busy) { OnStateChanged(busy); });
-    expiredToken_ = Tradwin::Expired().Subscribe(
-        [this](const services::IapProduct& product) { OnExpired(product); });
+    subscriptions_.clear();
+    subscriptions_.emplace_back(Tradwin::RestoreSuccess(), [this] { RestoreSuccess(); });
+    subscriptions_.emplace_back(Tradwin::RestoreFailed(), [this] { RestoreFail(); });
+    subscriptions_.emplace_back(Tradwin::BusyStateChanged(),
+                                [this](bool busy) { OnStateChanged(busy); });
+    subscriptions_.emplace_back(Tradwin::Expired(), [this](const services::IapProduct& product) {
+        OnExpired(product);
+    });
     TakeStoreMetadata();
 
     const auto& root = GameManager::Instance;
@@ -133,21 +135,12 @@ void IAPManager::OnExpired(const services::IapProduct&) {
     onExpired.Raise();
 }
 
-void IAPManager::Unsubscribe() {
-    using services::Tradwin;
-    Tradwin::RestoreSuccess().Unsubscribe(restoreSuccessToken_);
-    Tradwin::RestoreFailed().Unsubscribe(restoreFailedToken_);
-    Tradwin::BusyStateChanged().Unsubscribe(busyToken_);
-    Tradwin::Expired().Unsubscribe(expiredToken_);
-    restoreSuccessToken_ = restoreFailedToken_ = busyToken_ = expiredToken_ = 0;
-}
-
 void IAPManager::OnDisable() {
-    Unsubscribe();
+    subscriptions_.clear();
 }
 
 void IAPManager::OnDestroy() {
-    Unsubscribe();
+    subscriptions_.clear();
 }
 
 } // namespace game

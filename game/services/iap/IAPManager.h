@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -116,15 +117,12 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Unsubscribe();
     /// The scene holds copies of the catalogue's products: give them the store's metadata (the
     /// prices the shop and the offers show) once the purchase module is ready.
     void TakeStoreMetadata();
 
-    engine::SubscriptionToken restoreSuccessToken_ = 0;
-    engine::SubscriptionToken restoreFailedToken_ = 0;
-    engine::SubscriptionToken busyToken_ = 0;
-    engine::SubscriptionToken expiredToken_ = 0;
+    /// The purchase module's restore, busy-state and expiry events, while enabled.
+    std::vector<engine::ScopedSubscription> subscriptions_;
 };
 
 } // namespace game

@@ -29,7 +29,7 @@ void LanguagesPanel::OnStart() {
     // The panel starts hidden, so the label is looked up among inactive objects too.
     auto okText = okBtn ? okBtn->GetSceneObject()->GetComponentInChildren<engine::Text>(true)
                         : engine::Ref<engine::Text>();
-    if (okText) okText->SetText(LocalizationManagerFV::Translate("OK").value_or(""));
+    if (okText) okText->SetText(LocalizationManagerFV::GetTranslationByKey("OK"));
     if (TitleText) {
         TitleText->Key = "LANGUAGE";
         TitleText->SetText();

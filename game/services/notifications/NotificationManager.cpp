@@ -49,8 +49,8 @@ void NotificationManager::ScheduleRandomNotification() {
     const auto& data = Random(config->NotificationData());
     services::Notification notification;
     notification.Id = data.id;
-    notification.Title = LocalizationManagerFV::Translate(data.title).value_or("");
-    notification.Body = LocalizationManagerFV::Translate(data.body).value_or("") +
+    notification.Title = LocalizationManagerFV::GetTranslationByKey(data.title);
+    notification.Body = LocalizationManagerFV::GetTranslationByKey(data.body) +
                         notification_manager::kBodySuffix;
     notification.SmallIcon = "icon_0";
     notification.LargeIcon = "icon_1";

@@ -2,11 +2,11 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "game/core/GameManager.h"
+#include "game/core/WeakAction.h"
 #include "game/services/remoteconfig/RemoteConfigManager.h"
 #include "services/purchases/Tradwin.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace game {
 
@@ -20,8 +20,7 @@ void ProgressionOfferPanel::InitializePanel(const engine::Ref<game::GameManager>
 }
 
 void ProgressionOfferPanel::CloseAllPanels() {
-    for (const auto& panel : {hint10OfferPanel, hint20OfferPanel, hint50OfferPanel, noAdsOfferPanel,
-                              superNoAdsOfferPanel, ultraPackOfferPanel}) {
+    for (const auto& panel : _offerPanels) {
         if (panel) panel->SetActive(false);
     }
 }
@@ -88,12 +87,12 @@ void ProgressionOfferPanel::InitButton(const engine::Ref<ProgressionOfferButton>
                                        const services::IapProduct& product,
                                        const engine::Ref<engine::SceneObject>& panel) {
     if (!button) return;
-    const std::weak_ptr<ProgressionOfferPanel> weak = Self<ProgressionOfferPanel>().Shared();
     button->Initialize(
         product, [productId = product.Id()] { services::Tradwin::TryPurchase(productId, {}); },
-        [weak](const engine::Ref<engine::SceneObject>& closePanel) {
-            if (auto alive = weak.lock()) alive->ClosePanel(closePanel);
-        },
+        WeakHandler(*this, [](ProgressionOfferPanel& self,
+                              const engine::Ref<engine::SceneObject>& closed) {
+            self.ClosePanel(closed);
+        }),
         panel);
 }
 

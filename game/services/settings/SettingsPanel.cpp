@@ -159,7 +159,7 @@ void SettingsPanel::SetActivePrivacyAndRestorePurchaseButtons(bool isActive) {
 }
 
 void SettingsPanel::UpdateShopTextLanguage() {
-    if (_shopText) _shopText->SetText(LocalizationManagerFV::Translate("STORE").value_or(""));
+    if (_shopText) _shopText->SetText(LocalizationManagerFV::GetTranslationByKey("STORE"));
 }
 
 void SettingsPanel::ClickSettingsBtn() {

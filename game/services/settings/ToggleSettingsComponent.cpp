@@ -115,9 +115,9 @@ void ToggleSettingsComponent::ShowState(bool isOn, float seconds) {
 
 void ToggleSettingsComponent::UpdateLanguage() {
     if (onText && !onKey.empty())
-        onText->SetText(LocalizationManagerFV::Translate(onKey).value_or(""));
+        onText->SetText(LocalizationManagerFV::GetTranslationByKey(onKey));
     if (offText && !offKey.empty())
-        offText->SetText(LocalizationManagerFV::Translate(offKey).value_or(""));
+        offText->SetText(LocalizationManagerFV::GetTranslationByKey(offKey));
 }
 
 } // namespace game

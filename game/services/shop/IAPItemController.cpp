@@ -85,7 +85,7 @@ void IAPItemController::Expire(const services::IapProduct& product) {
 
 void IAPItemController::UpdateLanguage() {
     if (headerKey.empty() || !headerText) return;
-    headerText->SetText(LocalizationManagerFV::Translate(headerKey).value_or(std::string()));
+    headerText->SetText(LocalizationManagerFV::GetTranslationByKey(headerKey));
 }
 
 } // namespace game

@@ -22,10 +22,7 @@ QUIMBLY_REGISTER_COMPONENT(IapPanel);
 void IapPanel::InitializePanel(const engine::Ref<game::GameManager>& gameManager) {
     UIPanel::InitializePanel(gameManager);
     auto iap = Iap();
-    if (iap) {
-        iap->onExpired.Unsubscribe(expiredToken_);
-        expiredToken_ = iap->onExpired.Subscribe([this] { TryExpire(); });
-    }
+    if (iap) expired_ = engine::ScopedSubscription(iap->onExpired, [this] { TryExpire(); });
     if (restoreButton) {
         restoreButton->Initialize(gameManager, WeakAction(*this, &IapPanel::ClickRestoreButton));
     }
@@ -35,8 +32,8 @@ void IapPanel::InitializePanel(const engine::Ref<game::GameManager>& gameManager
     }
     UpdateVisuals();
     CheckSubscriptionActivation();
-    services::Tradwin::Purchased().Unsubscribe(purchasedToken_);
-    purchasedToken_ = services::Tradwin::Purchased().Subscribe(
+    purchased_ = engine::ScopedSubscription(
+        services::Tradwin::Purchased(),
         [this](const services::PurchaseInfo& info, bool notifyUser, bool isRenewal) {
             PurchaseSuccess(info, notifyUser, isRenewal);
         });
@@ -170,9 +167,8 @@ void IapPanel::SetDrawCameraEnabled(bool enabled) {
 }
 
 void IapPanel::OnDestroy() {
-    if (iapManager_) iapManager_->onExpired.Unsubscribe(expiredToken_);
-    services::Tradwin::Purchased().Unsubscribe(purchasedToken_);
-    expiredToken_ = purchasedToken_ = 0;
+    expired_.Disconnect();
+    purchased_.Disconnect();
     iapManager_.Reset();
     UIPanel::OnDestroy();
 }

@@ -66,8 +66,8 @@ private:
     engine::Routine HideAfterPurchase();
 
     engine::Ref<game::IAPManager> iapManager_;
-    engine::SubscriptionToken expiredToken_ = 0;
-    engine::SubscriptionToken purchasedToken_ = 0;
+    engine::ScopedSubscription expired_;
+    engine::ScopedSubscription purchased_;
 };
 
 } // namespace game

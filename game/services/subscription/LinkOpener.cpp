@@ -13,12 +13,12 @@ QUIMBLY_REGISTER_COMPONENT(LinkOpener);
 void LinkOpener::OnEnable() {
     caughtLinkObjects_.clear();
     if (!linkHandler) return;
-    linkToken_ = linkHandler->OnLinkClicked.Subscribe([this](const std::string& id) { Open(id); });
+    linkClicked_ = engine::ScopedSubscription(linkHandler->OnLinkClicked,
+                                              [this](const std::string& id) { Open(id); });
 }
 
 void LinkOpener::OnDisable() {
-    if (linkHandler) linkHandler->OnLinkClicked.Unsubscribe(linkToken_);
-    linkToken_ = 0;
+    linkClicked_.Disconnect();
 }
 
 void LinkOpener::Open(const std::string& id) {

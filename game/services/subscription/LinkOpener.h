@@ -3,6 +3,7 @@
 #include "engine/assets/FieldCodec.h"
 #include "engine/object/Component.h"
 #include "engine/object/Transform.h"
+#include "engine/util/Event.h"
 #include "game/services/subscription/TextLinkHandler.h"
 
 #include <string>
@@ -48,7 +49,7 @@ private:
         engine::Ref<engine::SceneObject> object;
     };
     std::vector<CaughtLink> caughtLinkObjects_;
-    engine::SubscriptionToken linkToken_ = 0;
+    engine::ScopedSubscription linkClicked_;
 };
 
 } // namespace game

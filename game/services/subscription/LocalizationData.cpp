@@ -17,7 +17,7 @@ void LocalizationData::Apply() const {
         engine::EngineLog::Error("Add key for localization");
         return;
     }
-    auto translation = LocalizationManagerFV::Translate(key).value_or(std::string());
+    auto translation = LocalizationManagerFV::GetTranslationByKey(key);
     if (toUpper) {
         std::transform(translation.begin(), translation.end(), translation.begin(),
                        [](unsigned char c) { return static_cast<char>(std::toupper(c)); });

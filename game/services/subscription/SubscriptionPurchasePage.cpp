@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/log/EngineLog.h"
 #include "game/core/GameManager.h"
+#include "game/core/WeakAction.h"
 #include "game/core/localization/LocalizationManagerFV.h"
 #include "game/services/iap/SubscriptionManager.h"
 #include "game/services/settings/SettingsPanel.h"
@@ -11,32 +12,22 @@
 #include "game/services/subscription/TextFormat.h"
 #include "services/purchases/Tradwin.h"
 
-#include <memory>
-
 namespace game {
 
 QUIMBLY_REGISTER_COMPONENT(SubscriptionPurchasePage);
-
-namespace subscription_purchase_page {
-
-std::string Translation(const std::string& key) {
-    return LocalizationManagerFV::Translate(key).value_or(std::string());
-}
-
-} // namespace subscription_purchase_page
 
 void SubscriptionPurchasePage::OnSpawn() {
     SubscriptionPage::OnSpawn();
     referenceIapProduct_ = SubscriptionConfig::Instance()->subscriptionProduct;
     const std::string sceneText = tryXDaysFreeText ? tryXDaysFreeText->GetText() : std::string();
     if (tryXDaysFreeText) {
-        tryXDaysFreeText->SetText(subscription_purchase_page::Translation(firstStringKey));
+        tryXDaysFreeText->SetText(LocalizationManagerFV::GetTranslationByKey(firstStringKey));
     }
     if (weeklyBillingText) {
         weeklyBillingText->SetText(
             FormatFirstArgument(
                 sceneText, referenceIapProduct_.Metadata().LocalizedPriceString()) +
-            " " + subscription_purchase_page::Translation(lastStringKey));
+            " " + LocalizationManagerFV::GetTranslationByKey(lastStringKey));
     }
 }
 
@@ -48,11 +39,11 @@ void SubscriptionPurchasePage::OnTriggerButtonClicked() {
 
 void SubscriptionPurchasePage::PurchaseRoutine() {
     engine::EngineLog::Log("Checking internet connection...");
-    const std::weak_ptr<SubscriptionPurchasePage> weak = Self<SubscriptionPurchasePage>().Shared();
-    engine::WebRequests::Send({.url = SubscriptionConfig::Instance()->connectivityProbeUrl},
-                              [weak](const engine::WebResponse& response) {
-                                  if (auto page = weak.lock()) page->OnProbeAnswered(response);
-                              });
+    engine::WebRequests::Send(
+        {.url = SubscriptionConfig::Instance()->connectivityProbeUrl},
+        WeakHandler(*this, [](SubscriptionPurchasePage& page, const engine::WebResponse& response) {
+            page.OnProbeAnswered(response);
+        }));
 }
 
 void SubscriptionPurchasePage::OnProbeAnswered(const engine::WebResponse& response) {
@@ -63,8 +54,8 @@ void SubscriptionPurchasePage::OnProbeAnswered(const engine::WebResponse& respon
         return;
     }
     engine::EngineLog::Log("Has internet connection");
-    services::Tradwin::Purchased().Unsubscribe(purchasedToken_);
-    purchasedToken_ = services::Tradwin::Purchased().Subscribe(
+    purchased_ = engine::ScopedSubscription(
+        services::Tradwin::Purchased(),
         [this](const services::PurchaseInfo&, bool, bool) { OnPurchased(); });
     EventExtension::SendFireBaseEvent("subscription_" + SessionTag() + "_vippage_click");
     const auto& root = GameManager::Instance;
@@ -73,15 +64,13 @@ void SubscriptionPurchasePage::OnProbeAnswered(const engine::WebResponse& respon
 }
 
 void SubscriptionPurchasePage::OnPurchased() {
-    services::Tradwin::Purchased().Unsubscribe(purchasedToken_);
-    purchasedToken_ = 0;
+    purchased_.Disconnect();
     EventExtension::SendFireBaseEvent("subscription_" + SessionTag() + "_vippage_complete");
     RaiseTrigger();
 }
 
 void SubscriptionPurchasePage::OnDestroy() {
-    services::Tradwin::Purchased().Unsubscribe(purchasedToken_);
-    purchasedToken_ = 0;
+    purchased_.Disconnect();
 }
 
 } // namespace game

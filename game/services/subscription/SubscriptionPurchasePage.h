@@ -2,6 +2,7 @@
 
 #include "engine/web/WebRequests.h"
 #include "engine/ui/Text.h"
+#include "engine/util/Event.h"
 #include "game/services/subscription/SubscriptionPage.h"
 #include "services/purchases/IapProduct.h"
 #include "services/purchases/PurchaseInfo.h"
@@ -46,7 +47,7 @@ private:
 
     services::IapProduct referenceIapProduct_;
     bool isClickedTriggerButton_ = false;
-    engine::SubscriptionToken purchasedToken_ = 0;
+    engine::ScopedSubscription purchased_;
 };
 
 } // namespace game

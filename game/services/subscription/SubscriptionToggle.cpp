@@ -8,14 +8,12 @@ QUIMBLY_REGISTER_COMPONENT(SubscriptionToggle);
 
 void SubscriptionToggle::OnEnable() {
     engine::Toggle::OnEnable();
-    ValueChanged().Unsubscribe(valueToken_);
-    valueToken_ = ValueChanged().Subscribe(
-        [this](bool isOn) { onValueChangedWithEventId.Raise(isOn, eventId_); });
+    forwardValue_ = engine::ScopedSubscription(
+        ValueChanged(), [this](bool isOn) { onValueChangedWithEventId.Raise(isOn, eventId_); });
 }
 
 void SubscriptionToggle::OnDisable() {
-    ValueChanged().Unsubscribe(valueToken_);
-    valueToken_ = 0;
+    forwardValue_.Disconnect();
     engine::Toggle::OnDisable();
 }
 

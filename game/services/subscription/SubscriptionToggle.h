@@ -24,7 +24,7 @@ protected:
 
 private:
     std::string eventId_;
-    engine::SubscriptionToken valueToken_ = 0;
+    engine::ScopedSubscription forwardValue_;
 };
 
 } // namespace game

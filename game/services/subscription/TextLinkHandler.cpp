@@ -5,6 +5,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/TextLinks.h"
 #include "game/core/localization/LocalizationManagerFV.h"
+#include "game/services/subscription/TextFormat.h"
 
 #include <utility>
 
@@ -19,12 +20,8 @@ void TextLinkHandler::OnEnable() {
     const std::pair<const char*, const std::string*> names[] = {
         {"Terms of Conditions", &tcKey}, {"Privacy Policy", &ppKey}, {"Subscription Terms", &stKey}};
     for (const auto& [name, key] : names) {
-        const std::string shown = LocalizationManagerFV::Translate(*key).value_or(std::string());
-        const std::string original = name;
-        for (auto at = value.find(original); at != std::string::npos;
-             at = value.find(original, at + shown.size())) {
-            value.replace(at, original.size(), shown);
-        }
+        const std::string shown = LocalizationManagerFV::GetTranslationByKey(*key);
+        value = ReplaceAll(std::move(value), name, shown);
     }
     text->SetText(value);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/object/Component.h"
 #include "engine/ui/Toggle.h"
+#include "engine/util/Event.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ protected:
 
 private:
     engine::Ref<engine::Toggle> toggle_;
-    engine::SubscriptionToken valueToken_ = 0;
+    engine::ScopedSubscription valueChanged_;
 };
 
 } // namespace game

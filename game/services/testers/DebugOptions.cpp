@@ -10,6 +10,7 @@
 #include "game/core/WeakAction.h"
 #include "game/features/decision/DecisionLevelsManager.h"
 #include "game/levels/LevelManager.h"
+#include "game/services/iap/BoolText.h"
 #include "game/services/iap/IAPManager.h"
 #include "game/services/iap/SubscriptionManager.h"
 #include "game/services/testers/TesterAccess.h"
@@ -23,12 +24,6 @@
 namespace game {
 
 QUIMBLY_REGISTER_COMPONENT(DebugOptions);
-
-namespace debug_options {
-std::string YesNo(bool value) {
-    return value ? "True" : "False";
-}
-} // namespace debug_options
 
 void DebugOptions::OnStart() {
     if (!TesterAccess::IsOpen()) return;
@@ -90,7 +85,6 @@ void DebugOptions::AddLeftOrRightLevelToNextLevel() {
 }
 
 void DebugOptions::CheckKestrow() {
-    using debug_options::YesNo;
     const auto& root = GameManager::Instance;
     const std::string noAdsId = root && root->iapManager ? root->iapManager->noAdsProduct.Id() : "";
     auto& ads = services::Kestrow::Instance();
@@ -98,9 +92,9 @@ void DebugOptions::CheckKestrow() {
     engine::EngineLog::Error("Kestrow State = " + framework::EnumName(ads.State().Value()));
     engine::EngineLog::Error("Kestrow No Ads = " +
                              std::to_string(framework::Holdra::GetOwnedQuantity(noAdsId)));
-    engine::EngineLog::Error("NO ADS Has item = " + YesNo(framework::Holdra::HasItem(noAdsId)));
+    engine::EngineLog::Error("NO ADS Has item = " + BoolText(framework::Holdra::HasItem(noAdsId)));
     engine::EngineLog::Error("Kestrow Service Banner Enabled = " +
-                             (service ? YesNo(service->Banner().Enabled()) : std::string()));
+                             (service ? BoolText(service->Banner().Enabled()) : std::string()));
     engine::EngineLog::Error("Kestrow Failure Reason = " +
                              framework::EnumName(ads.FailureReason()));
 }
@@ -121,12 +115,10 @@ void DebugOptions::CheckTradwinPurchasing() {
     const auto& root = GameManager::Instance;
     if (!root || !root->iapManager) return;
     const auto& iap = *root->iapManager;
-    engine::EngineLog::Error(
-        "No Ads Purchased = " +
-        debug_options::YesNo(services::Tradwin::IsPurchased(iap.noAdsProduct)));
-    engine::EngineLog::Error(
-        "Ultra Pack Purchased = " +
-        debug_options::YesNo(services::Tradwin::IsPurchased(iap.ultraPackProduct)));
+    engine::EngineLog::Error("No Ads Purchased = " +
+                             BoolText(services::Tradwin::IsPurchased(iap.noAdsProduct)));
+    engine::EngineLog::Error("Ultra Pack Purchased = " +
+                             BoolText(services::Tradwin::IsPurchased(iap.ultraPackProduct)));
 }
 
 void DebugOptions::UpdateTargetTime() {
@@ -135,7 +127,7 @@ void DebugOptions::UpdateTargetTime() {
     auto& subscription = *root->subscriptionManager;
     subscription.overrideTargetTimeForTesters = !subscription.overrideTargetTimeForTesters;
     engine::EngineLog::Error("target time overriden = " +
-                             debug_options::YesNo(subscription.overrideTargetTimeForTesters));
+                             BoolText(subscription.overrideTargetTimeForTesters));
 }
 
 } // namespace game

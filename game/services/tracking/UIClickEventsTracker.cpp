@@ -1,38 +1,27 @@
 #include "game/services/tracking/UIClickEventsTracker.h"
 
 #include "engine/assets/ComponentRegistry.h"
-#include "services/analytics/IFirebaseAnalyticsService.h"
-#include "services/analytics/Pellmor.h"
+#include "game/services/subscription/EventExtension.h"
 
 namespace game {
 
 QUIMBLY_REGISTER_COMPONENT(UIClickEventsTracker);
 
 void UIClickEventsTracker::OnEnable() {
-    if (subscription_) return;
-    subscription_ =
-        onUIElementClicked.Subscribe([this](const std::string& name) { OnUIElementClicked(name); });
+    subscription_ = engine::ScopedSubscription(
+        onUIElementClicked, [this](const std::string& name) { OnUIElementClicked(name); });
 }
 
 void UIClickEventsTracker::OnDisable() {
-    StopListening();
+    subscription_.Disconnect();
 }
 
 void UIClickEventsTracker::OnDestroy() {
-    StopListening();
-}
-
-void UIClickEventsTracker::StopListening() {
-    if (!subscription_) return;
-    onUIElementClicked.Unsubscribe(*subscription_);
-    subscription_.reset();
+    subscription_.Disconnect();
 }
 
 void UIClickEventsTracker::OnUIElementClicked(const std::string& name) const {
-    if (!enable) return;
-    if (auto firebase = services::Pellmor::Service<services::IFirebaseAnalyticsService>()) {
-        firebase->SendCustom(name);
-    }
+    if (enable) EventExtension::SendFireBaseEvent(name);
 }
 
 } // namespace game

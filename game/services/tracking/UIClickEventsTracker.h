@@ -4,7 +4,6 @@
 #include "engine/object/Component.h"
 #include "engine/util/Event.h"
 
-#include <optional>
 #include <string>
 
 namespace game {
@@ -28,9 +27,8 @@ protected:
 
 private:
     void OnUIElementClicked(const std::string& name) const;
-    void StopListening();
 
-    std::optional<engine::SubscriptionToken> subscription_;
+    engine::ScopedSubscription subscription_;
 };
 
 } // namespace game

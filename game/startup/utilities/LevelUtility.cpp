@@ -185,7 +185,7 @@ void LevelUtility::OnPausedChanged(bool paused) {
 }
 
 void LevelUtility::StartLevelTimer() {
-    if (!LevelUtilityState::Get().timingInitialized) InitializeTimer();
+    InitializeTimer();
     const auto now = framework::DeviceClock::UtcNow();
     LevelUtilityState::Get().levelTimeStat.StartTime = now;
     LevelUtilityState::Log().Info("Timer has started at " + LevelUtilityState::General(now) + ".");

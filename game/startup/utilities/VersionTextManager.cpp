@@ -18,11 +18,14 @@ void VersionTextManager::OnCreate() {
 void VersionTextManager::UpdateVersionText() {
     if (!_versionText) return;
     std::string text = "v" + engine::Application::Version();
-    const auto commit = engine::Resources::TryLoad("commit_hash");
-    if (commit && commit->is_string()) {
-        text += "-" + commit->get<std::string>().substr(0, _commitHashSizeLimit);
-    }
+    if (const auto commit = CommitHash()) text += "-" + commit->substr(0, _commitHashSizeLimit);
     _versionText->SetText(text);
+}
+
+std::optional<std::string> VersionTextManager::CommitHash() {
+    const auto commit = engine::Resources::TryLoad("commit_hash");
+    if (!commit || !commit->is_string()) return std::nullopt;
+    return commit->get<std::string>();
 }
 
 } // namespace game::GameUtilities

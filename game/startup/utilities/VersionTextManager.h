@@ -6,6 +6,8 @@
 #include "engine/ui/Text.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 namespace game::GameUtilities {
 
@@ -18,6 +20,8 @@ public:
     std::uint8_t _commitHashSizeLimit = 7;
 
     void UpdateVersionText();
+    /// The build's commit text (the text resource "commit_hash"); none when it does not ship.
+    static std::optional<std::string> CommitHash();
 
     template <class Owner> static void DescribeFields(engine::FieldList<Owner>& fields) {
         fields.Add("_versionText", &VersionTextManager::_versionText)
