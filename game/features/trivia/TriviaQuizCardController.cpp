@@ -89,7 +89,6 @@ void TriviaQuizCardController::TryStartTrivia() {
     if (_triviaQuizManager && !_triviaQuizManager->HasCurrentTriviaQuizIndexByID(id)) {
         TriviaQuizManager::SendChapterEvent("Chapter" + std::to_string(_chapterID + 1) + "_Started");
         _triviaQuizManager->UpdateSaveData(id, 0);
-        _triviaQuizManager->SaveTriviaQuizSaveData();
     }
     OnStart.Raise();
 }
@@ -142,7 +141,6 @@ bool TriviaQuizCardController::IsQuizOver() {
         _triviaQuizManager->UpdateSaveData(id, _currentQuizIndex);
         TriviaQuizManager::SendChapterEvent("Chapter" + std::to_string(_chapterID + 1) + "_Completed");
         _triviaQuizManager->TryCompleteTriviaData(id, true);
-        _triviaQuizManager->SaveTriviaQuizSaveData();
     }
     return true;
 }
