@@ -43,16 +43,7 @@ void TriviaQuizCardController::SetTriviaQuizLevelData(const LevelData& triviaQui
                                                       const engine::Ref<engine::Transform>& quizLayout) {
     _triviaQuizLevelData = triviaQuizLevelData;
     _quizLayout = quizLayout;
-    _scriptableData = nullptr;
-    if (_config) {
-        for (const auto& path : _config->TriviaQuizDataAssets()) {
-            auto asset = TriviaQuizDataAsset::Load(path);
-            if (asset && asset->title == triviaQuizLevelData.dataID) {
-                _scriptableData = std::move(asset);
-                break;
-            }
-        }
-    }
+    _scriptableData = _config ? _config->FindChapterAsset(triviaQuizLevelData.dataID) : nullptr;
     if (!_scriptableData) {
         engine::EngineLog::Error("Trivia: no chapter asset is titled " + triviaQuizLevelData.dataID);
     }

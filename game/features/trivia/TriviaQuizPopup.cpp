@@ -32,16 +32,13 @@ std::optional<LevelData> TriviaQuizPopup::GetCurrentLevelData() {
     const int level = TriviaQuizManager::CurrentLevelNumber();
     for (const auto& entry : config.LevelData()) {
         if (entry.popupTargetLevel != level) continue;
-        for (const auto& path : config.TriviaQuizDataAssets()) {
-            const auto chapter = TriviaQuizDataAsset::Load(path);
-            if (!chapter || chapter->title != entry.dataID) continue;
+        if (const auto chapter = config.FindChapterAsset(entry.dataID)) {
             if (frameImage) frameImage->SetSprite(chapter->Thumbnail(0));
             if (headerTextHandler) {
                 auto title = Translate(chapter->localizedTitle);
                 for (auto& c : title) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
                 headerTextHandler->SetText(title);
             }
-            break;
         }
         return entry;
     }
