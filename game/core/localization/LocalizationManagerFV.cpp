@@ -27,11 +27,20 @@ void LocalizationManagerFV::SelectLanguage(const std::string& languageName) {
 }
 
 std::string LocalizationManagerFV::GetTranslationByKey(const std::string& key) const {
-    return Translate(key).value_or(std::string());
+    return TranslateOrEmpty(key);
 }
 
 std::optional<std::string> LocalizationManagerFV::Translate(std::string_view term) {
     return engine::Localization::Current().Translate(term);
+}
+
+std::string LocalizationManagerFV::TranslateOrEmpty(std::string_view term) {
+    return Translate(term).value_or(std::string());
+}
+
+void LocalizationManagerFV::TranslateInto(const engine::Ref<engine::Text>& text,
+                                          const std::string& key) {
+    if (text && !key.empty()) text->SetText(TranslateOrEmpty(key));
 }
 
 const std::string& LocalizationManagerFV::CurrentLanguage() {
