@@ -13,10 +13,12 @@
 
 namespace game {
 
+bool SpecialLevelViews::IsSpecialLevelsItemOwned(const engine::Ref<game::GameManager>& root) {
+    return root && root->iapManager && root->iapManager->IsFreeSpecialLevelsPurchased();
+}
+
 bool SpecialLevelViews::IsUnlockFree(const engine::Ref<game::GameManager>& root) {
-    const bool isOwned =
-        root && root->iapManager && root->iapManager->IsFreeSpecialLevelsPurchased();
-    return isOwned || ChristmasEventManager::SpecialLevelUnlockBonus() > 0;
+    return IsSpecialLevelsItemOwned(root) || ChristmasEventManager::SpecialLevelUnlockBonus() > 0;
 }
 
 const char* SpecialLevelViews::UnlockTerm(bool isFree) {

@@ -19,6 +19,8 @@ class SpecialLevelViews {
 public:
     SpecialLevelViews() = delete;
 
+    /// The special-levels item is owned.
+    static bool IsSpecialLevelsItemOwned(const engine::Ref<game::GameManager>& root);
     /// An unlock costs nothing: the special-levels item is owned or a mission unlock bonus is
     /// left.
     static bool IsUnlockFree(const engine::Ref<game::GameManager>& root);

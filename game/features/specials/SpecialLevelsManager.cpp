@@ -55,9 +55,7 @@ SpecialLevelsManager::ChapterPickAction() {
 
 void SpecialLevelsManager::UnlockSpecialLevelChapter() {
     const std::string adTag = engine::StoredPreferences::GetString(kButtonNameKey, "");
-    const bool isOwned = GameManager && GameManager->iapManager &&
-                         GameManager->iapManager->IsFreeSpecialLevelsPurchased();
-    if (isOwned || (currentSpecialLevelChapter && currentSpecialLevelChapter->IsUnlocked())) {
+    if (SpecialLevelViews::IsSpecialLevelsItemOwned(GameManager) || (currentSpecialLevelChapter && currentSpecialLevelChapter->IsUnlocked())) {
         OpenSpecialChapterLevel();
         return;
     }
