@@ -56,13 +56,9 @@ void PopupPanel::HidePanel() {
 void PopupPanel::PreparePopUpAndShow(const std::shared_ptr<SpecialLevelChapter>& chapter) {
     if (!chapter) return;
     currentSpecialLevelChapter = chapter;
-    SpecialLevelViews::ShowChapter(GameManager, *chapter, chapterPromptText, chapterImage,
-                                   chapterDifficultyLabel, chapterDifficultyText);
-    if (GameManager && GameManager->SpecialLevelsManager) {
-        GameManager->SpecialLevelsManager->SetCurrentSpecialChapter(chapter);
-    }
-    SpecialLevelViews::ShowUnlockButton(UnlockNowLcl, videoImg,
-                                        SpecialLevelViews::IsUnlockFree(GameManager));
+    SpecialLevelViews::ShowChapterOffer(GameManager, chapter, chapterPromptText, chapterImage,
+                                        chapterDifficultyLabel, chapterDifficultyText,
+                                        UnlockNowLcl, videoImg);
     PreparePanel();
     ShowPanel();
     if (GameManager) GameManager->ControlGameplayCanvasActivation(false);

@@ -43,6 +43,19 @@ void SpecialLevelViews::ShowChapter(const engine::Ref<game::GameManager>& root,
     }
 }
 
+void SpecialLevelViews::ShowChapterOffer(
+    const engine::Ref<game::GameManager>& root, const std::shared_ptr<SpecialLevelChapter>& chapter,
+    const engine::Ref<engine::Text>& title, const engine::Ref<engine::Image>& picture,
+    const engine::Ref<engine::Image>& difficultyLabel,
+    const engine::Ref<engine::Text>& difficultyText, const engine::Ref<engine::Text>& unlockLabel,
+    const engine::Ref<engine::Image>& unlockBadge) {
+    if (chapter) ShowChapter(root, *chapter, title, picture, difficultyLabel, difficultyText);
+    if (root && root->SpecialLevelsManager) {
+        root->SpecialLevelsManager->SetCurrentSpecialChapter(chapter);
+    }
+    ShowUnlockButton(unlockLabel, unlockBadge, IsUnlockFree(root));
+}
+
 void SpecialLevelViews::ShowUnlockButton(const engine::Ref<engine::Text>& label,
                                          const engine::Ref<engine::Image>& badge, bool isFree) {
     SetShown(badge, !isFree);

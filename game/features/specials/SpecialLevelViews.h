@@ -2,6 +2,7 @@
 
 #include "engine/object/Ref.h"
 
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -36,6 +37,16 @@ public:
                             const engine::Ref<engine::Image>& picture,
                             const engine::Ref<engine::Image>& difficultyLabel,
                             const engine::Ref<engine::Text>& difficultyText);
+    /// A chapter's offer: the chapter card (skipped without a chapter), the chapter as the
+    /// manager's current one and the unlock button for the current price.
+    static void ShowChapterOffer(const engine::Ref<game::GameManager>& root,
+                                 const std::shared_ptr<SpecialLevelChapter>& chapter,
+                                 const engine::Ref<engine::Text>& title,
+                                 const engine::Ref<engine::Image>& picture,
+                                 const engine::Ref<engine::Image>& difficultyLabel,
+                                 const engine::Ref<engine::Text>& difficultyText,
+                                 const engine::Ref<engine::Text>& unlockLabel,
+                                 const engine::Ref<engine::Image>& unlockBadge);
     /// The unlock button: "PLAY" without the rewarded badge when free, else "UNLOCK_NOW" with it.
     static void ShowUnlockButton(const engine::Ref<engine::Text>& label,
                                  const engine::Ref<engine::Image>& badge, bool isFree);
