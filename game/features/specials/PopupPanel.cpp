@@ -65,11 +65,8 @@ void PopupPanel::PreparePopUpAndShow(const std::shared_ptr<SpecialLevelChapter>&
 }
 
 void PopupPanel::PreparePanel() {
-    const auto showButton = [](const engine::Ref<CustomButton>& button, bool isShown) {
-        if (button && button->GetSceneObject()) button->GetSceneObject()->SetActive(isShown);
-    };
     if (SpecialRemote_AB::Instance()->SpecialRemoteType != SpecialRemoteType::Free) {
-        showButton(playButton, false);
+        SpecialLevelViews::SetShown(playButton, false);
         return;
     }
     if (unlockButton) {
@@ -114,11 +111,8 @@ bool PopupPanel::CheckIsUnlockedSpecialChapter() const {
 
 void PopupPanel::SetActiveButtons(bool isUnlocked) {
     SpecialLevelViews::SetShown(lockImage, !isUnlocked);
-    if (unlockButton && unlockButton->GetSceneObject()) {
-        unlockButton->GetSceneObject()->SetActive(!isUnlocked);
-    }
-    if (playButton && playButton->GetSceneObject())
-        playButton->GetSceneObject()->SetActive(isUnlocked);
+    SpecialLevelViews::SetShown(unlockButton, !isUnlocked);
+    SpecialLevelViews::SetShown(playButton, isUnlocked);
 }
 
 void PopupPanel::SwitchBackground(bool isLong) {

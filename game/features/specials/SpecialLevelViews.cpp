@@ -1,5 +1,6 @@
 #include "game/features/specials/SpecialLevelViews.h"
 
+#include "engine/object/Component.h"
 #include "engine/object/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -69,9 +70,9 @@ void SpecialLevelViews::ReportClick(const engine::Ref<game::GameManager>& root,
     if (tracker && !tracker->onUIElementClicked.Empty()) tracker->onUIElementClicked.Raise(name);
 }
 
-void SpecialLevelViews::SetShown(const engine::Ref<engine::Image>& image, bool isShown) {
-    if (!image) return;
-    if (const auto object = image->GetSceneObject()) object->SetActive(isShown);
+void SpecialLevelViews::SetShown(const engine::Ref<engine::Component>& part, bool isShown) {
+    if (!part) return;
+    if (const auto object = part->GetSceneObject()) object->SetActive(isShown);
 }
 
 } // namespace game

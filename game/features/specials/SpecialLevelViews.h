@@ -6,6 +6,7 @@
 #include <string>
 
 namespace engine {
+class Component;
 class Image;
 class Text;
 } // namespace engine
@@ -52,8 +53,8 @@ public:
                                  const engine::Ref<engine::Image>& badge, bool isFree);
     /// Reports a click name through the root's click tracker when it has a listener.
     static void ReportClick(const engine::Ref<game::GameManager>& root, const std::string& name);
-    /// Shows or hides the object of `image`; nothing without one.
-    static void SetShown(const engine::Ref<engine::Image>& image, bool isShown);
+    /// Shows or hides the object of `part`; nothing without one.
+    static void SetShown(const engine::Ref<engine::Component>& part, bool isShown);
 };
 
 } // namespace game

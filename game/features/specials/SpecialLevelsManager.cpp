@@ -153,10 +153,7 @@ SpecialLevelsManager::GetAllLockedSpecialLevelChapters() const {
 }
 
 bool SpecialLevelsManager::IsAllLevelsUnlocked() const {
-    for (const auto& chapter : GetAllSpecialLevelChapters()) {
-        if (chapter && !chapter->IsUnlocked()) return false;
-    }
-    return true;
+    return GetAllLockedSpecialLevelChapters().empty();
 }
 
 bool SpecialLevelsManager::CheckAndGetNextSpecialChapterLevel(Chapter& chapter) const {
