@@ -123,9 +123,7 @@ const char* KindName(MechanicType type) {
 
 Autoplayer::Autoplayer(AutoplaySettings settings)
     : settings_(std::move(settings)),
-      decisionLevels_([this](const std::string& line) { Narrate(line); }),
-      trivia_([this](const std::string& line) { Narrate(line); }),
-      leftOrRight_([this](const std::string& line) { Narrate(line); }) {
+      decisionLevels_(NarrationSink()), trivia_(NarrationSink()), leftOrRight_(NarrationSink()) {
     RandomSource::Seed(settings_.randomSeed);
     const auto& root = GameManager::Instance;
     if (root && root->EventManager) {
@@ -329,9 +327,10 @@ void Autoplayer::OwnUnlimitedHints() {
     const double startedAt = Now();
     while (!inventory.Ready() && Now() - startedAt < settings_.loadSeconds) Step();
     const auto& root = GameManager::Instance;
-    const auto item = root && root->iapManager ? root->iapManager->UnlimitedHintsItem() : nullptr;
-    if (item && !framework::Holdra::HasItem(item->Id())) framework::Holdra::AddItem(item->Id());
-    if (!item || !framework::Holdra::HasItem(item->Id())) {
+    const auto iap = root ? root->iapManager : engine::Ref<game::IAPManager>();
+    const auto item = iap ? iap->UnlimitedHintsItem() : nullptr;
+    if (item && !iap->IsUnlimitedHintPurchased()) framework::Holdra::AddItem(item->Id());
+    if (!iap || !iap->IsUnlimitedHintPurchased()) {
         Narrate("the unlimited-hints item could not be owned: hints are paid");
     }
 }
@@ -472,6 +471,10 @@ void Autoplayer::DeclineChapterOffer() {
     if (!offer) return;
     Narrate("chapter offer declined");
     offer->ClickExit();
+}
+
+AutoplayNarrator::Sink Autoplayer::NarrationSink() {
+    return [this](const std::string& line) { Narrate(line); };
 }
 
 void Autoplayer::Narrate(const std::string& line) const {

@@ -3,6 +3,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
 #include "engine/util/Event.h"
+#include "game/autoplay/AutoplayNarrator.h"
 #include "game/autoplay/AutoplayReport.h"
 #include "game/autoplay/DecisionLevelAutoplay.h"
 #include "game/autoplay/LeftOrRightAutoplay.h"
@@ -98,9 +99,9 @@ private:
     bool AdoptReloadedLevel(engine::Ref<LevelBase>& level);
     /// The level's next move: from its recipe when its asset carries one, else from a hint.
     std::optional<std::string> NextMove();
-    /// One hint asked for and its move made; the reason when there was nothing to follow.
     /// The player owns the unlimited-hints item, so every hint is free.
     void OwnUnlimitedHints();
+    /// One hint asked for and its move made; the reason when there was nothing to follow.
     std::optional<std::string> FollowHint();
     /// The recipe's next move made, once its mechanic is on screen; the reason when none was.
     std::optional<std::string> FollowRecipe(const SolutionRecipe& recipe);
@@ -121,6 +122,8 @@ private:
     void Step();
     void DeclineChapterOffer();
     void Narrate(const std::string& line) const;
+    /// A sink that narrates through `Narrate`, for the side-mode autoplayers.
+    AutoplayNarrator::Sink NarrationSink();
 
     AutoplaySettings settings_;
     std::vector<engine::ScopedSubscription> subscriptions_;

@@ -14,12 +14,7 @@
 
 namespace game {
 
-DecisionLevelAutoplay::DecisionLevelAutoplay(std::function<void(const std::string&)> narrate)
-    : narrate_(std::move(narrate)) {}
-
-void DecisionLevelAutoplay::Narrate(const std::string& line) const {
-    if (narrate_) narrate_(line);
-}
+DecisionLevelAutoplay::DecisionLevelAutoplay(Sink narrate) : AutoplayNarrator(std::move(narrate)) {}
 
 bool DecisionLevelAutoplay::Step() {
     const auto& root = GameManager::Instance;
@@ -36,12 +31,12 @@ bool DecisionLevelAutoplay::Step() {
     const auto level = manager->CurrentDecisionLevel;
     if (!level) return false;
     const auto& controller = manager->CanvasController();
-    if (controller && controller->CurrentDecisionLevelWinPanel()) {
+    const auto win = controller ? controller->CurrentDecisionLevelWinPanel()
+                                : engine::Ref<DecisionLevelsWinPanel>();
+    if (win) {
         // Next hides itself and completes the level, so it is pressed once.
-        const auto win = controller->CurrentDecisionLevelWinPanel();
         if (win->nextButton && win->nextButton->GetSceneObject()->ActiveSelf()) {
             Narrate("decision level " + level->DecisionLevelsData().id + ": next");
-            ++finished_;
             win->Next();
         }
         return true;

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <functional>
-#include <string>
+#include "game/autoplay/AutoplayNarrator.h"
 
 namespace game {
 
@@ -9,22 +8,13 @@ namespace game {
 /// play button, picks a right button of every step once the step takes picks (a free one before
 /// a rewarded one), confirms skin steps, restarts from a fail panel and presses next on the win
 /// panel. The normal level is released while a decision level runs and loaded again after it.
-class DecisionLevelAutoplay {
+class DecisionLevelAutoplay : private AutoplayNarrator {
 public:
-    /// `narrate` receives one timeline line per action; may be empty.
-    explicit DecisionLevelAutoplay(std::function<void(const std::string&)> narrate);
+    explicit DecisionLevelAutoplay(Sink narrate);
 
     /// One look at the mode: acts when something takes an action. True while the mode holds the
     /// screen (its offer open, a decision level live), so the caller makes no normal move.
     bool Step();
-    /// Decision levels finished through their win panel since construction.
-    int Finished() const { return finished_; }
-
-private:
-    void Narrate(const std::string& line) const;
-
-    std::function<void(const std::string&)> narrate_;
-    int finished_ = 0;
 };
 
 } // namespace game

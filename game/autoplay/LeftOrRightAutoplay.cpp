@@ -13,8 +13,8 @@
 
 namespace game {
 
-LeftOrRightAutoplay::LeftOrRightAutoplay(std::function<void(const std::string&)> narrate)
-    : narrate_(std::move(narrate)) {
+LeftOrRightAutoplay::LeftOrRightAutoplay(Sink narrate)
+    : AutoplayNarrator(std::move(narrate)) {
     const auto& root = GameManager::Instance;
     if (!root || !root->EventManager) return;
     completeLevel_ = engine::ScopedSubscription(root->EventManager->OnCompleteLevel, [this] {
@@ -23,10 +23,6 @@ LeftOrRightAutoplay::LeftOrRightAutoplay(std::function<void(const std::string&)>
         completed_ = true;
         Narrate("left-or-right level completed");
     });
-}
-
-void LeftOrRightAutoplay::Narrate(const std::string& line) const {
-    if (narrate_) narrate_(line);
 }
 
 bool LeftOrRightAutoplay::Step() {

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "engine/util/Event.h"
-
-#include <functional>
-#include <string>
+#include "game/autoplay/AutoplayNarrator.h"
 
 namespace game {
 
@@ -11,10 +9,9 @@ namespace game {
 /// through the level's panel (the left one unless only the right one is free), and presses next
 /// on the snapshot page. These levels complete through the hub's level-complete event rather
 /// than a completion call; `Completed` says when the one in play has.
-class LeftOrRightAutoplay {
+class LeftOrRightAutoplay : private AutoplayNarrator {
 public:
-    /// `narrate` receives one timeline line per action; may be empty.
-    explicit LeftOrRightAutoplay(std::function<void(const std::string&)> narrate);
+    explicit LeftOrRightAutoplay(Sink narrate);
 
     /// One look at the level in play: acts when its panel takes an action. True while a
     /// left-or-right level holds the screen, so the caller makes no normal move.
@@ -25,9 +22,6 @@ public:
     void Reset() { completed_ = false; }
 
 private:
-    void Narrate(const std::string& line) const;
-
-    std::function<void(const std::string&)> narrate_;
     bool completed_ = false;
     engine::ScopedSubscription completeLevel_;
 };

@@ -16,12 +16,7 @@
 
 namespace game {
 
-TriviaAutoplay::TriviaAutoplay(std::function<void(const std::string&)> narrate)
-    : narrate_(std::move(narrate)) {}
-
-void TriviaAutoplay::Narrate(const std::string& line) const {
-    if (narrate_) narrate_(line);
-}
+TriviaAutoplay::TriviaAutoplay(Sink narrate) : AutoplayNarrator(std::move(narrate)) {}
 
 bool TriviaAutoplay::Step() {
     const auto& root = GameManager::Instance;

@@ -1,17 +1,15 @@
 #pragma once
 
-#include <functional>
-#include <string>
+#include "game/autoplay/AutoplayNarrator.h"
 
 namespace game {
 
 /// Plays the trivia quiz the way a player who knows the answers would: takes the offer (which
 /// opens the hub and starts its playable chapter), answers every page right, presses next on
 /// the win panel (restart on a fail panel) and leaves the hub for the main list again.
-class TriviaAutoplay {
+class TriviaAutoplay : private AutoplayNarrator {
 public:
-    /// `narrate` receives one timeline line per action; may be empty.
-    explicit TriviaAutoplay(std::function<void(const std::string&)> narrate);
+    explicit TriviaAutoplay(Sink narrate);
 
     /// One look at the mode: acts when something takes an action. True while the mode or its
     /// hub holds the screen, so the caller makes no normal move.
@@ -20,9 +18,6 @@ public:
     int Won() const { return won_; }
 
 private:
-    void Narrate(const std::string& line) const;
-
-    std::function<void(const std::string&)> narrate_;
     int won_ = 0;
 };
 

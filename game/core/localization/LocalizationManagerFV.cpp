@@ -34,6 +34,11 @@ std::optional<std::string> LocalizationManagerFV::Translate(std::string_view ter
     return engine::Localization::Current().Translate(term);
 }
 
+void LocalizationManagerFV::TranslateInto(const engine::Ref<engine::Text>& text,
+                                          const std::string& key) {
+    if (text && !key.empty()) text->SetText(GetTranslationByKey(key));
+}
+
 const std::string& LocalizationManagerFV::CurrentLanguage() {
     return engine::Localization::Current().CurrentLanguage();
 }

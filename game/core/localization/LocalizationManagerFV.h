@@ -35,6 +35,8 @@ public:
     /// The translation of `term`, or nothing for a term the package does not know (a known
     /// term without a text in the current language translates to empty text).
     static std::optional<std::string> Translate(std::string_view term);
+    /// Writes the translation of `key` into `text`; nothing without a text or with an empty key.
+    static void TranslateInto(const engine::Ref<engine::Text>& text, const std::string& key);
     /// The package's current language name; empty when it has no language.
     static const std::string& CurrentLanguage();
     /// Adds a right-to-left text fixer to the text's object when it has none.

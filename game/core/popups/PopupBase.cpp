@@ -74,12 +74,12 @@ void PopupBase::RaiseHidePopup(PopupType popupType) {
 }
 
 std::string PopupBase::Translate(const std::string& key) {
-    return LocalizationManagerFV::Translate(key).value_or(std::string());
+    return LocalizationManagerFV::GetTranslationByKey(key);
 }
 
 void PopupBase::TranslateUnlessEmpty(const engine::Ref<engine::Text>& text,
                                      const std::string& key) {
-    if (text && !key.empty()) text->SetText(Translate(key));
+    LocalizationManagerFV::TranslateInto(text, key);
 }
 
 engine::Ref<game::GameManager> PopupBase::Root() {

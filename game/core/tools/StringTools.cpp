@@ -14,6 +14,12 @@ std::string StringTools::ToUpperFirst(std::string_view text) {
     return result;
 }
 
+std::string StringTools::ToUpper(std::string_view text) {
+    std::string result(text);
+    for (auto& c : result) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return result;
+}
+
 std::string StringTools::LTR_RTL_Converter(std::string_view first, std::string_view second) {
     const auto& language = engine::Localization::Current().CurrentLanguage();
     const bool rightToLeft = language == "ARABIC" || language == "HEBREW";

@@ -3,10 +3,9 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/localization/LocalizationManagerFV.h"
+#include "game/core/tools/StringTools.h"
 #include "game/features/decision/DecisionLevelsEffects.h"
 #include "game/services/settings/SettingsPanel.h"
-
-#include <cctype>
 
 namespace game {
 
@@ -36,9 +35,7 @@ void DecisionLevelsPanelBase::SetText(const std::string& localizedText,
                                       const engine::Ref<engine::Text>& text, bool isUpperCase) {
     if (!text) return;
     auto translated = LocalizationManagerFV::Translate(localizedText).value_or(std::string());
-    if (isUpperCase) {
-        for (auto& c : translated) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
+    if (isUpperCase) translated = StringTools::ToUpper(translated);
     text->SetText(std::move(translated));
 }
 

@@ -26,12 +26,7 @@ void AnimalLevelCard::Check() {
     const bool known = _index >= 0 && _index < static_cast<int>(display.size()) &&
                        _index < static_cast<int>(manager->DecisionLevelsContainerData()->LevelList().size());
     const int target = known ? display[_index].displayIndex : 0;
-    _isActive = known && levels->currentLevelIndex >= target;
-    SetBoardMaterial(_isActive ? activeMaterial : inactiveMaterial);
-    if (infoHandler) {
-        infoHandler->SetText(target);
-        infoHandler->ControlCanvasGroup(_isActive ? 0.f : 1.f);
-    }
+    ShowLock(known && levels->currentLevelIndex >= target, target);
 }
 
 void AnimalLevelCard::Click() {

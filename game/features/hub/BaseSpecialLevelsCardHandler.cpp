@@ -13,11 +13,8 @@ void BaseSpecialLevelsCardHandler::Initialize() {
 }
 
 void BaseSpecialLevelsCardHandler::Translate() {
-    const auto translate = [](const engine::Ref<engine::Text>& text, const std::string& key) {
-        if (text && !key.empty()) text->SetText(LocalizationManagerFV::Translate(key).value_or(""));
-    };
-    translate(descriptionText, descriptionKey);
-    translate(headerText, headerKey);
+    LocalizationManagerFV::TranslateInto(descriptionText, descriptionKey);
+    LocalizationManagerFV::TranslateInto(headerText, headerKey);
 }
 
 engine::Ref<engine::SceneObject> BaseSpecialLevelsCardHandler::MakeCardObject() {

@@ -16,7 +16,6 @@ QUIMBLY_REGISTER_COMPONENT(JBLevelCard);
 void JBLevelCard::SetSpecialLevelChapter(std::shared_ptr<SpecialLevelChapter> chapter) {
     _specialLevelChapter = std::move(chapter);
     if (!_specialLevelChapter) return;
-    if (rewardedIcon) rewardedIcon->SetActive(!_specialLevelChapter->IsUnlocked());
     const bool completed = _specialLevelChapter->IsCompleted();
     if (completeIcon) completeIcon->SetActive(completed);
     _isClickDisabled = completed;

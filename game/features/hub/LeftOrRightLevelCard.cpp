@@ -21,12 +21,7 @@ void LeftOrRightLevelCard::Initialize(int index, int n) {
 
 void LeftOrRightLevelCard::Check(int n) {
     const auto levels = GameManager::LevelsOf();
-    _isActive = levels && n < levels->currentLevelIndex + 1;
-    SetBoardMaterial(_isActive ? activeMaterial : inactiveMaterial);
-    if (infoHandler) {
-        infoHandler->SetText(n + 1);
-        infoHandler->ControlCanvasGroup(_isActive ? 0.f : 1.f);
-    }
+    ShowLock(levels && n < levels->currentLevelIndex + 1, n + 1);
 }
 
 void LeftOrRightLevelCard::Click() {

@@ -1,17 +1,13 @@
 #pragma once
 
 #include "engine/routine/Routine.h"
-#include "game/features/hub/BaseLevelCard.h"
-
-#include <string>
+#include "game/features/hub/LockableLevelCard.h"
 
 namespace game {
 
-class TriviaQuizControllerInfoHandler;
-
 /// A left-or-right level's hub card: replays that level of the main list without moving the
 /// main progress.
-class LeftOrRightLevelCard : public BaseLevelCard {
+class LeftOrRightLevelCard : public LockableLevelCard {
 public:
     /// Playable when `n` (the level's list position + 1) is below the current level number;
     /// else the hint shows n + 1.
@@ -20,20 +16,11 @@ public:
     /// Starts the level, then puts the stored last played index back 0.5 s of real time later
     /// (at once when the card goes first) and hides the hub.
     void Click() override;
-    bool IsActive() const { return _isActive; }
 
     template <class Owner> static void DescribeFields(engine::FieldList<Owner>& fields) {
-        BaseLevelCard::DescribeFields(fields);
-        fields.Add("inactiveMaterial", &LeftOrRightLevelCard::inactiveMaterial)
-            .Add("activeMaterial", &LeftOrRightLevelCard::activeMaterial)
-            .Add("infoHandler", &LeftOrRightLevelCard::infoHandler);
+        LockableLevelCard::DescribeFields(fields);
     }
 
-    /// Board materials of a locked and of a playable card.
-    std::string inactiveMaterial;
-    std::string activeMaterial;
-
-    engine::Ref<TriviaQuizControllerInfoHandler> infoHandler;
     int _index = 0;
     int _dataIndex = 0;
 
@@ -45,7 +32,6 @@ private:
     /// The remembered index back as the stored and the current one.
     void RestoreProgress();
 
-    bool _isActive = false;
     bool isRestorePending_ = false;
     int rememberedLastPlayed_ = -1;
 };

@@ -17,7 +17,7 @@ void LeftOrRightLevelCardHandler::Initialize() {
     if (!levels) return;
     const auto& names = levels->LevelPrefabNames;
     for (int position = 0; position < static_cast<int>(names.size()); ++position) {
-        if (!names[position].starts_with("LOR")) continue;
+        if (!IsLeftOrRightLevelName(names[position])) continue;
         const int k = static_cast<int>(_leftOrRightLevelData.size());
         _leftOrRightLevelData.push_back({names[position], position + 1});
         const auto card = MakeCard<LeftOrRightLevelCard>();

@@ -20,6 +20,8 @@ struct LeftOrRightLevelData {
 class LeftOrRightLevelCardHandler : public BaseSpecialLevelsCardHandler {
 public:
     void Initialize() override;
+    /// True for a level name of the left-or-right series ("LOR" first).
+    static bool IsLeftOrRightLevelName(const std::string& name) { return name.starts_with("LOR"); }
     const std::vector<LeftOrRightLevelData>& LevelData() const { return _leftOrRightLevelData; }
     const std::vector<engine::Ref<LeftOrRightLevelCard>>& Cards() const { return cards_; }
 

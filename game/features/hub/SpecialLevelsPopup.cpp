@@ -47,7 +47,7 @@ void SpecialLevelsPopup::Initialize() {
     const auto levels = GameManager::LevelsOf(root);
     const bool anyLeftOrRight =
         levels && std::any_of(levels->LevelPrefabNames.begin(), levels->LevelPrefabNames.end(),
-                              [](const std::string& name) { return name.starts_with("LOR"); });
+                              &LeftOrRightLevelCardHandler::IsLeftOrRightLevelName);
     SpecialLevelsPopupDetail::ShowGroup(leftOrRightLevelCardHandler, anyLeftOrRight);
     SpecialLevelsPopupDetail::ShowGroup(jbLevelsCardHandler, true);
     if (scrollRect) scrollRect->SetEnabled(true);

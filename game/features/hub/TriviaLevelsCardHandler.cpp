@@ -21,8 +21,6 @@ void TriviaLevelsCardHandler::Initialize() {
         if (!card) continue;
         card->Initialize(i);
         _triviaLevelCards.push_back(card);
-    }
-    for (const auto& card : _triviaLevelCards) {
         if (card->CanPlay()) _playableCard = card;
     }
 }

@@ -56,24 +56,17 @@ void PopupPanel::HidePanel() {
 void PopupPanel::PreparePopUpAndShow(const std::shared_ptr<SpecialLevelChapter>& chapter) {
     if (!chapter) return;
     currentSpecialLevelChapter = chapter;
-    SpecialLevelViews::ShowChapter(GameManager, *chapter, chapterPromptText, chapterImage,
-                                   chapterDifficultyLabel, chapterDifficultyText);
-    if (GameManager && GameManager->SpecialLevelsManager) {
-        GameManager->SpecialLevelsManager->SetCurrentSpecialChapter(chapter);
-    }
-    SpecialLevelViews::ShowUnlockButton(UnlockNowLcl, videoImg,
-                                        SpecialLevelViews::IsUnlockFree(GameManager));
+    SpecialLevelViews::ShowChapterOffer(GameManager, chapter, chapterPromptText, chapterImage,
+                                        chapterDifficultyLabel, chapterDifficultyText,
+                                        UnlockNowLcl, videoImg);
     PreparePanel();
     ShowPanel();
     if (GameManager) GameManager->ControlGameplayCanvasActivation(false);
 }
 
 void PopupPanel::PreparePanel() {
-    const auto showButton = [](const engine::Ref<CustomButton>& button, bool isShown) {
-        if (button && button->GetSceneObject()) button->GetSceneObject()->SetActive(isShown);
-    };
     if (SpecialRemote_AB::Instance()->SpecialRemoteType != SpecialRemoteType::Free) {
-        showButton(playButton, false);
+        SpecialLevelViews::SetShown(playButton, false);
         return;
     }
     if (unlockButton) {
@@ -118,11 +111,8 @@ bool PopupPanel::CheckIsUnlockedSpecialChapter() const {
 
 void PopupPanel::SetActiveButtons(bool isUnlocked) {
     SpecialLevelViews::SetShown(lockImage, !isUnlocked);
-    if (unlockButton && unlockButton->GetSceneObject()) {
-        unlockButton->GetSceneObject()->SetActive(!isUnlocked);
-    }
-    if (playButton && playButton->GetSceneObject())
-        playButton->GetSceneObject()->SetActive(isUnlocked);
+    SpecialLevelViews::SetShown(unlockButton, !isUnlocked);
+    SpecialLevelViews::SetShown(playButton, isUnlocked);
 }
 
 void PopupPanel::SwitchBackground(bool isLong) {

@@ -22,10 +22,6 @@ namespace special_level_chapter_button {
 /// Seconds.
 constexpr float kTickDelay = 0.4f;
 constexpr float kTickGrowth = 0.25f;
-
-bool IsSpecialLevelsItemOwned(const engine::Ref<game::GameManager>& root) {
-    return root && root->iapManager && root->iapManager->IsFreeSpecialLevelsPurchased();
-}
 } // namespace special_level_chapter_button
 
 namespace slcb = special_level_chapter_button;
@@ -51,7 +47,7 @@ void SpecialLevelChapterButton::PrepareButtonAtFirst(
     if (const auto object = GetSceneObject()) object->SetName(chapter->chapterPrompt + " Button");
     specialLevelChapter = chapter;
     if (!isOnOfferPanel) {
-        const bool isFree = slcb::IsSpecialLevelsItemOwned(GameManager::Instance) &&
+        const bool isFree = SpecialLevelViews::IsSpecialLevelsItemOwned(GameManager::Instance) &&
                             ChristmasEventManager::SpecialLevelUnlockBonus() >= 1;
         SpecialLevelViews::SetShown(videoImage, !isFree);
     }
@@ -67,8 +63,8 @@ void SpecialLevelChapterButton::CheckAndUpdateButtonState() {
     const auto& root = GameManager;
     const bool isUltraPackOwned =
         root && root->iapManager && root->iapManager->IsUltraPackProductPurchased();
-    if (specialLevelChapter->IsUnlocked() || ChristmasEventManager::SpecialLevelUnlockBonus() > 0 ||
-        isUltraPackOwned || slcb::IsSpecialLevelsItemOwned(root)) {
+    if (specialLevelChapter->IsUnlocked() || isUltraPackOwned ||
+        SpecialLevelViews::IsUnlockFree(root)) {
         SetButtonAsOpened();
     }
     if (SpecialLevelsManager) {
@@ -117,7 +113,7 @@ void SpecialLevelChapterButton::PurchaseCallBack(const services::PurchaseInfo& i
     const auto& root = GameManager;
     const bool isUltraPack = root && root->iapManager &&
                              info.PurchasedProduct.id == root->iapManager->ultraPackProduct.id;
-    if (isUltraPack || slcb::IsSpecialLevelsItemOwned(root)) SetButtonAsOpened();
+    if (isUltraPack || SpecialLevelViews::IsSpecialLevelsItemOwned(root)) SetButtonAsOpened();
 }
 
 void SpecialLevelChapterButton::OnDestroy() {

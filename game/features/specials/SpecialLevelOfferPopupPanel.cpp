@@ -44,11 +44,8 @@ void SpecialLevelOfferPopupPanel::InitializePanel(
 void SpecialLevelOfferPopupPanel::ShowPanel() {
     UIPanel::ShowPanel();
     LoadList();
-    if (SpecialLevelViews::IsUnlockFree(GameManager)) {
-        SetUnlockButtonToFree();
-    } else {
-        SetUnlockButtonToRewarded();
-    }
+    SpecialLevelViews::ShowUnlockButton(UnlockNowLcl, VideoImg,
+                                        SpecialLevelViews::IsUnlockFree(GameManager));
 }
 
 void SpecialLevelOfferPopupPanel::PreparePopUpAndShow(
@@ -69,11 +66,9 @@ void SpecialLevelOfferPopupPanel::ButtonOnClick(
     if (GameManager && GameManager->SpecialLevelsManager) {
         GameManager->SpecialLevelsManager->SetCurrentSpecialChapter(chapter);
     }
-    if (chapter->IsUnlocked() || SpecialLevelViews::IsUnlockFree(GameManager)) {
-        SetUnlockButtonToFree();
-    } else {
-        SetUnlockButtonToRewarded();
-    }
+    SpecialLevelViews::ShowUnlockButton(
+        UnlockNowLcl, VideoImg,
+        chapter->IsUnlocked() || SpecialLevelViews::IsUnlockFree(GameManager));
     RefreshChapterFrame(chapter);
     if (scrolviewController) scrolviewController->ResfreshButtonsSelectedState(chapter);
 }

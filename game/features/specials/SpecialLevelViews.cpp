@@ -1,5 +1,6 @@
 #include "game/features/specials/SpecialLevelViews.h"
 
+#include "engine/object/Component.h"
 #include "engine/object/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -13,10 +14,12 @@
 
 namespace game {
 
+bool SpecialLevelViews::IsSpecialLevelsItemOwned(const engine::Ref<game::GameManager>& root) {
+    return root && root->iapManager && root->iapManager->IsFreeSpecialLevelsPurchased();
+}
+
 bool SpecialLevelViews::IsUnlockFree(const engine::Ref<game::GameManager>& root) {
-    const bool isOwned =
-        root && root->iapManager && root->iapManager->IsFreeSpecialLevelsPurchased();
-    return isOwned || ChristmasEventManager::SpecialLevelUnlockBonus() > 0;
+    return IsSpecialLevelsItemOwned(root) || ChristmasEventManager::SpecialLevelUnlockBonus() > 0;
 }
 
 const char* SpecialLevelViews::UnlockTerm(bool isFree) {
@@ -41,6 +44,19 @@ void SpecialLevelViews::ShowChapter(const engine::Ref<game::GameManager>& root,
     }
 }
 
+void SpecialLevelViews::ShowChapterOffer(
+    const engine::Ref<game::GameManager>& root, const std::shared_ptr<SpecialLevelChapter>& chapter,
+    const engine::Ref<engine::Text>& title, const engine::Ref<engine::Image>& picture,
+    const engine::Ref<engine::Image>& difficultyLabel,
+    const engine::Ref<engine::Text>& difficultyText, const engine::Ref<engine::Text>& unlockLabel,
+    const engine::Ref<engine::Image>& unlockBadge) {
+    if (chapter) ShowChapter(root, *chapter, title, picture, difficultyLabel, difficultyText);
+    if (root && root->SpecialLevelsManager) {
+        root->SpecialLevelsManager->SetCurrentSpecialChapter(chapter);
+    }
+    ShowUnlockButton(unlockLabel, unlockBadge, IsUnlockFree(root));
+}
+
 void SpecialLevelViews::ShowUnlockButton(const engine::Ref<engine::Text>& label,
                                          const engine::Ref<engine::Image>& badge, bool isFree) {
     SetShown(badge, !isFree);
@@ -54,9 +70,9 @@ void SpecialLevelViews::ReportClick(const engine::Ref<game::GameManager>& root,
     if (tracker && !tracker->onUIElementClicked.Empty()) tracker->onUIElementClicked.Raise(name);
 }
 
-void SpecialLevelViews::SetShown(const engine::Ref<engine::Image>& image, bool isShown) {
-    if (!image) return;
-    if (const auto object = image->GetSceneObject()) object->SetActive(isShown);
+void SpecialLevelViews::SetShown(const engine::Ref<engine::Component>& part, bool isShown) {
+    if (!part) return;
+    if (const auto object = part->GetSceneObject()) object->SetActive(isShown);
 }
 
 } // namespace game

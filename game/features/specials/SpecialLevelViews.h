@@ -2,9 +2,11 @@
 
 #include "engine/object/Ref.h"
 
+#include <memory>
 #include <string>
 
 namespace engine {
+class Component;
 class Image;
 class Text;
 } // namespace engine
@@ -19,6 +21,8 @@ class SpecialLevelViews {
 public:
     SpecialLevelViews() = delete;
 
+    /// The special-levels item is owned.
+    static bool IsSpecialLevelsItemOwned(const engine::Ref<game::GameManager>& root);
     /// An unlock costs nothing: the special-levels item is owned or a mission unlock bonus is
     /// left.
     static bool IsUnlockFree(const engine::Ref<game::GameManager>& root);
@@ -34,13 +38,23 @@ public:
                             const engine::Ref<engine::Image>& picture,
                             const engine::Ref<engine::Image>& difficultyLabel,
                             const engine::Ref<engine::Text>& difficultyText);
+    /// A chapter's offer: the chapter card (skipped without a chapter), the chapter as the
+    /// manager's current one and the unlock button for the current price.
+    static void ShowChapterOffer(const engine::Ref<game::GameManager>& root,
+                                 const std::shared_ptr<SpecialLevelChapter>& chapter,
+                                 const engine::Ref<engine::Text>& title,
+                                 const engine::Ref<engine::Image>& picture,
+                                 const engine::Ref<engine::Image>& difficultyLabel,
+                                 const engine::Ref<engine::Text>& difficultyText,
+                                 const engine::Ref<engine::Text>& unlockLabel,
+                                 const engine::Ref<engine::Image>& unlockBadge);
     /// The unlock button: "PLAY" without the rewarded badge when free, else "UNLOCK_NOW" with it.
     static void ShowUnlockButton(const engine::Ref<engine::Text>& label,
                                  const engine::Ref<engine::Image>& badge, bool isFree);
     /// Reports a click name through the root's click tracker when it has a listener.
     static void ReportClick(const engine::Ref<game::GameManager>& root, const std::string& name);
-    /// Shows or hides the object of `image`; nothing without one.
-    static void SetShown(const engine::Ref<engine::Image>& image, bool isShown);
+    /// Shows or hides the object of `part`; nothing without one.
+    static void SetShown(const engine::Ref<engine::Component>& part, bool isShown);
 };
 
 } // namespace game

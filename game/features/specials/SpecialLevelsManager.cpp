@@ -55,9 +55,7 @@ SpecialLevelsManager::ChapterPickAction() {
 
 void SpecialLevelsManager::UnlockSpecialLevelChapter() {
     const std::string adTag = engine::StoredPreferences::GetString(kButtonNameKey, "");
-    const bool isOwned = GameManager && GameManager->iapManager &&
-                         GameManager->iapManager->IsFreeSpecialLevelsPurchased();
-    if (isOwned || (currentSpecialLevelChapter && currentSpecialLevelChapter->IsUnlocked())) {
+    if (SpecialLevelViews::IsSpecialLevelsItemOwned(GameManager) || (currentSpecialLevelChapter && currentSpecialLevelChapter->IsUnlocked())) {
         OpenSpecialChapterLevel();
         return;
     }
@@ -155,10 +153,7 @@ SpecialLevelsManager::GetAllLockedSpecialLevelChapters() const {
 }
 
 bool SpecialLevelsManager::IsAllLevelsUnlocked() const {
-    for (const auto& chapter : GetAllSpecialLevelChapters()) {
-        if (chapter && !chapter->IsUnlocked()) return false;
-    }
-    return true;
+    return GetAllLockedSpecialLevelChapters().empty();
 }
 
 bool SpecialLevelsManager::CheckAndGetNextSpecialChapterLevel(Chapter& chapter) const {

@@ -34,14 +34,9 @@ void SpecialLevelsOfferPopup::PreparePopUpAndShow(
     const std::shared_ptr<SpecialLevelChapter>& chapter) {
     _currentSpecialLevelChapter = chapter;
     const auto root = Root();
-    const auto manager = root ? root->SpecialLevelsManager : engine::Ref<SpecialLevelsManager>();
-    if (chapter) {
-        SpecialLevelViews::ShowChapter(root, *chapter, chapterPromptText, chapterImage,
-                                       chapterDifficultyLabel, chapterDifficultyText);
-    }
-    if (manager) manager->SetCurrentSpecialChapter(chapter);
-    SpecialLevelViews::ShowUnlockButton(unlockNowLcl, videoImg,
-                                        SpecialLevelViews::IsUnlockFree(root));
+    SpecialLevelViews::ShowChapterOffer(root, chapter, chapterPromptText, chapterImage,
+                                        chapterDifficultyLabel, chapterDifficultyText,
+                                        unlockNowLcl, videoImg);
     if (root) root->ControlGameplayCanvasActivation(false);
 }
 

@@ -1,8 +1,6 @@
 #include "game/features/timed/TimeEventOfferPage.h"
 
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/extras/localization/Localization.h"
-#include "engine/ui/Text.h"
 #include "game/features/timed/TimeLevelEventController.h"
 
 namespace game {
@@ -17,12 +15,8 @@ void TimeEventOfferPage::Initialize(const engine::Ref<game::TimeLevelEventContro
 
 void TimeEventOfferPage::LocalizeTexts() {
     TimeEventPage::LocalizeTexts();
-    const auto translate = [](const engine::Ref<engine::Text>& text, const std::string& key) {
-        if (!text || key.empty()) return;
-        text->SetText(engine::Localization::Current().Translate(key).value_or(std::string()));
-    };
-    translate(_startButtonText, _startTextKey);
-    translate(_noThanksButtonText, _noThanksTextKey);
+    SetTranslated(_startButtonText, _startTextKey);
+    SetTranslated(_noThanksButtonText, _noThanksTextKey);
 }
 
 void TimeEventOfferPage::ClickStart() {

@@ -37,8 +37,7 @@ void TimeEventPage::OnDestroy() {
 }
 
 void TimeEventPage::SetTranslated(const engine::Ref<engine::Text>& text, const std::string& key) {
-    if (!text || key.empty()) return;
-    text->SetText(LocalizationManagerFV::Translate(key).value_or(std::string()));
+    LocalizationManagerFV::TranslateInto(text, key);
 }
 
 void TimeEventPage::WireAction(const engine::Ref<CustomButton>& button,

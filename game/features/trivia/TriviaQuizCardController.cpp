@@ -43,16 +43,7 @@ void TriviaQuizCardController::SetTriviaQuizLevelData(const LevelData& triviaQui
                                                       const engine::Ref<engine::Transform>& quizLayout) {
     _triviaQuizLevelData = triviaQuizLevelData;
     _quizLayout = quizLayout;
-    _scriptableData = nullptr;
-    if (_config) {
-        for (const auto& path : _config->TriviaQuizDataAssets()) {
-            auto asset = TriviaQuizDataAsset::Load(path);
-            if (asset && asset->title == triviaQuizLevelData.dataID) {
-                _scriptableData = std::move(asset);
-                break;
-            }
-        }
-    }
+    _scriptableData = _config ? _config->FindChapterAsset(triviaQuizLevelData.dataID) : nullptr;
     if (!_scriptableData) {
         engine::EngineLog::Error("Trivia: no chapter asset is titled " + triviaQuizLevelData.dataID);
     }
@@ -89,7 +80,6 @@ void TriviaQuizCardController::TryStartTrivia() {
     if (_triviaQuizManager && !_triviaQuizManager->HasCurrentTriviaQuizIndexByID(id)) {
         TriviaQuizManager::SendChapterEvent("Chapter" + std::to_string(_chapterID + 1) + "_Started");
         _triviaQuizManager->UpdateSaveData(id, 0);
-        _triviaQuizManager->SaveTriviaQuizSaveData();
     }
     OnStart.Raise();
 }
@@ -142,7 +132,6 @@ bool TriviaQuizCardController::IsQuizOver() {
         _triviaQuizManager->UpdateSaveData(id, _currentQuizIndex);
         TriviaQuizManager::SendChapterEvent("Chapter" + std::to_string(_chapterID + 1) + "_Completed");
         _triviaQuizManager->TryCompleteTriviaData(id, true);
-        _triviaQuizManager->SaveTriviaQuizSaveData();
     }
     return true;
 }

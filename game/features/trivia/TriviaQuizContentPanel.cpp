@@ -5,7 +5,6 @@
 #include "game/core/GameManager.h"
 #include "game/core/WeakAction.h"
 #include "game/features/trivia/TriviaQuizManager.h"
-#include "game/levels/LevelManager.h"
 
 namespace game {
 
@@ -49,9 +48,7 @@ void TriviaQuizContentPanel::HidePanel() {
     isPanelShown = false;
     if (const auto manager = TriviaQuizManager()) manager->RemoveTriviaQuizController();
     if (EventManager) EventManager->CloseTriviaQuiz();
-    if (GameManager && GameManager::LevelsOf(GameManager) && GameManager::LevelsOf(GameManager)->CurrentLevel) {
-        GameManager->ControlLevelMechanicInteraction(true);
-    }
+    if (GameManager) GameManager->ControlLevelMechanicInteraction(true);
 }
 
 void TriviaQuizContentPanel::GoToActiveCardNormalizedPosition(bool /*isInstant*/) {

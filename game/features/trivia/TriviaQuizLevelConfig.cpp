@@ -1,6 +1,7 @@
 #include "game/features/trivia/TriviaQuizLevelConfig.h"
 
 #include "engine/log/EngineLog.h"
+#include "game/features/trivia/TriviaQuizDataAsset.h"
 #include "framework/core/TWUtility.h"
 #include "services/remoteconfig/RemoteSettingsAssets.h"
 
@@ -38,6 +39,15 @@ std::vector<game::LevelData> TriviaQuizLevelConfig::LevelData() const {
     engine::EngineLog::Error("Trivia: the level data is not valid JSON (" + levelDataString +
                              "); the shipped level data is used");
     return levelData;
+}
+
+std::shared_ptr<const TriviaQuizDataAsset>
+TriviaQuizLevelConfig::FindChapterAsset(const std::string& title) const {
+    for (const auto& path : triviaQuizDataAssets) {
+        auto asset = TriviaQuizDataAsset::Load(path);
+        if (asset && asset->title == title) return asset;
+    }
+    return nullptr;
 }
 
 void TriviaQuizLevelConfig::ConvertLevelDataToJson() {

@@ -11,6 +11,8 @@
 
 namespace game {
 
+struct TriviaQuizDataAsset;
+
 /// One chapter's placement in the main game; level numbers are the level manager's index + 1.
 struct LevelData {
     /// The chapter's identifier (its asset's `title`) and the key of its saved progress.
@@ -41,6 +43,9 @@ struct TriviaQuizLevelConfig {
     /// and gives `levelData`.
     std::vector<game::LevelData> LevelData() const;
     const std::vector<std::string>& TriviaQuizDataAssets() const { return triviaQuizDataAssets; }
+    /// The first chapter asset, in `triviaQuizDataAssets` order, titled `title`; null when none
+    /// is.
+    std::shared_ptr<const TriviaQuizDataAsset> FindChapterAsset(const std::string& title) const;
     /// True when the unlock index is not negative and the level number has reached it.
     bool IsAvailable(int currentLevelIndex) const {
         return levelIndexToUnlock >= 0 && currentLevelIndex >= levelIndexToUnlock;

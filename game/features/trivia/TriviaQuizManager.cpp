@@ -165,15 +165,12 @@ engine::Routine TriviaQuizManager::QuizPopup(float seconds) {
         root->UiManager->triviaQuizContentPanel->isPanelShown) {
         co_return;
     }
+    // After the sync there is one slot per chapter, so a slot for this level means an offer.
     SyncRevealData();
-    const int level = CurrentLevelNumber();
-    const auto levels = triviaQuizLevelConfig->LevelData();
-    const bool offered = std::any_of(levels.begin(), levels.end(), [level](const auto& entry) {
-        return entry.popupTargetLevel == level;
-    });
+    const auto* reveal = GetRequiredData();
     const auto manager = GameManager::LevelsOf(root);
     const bool special = manager && manager->currentLevelMode == LevelMode::Special;
-    if (!offered || special || IsPopupRevealedOnce()) co_return;
+    if (!reveal || special || reveal->isRevealed) co_return;
     if (root->EventManager) root->EventManager->ShowPopup(PopupType::TriviaQuizOfferPopup);
     UpdateRevealData();
 }

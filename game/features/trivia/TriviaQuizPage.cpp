@@ -31,7 +31,7 @@ void TriviaQuizPage::ToggleEvents(bool isToggled) {
 }
 
 std::string TriviaQuizPage::LocalizedString(const std::string& text) {
-    return LocalizationManagerFV::Translate(text).value_or(std::string());
+    return LocalizationManagerFV::GetTranslationByKey(text);
 }
 
 void TriviaQuizPage::Initialize(std::shared_ptr<const TriviaQuizDataAsset> chapter,

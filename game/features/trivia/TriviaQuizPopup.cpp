@@ -3,12 +3,11 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "game/core/GameManager.h"
 #include "game/core/popups/PopupManager.h"
+#include "game/core/tools/StringTools.h"
 #include "game/features/hub/SpecialLevelsPopup.h"
 #include "game/features/trivia/TextHandler.h"
 #include "game/features/trivia/TriviaQuizDataAsset.h"
 #include "game/features/trivia/TriviaQuizManager.h"
-
-#include <cctype>
 
 namespace game {
 
@@ -32,16 +31,11 @@ std::optional<LevelData> TriviaQuizPopup::GetCurrentLevelData() {
     const int level = TriviaQuizManager::CurrentLevelNumber();
     for (const auto& entry : config.LevelData()) {
         if (entry.popupTargetLevel != level) continue;
-        for (const auto& path : config.TriviaQuizDataAssets()) {
-            const auto chapter = TriviaQuizDataAsset::Load(path);
-            if (!chapter || chapter->title != entry.dataID) continue;
+        if (const auto chapter = config.FindChapterAsset(entry.dataID)) {
             if (frameImage) frameImage->SetSprite(chapter->Thumbnail(0));
             if (headerTextHandler) {
-                auto title = Translate(chapter->localizedTitle);
-                for (auto& c : title) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-                headerTextHandler->SetText(title);
+                headerTextHandler->SetText(StringTools::ToUpper(Translate(chapter->localizedTitle)));
             }
-            break;
         }
         return entry;
     }

@@ -2,9 +2,7 @@
 
 #include "engine/log/EngineLog.h"
 #include "game/core/localization/LocalizationManagerFV.h"
-
-#include <algorithm>
-#include <cctype>
+#include "game/core/tools/StringTools.h"
 
 namespace game {
 
@@ -18,10 +16,7 @@ void LocalizationData::Apply() const {
         return;
     }
     auto translation = LocalizationManagerFV::GetTranslationByKey(key);
-    if (toUpper) {
-        std::transform(translation.begin(), translation.end(), translation.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    }
+    if (toUpper) translation = StringTools::ToUpper(translation);
     text->SetText(translation);
 }
 
