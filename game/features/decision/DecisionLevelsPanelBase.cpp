@@ -34,7 +34,7 @@ DecisionLevelsPanelBase::PerformHeartBeatEffect(const engine::Ref<engine::Transf
 void DecisionLevelsPanelBase::SetText(const std::string& localizedText,
                                       const engine::Ref<engine::Text>& text, bool isUpperCase) {
     if (!text) return;
-    auto translated = LocalizationManagerFV::Translate(localizedText).value_or(std::string());
+    auto translated = LocalizationManagerFV::GetTranslationByKey(localizedText);
     if (isUpperCase) translated = StringTools::ToUpper(translated);
     text->SetText(std::move(translated));
 }

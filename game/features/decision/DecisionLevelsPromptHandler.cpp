@@ -42,7 +42,7 @@ void DecisionLevelsPromptHandler::SetText(const std::string& text) {
 
 void DecisionLevelsPromptHandler::UpdateText() {
     if (const auto prompt = PromptText()) {
-        prompt->SetText(LocalizationManagerFV::Translate(_localizedKey).value_or(std::string()));
+        prompt->SetText(LocalizationManagerFV::GetTranslationByKey(_localizedKey));
     }
 }
 

@@ -21,7 +21,7 @@ void TextHandler::SetText(const std::string& text) {
 
 void TextHandler::LocalizeText() {
     if (!localizedString.empty()) {
-        SetText(LocalizationManagerFV::Translate(localizedString).value_or(std::string()));
+        SetText(LocalizationManagerFV::GetTranslationByKey(localizedString));
     }
 }
 

@@ -26,7 +26,7 @@ engine::Ref<engine::Image> TriviaQuizControllerUIHandler::LogoImage() {
 
 void TriviaQuizControllerUIHandler::ShowPrefixed(int number) {
     if (const auto handler = TextHandler()) {
-        handler->SetText(LocalizationManagerFV::Translate(prefix).value_or(std::string()) + " " +
+        handler->SetText(LocalizationManagerFV::GetTranslationByKey(prefix) + " " +
                          std::to_string(number));
     }
 }

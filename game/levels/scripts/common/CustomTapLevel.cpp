@@ -40,7 +40,7 @@ void CustomTapLevel::ShowPrompt(const std::string& key) {
     if (!UiManager || !UiManager->TitlePanel || !UiManager->TitlePanel->LevelPromptLocalization)
         return;
     if (const auto text = UiManager->TitlePanel->LevelPromptLocalization->Text())
-        text->SetText(LocalizationManagerFV::Translate(key).value_or(std::string()));
+        text->SetText(LocalizationManagerFV::GetTranslationByKey(key));
 }
 
 void CustomTapLevel::HideHintButton() {
