@@ -168,7 +168,8 @@ void LeftOrRightLevel::SetAllSkins() {
 void LeftOrRightLevel::SetSnapshotSkins(const engine::Ref<engine::Skeleton>& skeleton) {
     if (!selectionContainer_) return;
     for (const auto& choice : selectionTemporarySaveData) {
-        selectionContainer_->SetSkin(skeleton, choice.categoryType, choice.isLeftSideSelected ? 1 : 2);
+        selectionContainer_->SetSkin(skeleton, choice.categoryType,
+                                     choice.isLeftSideSelected ? 1 : 2);
     }
 }
 

@@ -55,7 +55,8 @@ SpecialLevelsManager::ChapterPickAction() {
 
 void SpecialLevelsManager::UnlockSpecialLevelChapter() {
     const std::string adTag = engine::StoredPreferences::GetString(kButtonNameKey, "");
-    if (SpecialLevelViews::IsSpecialLevelsItemOwned(GameManager) || (currentSpecialLevelChapter && currentSpecialLevelChapter->IsUnlocked())) {
+    if (SpecialLevelViews::IsSpecialLevelsItemOwned(GameManager) ||
+        (currentSpecialLevelChapter && currentSpecialLevelChapter->IsUnlocked())) {
         OpenSpecialChapterLevel();
         return;
     }

@@ -34,7 +34,8 @@ std::optional<LevelData> TriviaQuizPopup::GetCurrentLevelData() {
         if (const auto chapter = config.FindChapterAsset(entry.dataID)) {
             if (frameImage) frameImage->SetSprite(chapter->Thumbnail(0));
             if (headerTextHandler) {
-                headerTextHandler->SetText(StringTools::ToUpper(Translate(chapter->localizedTitle)));
+                headerTextHandler->SetText(
+                    StringTools::ToUpper(Translate(chapter->localizedTitle)));
             }
         }
         return entry;
