@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/math/Random.h"
 #include "engine/object/ObjectWorld.h"
 #include "engine/routine/MainThreadQueue.h"
 #include "engine/routine/Routine.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/StartupHooks.h"
 #include "engine/storage/DataPaths.h"
+#include "engine/time/WallClock.h"
 #include "engine/time/WallSeconds.h"
 
 #include <algorithm>
@@ -37,6 +39,8 @@ Engine::Engine(EngineSettings settings) : settings_(std::move(settings)) {
     scheduler_ = std::make_unique<Scheduler>();
     scenes_ = std::make_unique<SceneManager>();
     realStart_ = WallSeconds();
+    if (settings_.clock == ClockMode::Simulated) WallClock::Follow();
+    Random::Restart();
 }
 
 Engine::~Engine() {
@@ -53,6 +57,7 @@ Engine::~Engine() {
     scheduler_.reset();
     world_.reset();
     TimeState::current = nullptr;
+    if (settings_.clock == ClockMode::Simulated) WallClock::Release();
     g_currentEngine = nullptr;
 }
 
@@ -101,6 +106,7 @@ void Engine::Step(float seconds) {
     time_.unscaledElapsed += seconds;
     time_.realtime = settings_.clock == ClockMode::Simulated ? time_.unscaledElapsed
                                                              : WallSeconds() - realStart_;
+    if (settings_.clock == ClockMode::Simulated) WallClock::Advance(time_.unscaledElapsed);
     time_.delta = seconds * time_.scale;
     time_.elapsed += time_.delta;
 

@@ -1,13 +1,13 @@
 #include "engine/text/DateTime.h"
 
 #include "engine/text/TrimBlanks.h"
+#include "engine/time/WallClock.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <charconv>
 #include <chrono>
-#include <ctime>
 #include <vector>
 
 namespace engine {
@@ -24,13 +24,12 @@ chrono::year_month_day CalendarDate(std::int64_t ticks) {
     return chrono::year_month_day{kFirstDay + chrono::days{ticks / TimeSpan::kTicksPerDay}};
 }
 
-/// Seconds the device's time zone is ahead of UTC at the UTC moment.
+/// Ticks the device's time zone is ahead of UTC at the UTC moment.
 std::int64_t LocalOffsetTicks(std::int64_t utcTicks) {
-    const auto seconds = static_cast<std::time_t>((utcTicks - DateTime::kUnixEpochTicks) /
-                                                  TimeSpan::kTicksPerSecond);
-    std::tm local{};
-    if (!localtime_r(&seconds, &local)) return 0;
-    return static_cast<std::int64_t>(local.tm_gmtoff) * TimeSpan::kTicksPerSecond;
+    const auto sinceEpoch = chrono::seconds((utcTicks - DateTime::kUnixEpochTicks) /
+                                            TimeSpan::kTicksPerSecond);
+    return WallClock::UtcOffsetAt(chrono::sys_seconds(sinceEpoch)).count() *
+           TimeSpan::kTicksPerSecond;
 }
 
 std::int64_t ClampTicks(std::int64_t ticks) {
@@ -173,7 +172,7 @@ std::optional<DateTime> DateTime::FromParts(const DateParts& parts, DateTimeKind
 DateTime DateTime::UtcNow() {
     const auto sinceEpoch =
         chrono::duration_cast<chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(
-            chrono::system_clock::now().time_since_epoch());
+            WallClock::UtcNow().time_since_epoch());
     return {ClampTicks(kUnixEpochTicks + sinceEpoch.count() + clockOffsetTicks.load()),
             DateTimeKind::Utc};
 }

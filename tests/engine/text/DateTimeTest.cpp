@@ -1,9 +1,9 @@
 #include "engine/text/DateTime.h"
 
+#include "tests/support/ScopedTimeZone.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,27 +15,7 @@ DateTime At(DateParts parts, DateTimeKind kind = DateTimeKind::Unspecified) {
     return *DateTime::FromParts(parts, kind);
 }
 
-/// Puts the process in a time zone for one scope.
-class ScopedTimeZone {
-public:
-    explicit ScopedTimeZone(const char* zone) {
-        if (const char* previous = std::getenv("TZ")) previous_ = previous;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~ScopedTimeZone() {
-        if (previous_)
-            setenv("TZ", previous_->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-    ScopedTimeZone(const ScopedTimeZone&) = delete;
-    ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
-
-private:
-    std::optional<std::string> previous_;
-};
+using testing_support::ScopedTimeZone;
 
 TEST(DateTime, TicksCountFromTheFirstDayOfYearOne) {
     struct Row {
