@@ -53,6 +53,7 @@ struct ClockState {
     // Main thread only.
     double startupStamp = 0.0;
     std::optional<std::shared_future<bool>> query;
+    bool answerFromDeviceClock = false;
 };
 
 struct Holder {
@@ -189,6 +190,10 @@ engine::DateTime DateTimeUtility::UtcNow() {
                                                    state->startupStamp);
 }
 
+void DateTimeUtility::AnswerFromDeviceClock(bool answer) {
+    CurrentState()->answerFromDeviceClock = answer;
+}
+
 bool DateTimeUtility::Synced() {
     return CurrentState()->synced.load(std::memory_order_acquire);
 }
@@ -197,6 +202,14 @@ std::shared_future<bool> DateTimeUtility::QueryNetworkTime(const DateTimeUtility
     const auto state = CurrentState();
     if (state->query) return *state->query;
     if (settings.Host.empty()) return Answered(false);
+    if (state->answerFromDeviceClock) {
+        // A simulated device's own clock is the true time: nothing is sent.
+        state->startupStamp = engine::Time::RealtimeSinceStartupPrecise();
+        state->networkTicks.store(DeviceUtcNow().Ticks(), std::memory_order_relaxed);
+        state->synced.store(true, std::memory_order_release);
+        state->query = Answered(true);
+        return *state->query;
+    }
 
     // Taken before the lookup and the exchange, so the synced clock runs ahead of the server by
     // the time they take.

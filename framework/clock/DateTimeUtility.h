@@ -34,9 +34,14 @@ public:
     /// Starts the process's one query against `settings` on a worker and answers at once with
     /// its outcome: true once the answer was applied, false once the query failed (an error is
     /// logged). There is no receive timeout: while the server stays silent the outcome never
-    /// comes. An empty host makes no query and answers false at once; a later call after a
-    /// query started answers that query's outcome and asks nothing. Main thread.
+    /// comes. An empty host makes no query and answers false at once; when answering from the
+    /// device clock no server is asked and that clock is applied at once, answering true. A later
+    /// call after a query started answers that query's outcome and asks nothing. Main thread.
     static std::shared_future<bool> QueryNetworkTime(const DateTimeUtilityConfig& settings);
+    /// A headless run's simulated device answers the query itself, from its own clock, so
+    /// nothing leaves the machine and the run repeats. Off until set; a reset turns it off.
+    /// Main thread, before the query.
+    static void AnswerFromDeviceClock(bool answer);
 
     /// The start-up hook: the query with the settings of "Config/DateTimeUtilityConfig"; without
     /// that asset, none.

@@ -1,5 +1,6 @@
 #include "framework/core/DeviceClock.h"
 
+#include "engine/time/WallClock.h"
 #include "framework/core/StaticState.h"
 
 #include <mutex>
@@ -33,7 +34,7 @@ DeviceClock::TimePoint DeviceClock::UtcNow() {
         std::lock_guard lock(CurrentSource().mutex);
         now = CurrentSource().now;
     }
-    return now ? now() : std::chrono::system_clock::now();
+    return now ? now() : engine::WallClock::UtcNow();
 }
 
 void DeviceClock::SetSource(std::function<TimePoint()> source) {

@@ -13,9 +13,10 @@ public:
 
     DeviceClock() = delete;
 
-    /// Now, from the source; the system clock unless one was set. Safe from any thread.
+    /// Now, from the source; the engine's wall clock (`engine::WallClock`) unless one was set.
+    /// Safe from any thread.
     static TimePoint UtcNow();
-    /// Replaces the source; an empty function restores the system clock.
+    /// Replaces the source; an empty function restores the engine's wall clock.
     static void SetSource(std::function<TimePoint()> source);
 
     /// Seconds from `from` to `to`.

@@ -3,6 +3,7 @@
 #include "engine/files/Files.h"
 #include "engine/log/EngineLog.h"
 #include "engine/storage/StoredPreferences.h"
+#include "engine/time/WallClock.h"
 #include "framework/runtime/MainThreadDispatcher.h"
 #include "framework/vaultra/Encryptor.h"
 #include "framework/vaultra/VaultraPersistentPath.h"
@@ -30,11 +31,13 @@ struct AsyncRead {
 using FinishOpen = std::function<void(VaultraResult<VaultraDictionary>)>;
 
 /// Looks at the worker once a dispatcher turn and finishes the open on the main thread once it is
-/// done. Stops when the dispatcher is gone (shutdown).
+/// done. Stops when the dispatcher is gone (shutdown). On a simulated device the first turn waits
+/// for the worker, so the open finishes at the same frame whatever the host's scheduling.
 void FinishWhenRead(std::shared_ptr<AsyncRead> pending, FinishOpen finish) {
     const auto dispatcher = MainThreadDispatcher::Instance();
     if (!dispatcher) return;
     dispatcher->Enqueue([pending = std::move(pending), finish = std::move(finish)] {
+        if (engine::WallClock::IsSimulated()) pending->done.wait(false, std::memory_order_acquire);
         if (pending->done.load(std::memory_order_acquire)) {
             finish(std::move(*pending->read));
         } else {
@@ -103,6 +106,7 @@ Vaultra::PreferencesAsync(std::string id, VaultraErrorHandler onError, bool auto
     std::thread([pending] {
         pending->read = VaultraPreferences::ReadText(pending->text);
         pending->done.store(true, std::memory_order_release);
+        pending->done.notify_all();
     }).detach();
     FinishWhenRead(std::move(pending), std::move(finish));
     return opened.GetTask();

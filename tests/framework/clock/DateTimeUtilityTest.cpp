@@ -2,6 +2,7 @@
 
 #include "engine/scene/StartupHooks.h"
 #include "engine/time/Time.h"
+#include "framework/core/DeviceClock.h"
 #include "tests/framework/FrameworkFixture.h"
 #include "tests/support/ShippedAssetFiles.h"
 
@@ -231,6 +232,33 @@ TEST_F(DateTimeUtilityTest, ASilentServerLeavesTheDeviceClockForTheWholeRunAndLo
     EXPECT_EQ(query.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
     EXPECT_TRUE(Log().Entries().empty());
     // The worker stays blocked past the end of the test and of the process, on state it owns.
+}
+
+TEST_F(DateTimeUtilityTest, AHeadlessDeviceAnswersTheQueryFromItsOwnClockAndSendsNothing) {
+    AdvanceDeviceClock(100);
+    DateTimeUtility::AnswerFromDeviceClock(true);
+    // Nothing listens there: a real exchange would fail, and only later, on its worker.
+    const auto query =
+        DateTimeUtility::QueryNetworkTime({.Host = "127.0.0.1", .Port = UnusedLoopbackPort()});
+    ASSERT_EQ(query.wait_for(std::chrono::seconds(0)), std::future_status::ready);
+    EXPECT_TRUE(query.get());
+    EXPECT_TRUE(DateTimeUtility::Synced());
+    EXPECT_EQ(DateTimeUtility::UtcNow(), Device(100));
+
+    RunFor(2.5f);
+    AdvanceDeviceClock(3600);
+    EXPECT_NEAR((DateTimeUtility::UtcNow() - Device(100)).TotalSeconds(), 2.5,
+                engine::Engine::kDefaultFrameSeconds);
+    EXPECT_TRUE(Log().Entries().empty());
+}
+
+TEST_F(DateTimeUtilityTest, WithoutASourceTheDeviceClockIsTheEnginesSimulatedWallClock) {
+    framework::DeviceClock::SetSource({});
+    RunFor(3.f);
+    const auto start = *DateTime::FromParts({.year = 2026, .month = 1, .day = 5, .hour = 9},
+                                            engine::DateTimeKind::Utc);
+    EXPECT_NEAR((DateTimeUtility::UtcNow() - start).TotalSeconds(), 3.0, 1e-6);
+    EXPECT_EQ(DateTime::UtcNow(), DateTimeUtility::UtcNow());
 }
 
 TEST_F(DateTimeUtilityTest, OnlyTheFirstQueryAsksAndAnEmptyHostAsksNothing) {

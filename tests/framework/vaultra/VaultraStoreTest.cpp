@@ -334,12 +334,14 @@ TEST_F(VaultraStoreTest, AsyncOpenOfAMissingPreferenceIsEmptyAtOnceAndReplacedAt
     EXPECT_THAT(Plain(), ElementsAre(kNoPreferenceAsync));
 }
 
-TEST_F(VaultraStoreTest, AsyncOpenDecodesOnAWorkerAndCompletesOnTheMainThread) {
+TEST_F(VaultraStoreTest, AsyncOpenDecodesOnAWorkerAndCompletesOnTheMainThreadAtTheFirstFrame) {
     Vaultra::Preferences(kId)->Set("coins", 12);
     Log().Clear();
     auto task = Vaultra::PreferencesAsync(kId, [this](VaultraError e) { errors.push_back(e); });
     EXPECT_FALSE(task.IsCompleted()) << "the result comes back through a frame";
-    ASSERT_TRUE(Engine().RunUntil([&] { return task.IsCompleted(); }, 36000.f));
+    // On the simulated clock the frame waits for the worker, however slow the host is.
+    Frame();
+    ASSERT_TRUE(task.IsCompleted());
     EXPECT_EQ(task.Result()->Get<std::int32_t>("coins"), 12);
     EXPECT_THAT(Plain(), IsEmpty());
     EXPECT_THAT(errors, IsEmpty());
