@@ -17,7 +17,6 @@
 #include "game/core/GameManager.h"
 #include "game/core/StreamingManager.h"
 #include "game/core/popups/PopupManager.h"
-#include "game/core/tools/RandomSource.h"
 #include "game/core/ui/CustomButton.h"
 #include "game/core/ui/UIManager.h"
 #include "game/features/mission/ChristmasEventManager.h"
@@ -124,7 +123,6 @@ const char* KindName(MechanicType type) {
 Autoplayer::Autoplayer(AutoplaySettings settings)
     : settings_(std::move(settings)),
       decisionLevels_(NarrationSink()), trivia_(NarrationSink()), leftOrRight_(NarrationSink()) {
-    RandomSource::Seed(settings_.randomSeed);
     const auto& root = GameManager::Instance;
     if (root && root->EventManager) {
         subscriptions_.emplace_back(root->EventManager->OnPlayScreen, [this] {

@@ -40,9 +40,6 @@ struct AutoplaySettings {
     /// Out-and-back passes of one eraser scrub at most: the finger lifts once the scratch card
     /// has reported its threshold passed.
     int scrubPasses = 2;
-    /// The game's random source is seeded with this, so a run repeats its draws (falling
-    /// objects, random picks).
-    std::uint32_t randomSeed = 1;
     /// Receives the timeline, one line per event (no newline); may be empty.
     std::function<void(const std::string&)> narrate;
 };

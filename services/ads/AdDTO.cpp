@@ -1,5 +1,6 @@
 #include "services/ads/AdDTO.h"
 
+#include "engine/math/Random.h"
 #include "framework/clock/DateTimeUtility.h"
 
 #include <random>
@@ -13,7 +14,7 @@ AdDTO::AdDTO()
 double AdDTO::LoadingDuration() const { return (EndLoadingTime - StartLoadingTime).TotalSeconds(); }
 
 std::string AdDTO::NewGuid() {
-    thread_local std::mt19937_64 generator{std::random_device{}()};
+    engine::Random generator;
     std::uniform_int_distribution<int> digit(0, 15);
     static constexpr char kHex[] = "0123456789abcdef";
     std::string guid;

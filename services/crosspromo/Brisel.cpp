@@ -19,6 +19,7 @@
 #include <array>
 #include <cctype>
 #include <cstdio>
+#include <random>
 #include <set>
 #include <stdexcept>
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Random.h"
 #include "engine/routine/Routine.h"
 #include "framework/log/AddToLoggerConfigAttribute.h"
 #include "framework/log/LogManager.h"
@@ -16,7 +17,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -119,7 +119,7 @@ private:
     SetResult setResult_;
     BriselModuleData data_;
     std::map<std::string, std::shared_ptr<BriselDownload>> videoDownloads_;
-    std::mt19937_64 random_{std::random_device{}()};
+    engine::Random random_;
 };
 
 } // namespace services

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Random.h"
 #include "engine/text/DateTime.h"
 #include "game/core/CustomBehaviour.h"
 
@@ -24,10 +25,9 @@ public:
     /// Now plus the hours to the next `desiredHour`: the same hour a day later.
     engine::DateTime GetDateTime() const;
 
-    /// A uniformly drawn element, from a new generator on each call; the sequence must not be
-    /// empty.
+    /// A uniformly drawn element, from the run's random source; the sequence must not be empty.
     template <class Sequence> static const auto& Random(const Sequence& enumerable) {
-        std::mt19937 generator(std::random_device{}());
+        engine::Random generator;
         const auto size = static_cast<long>(std::size(enumerable));
         std::uniform_int_distribution<long> pick(0, size - 1);
         return *std::next(std::begin(enumerable), pick(generator));

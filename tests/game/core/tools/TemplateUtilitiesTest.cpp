@@ -1,6 +1,7 @@
 #include "game/core/tools/TemplateUtilities.h"
 
 #include "engine/extras/localization/Localization.h"
+#include "engine/math/Random.h"
 #include "engine/object/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -58,7 +59,7 @@ TEST_F(ToolsTest, ShuffleOfOneElementDrawsNothing) {
     EXPECT_EQ(&TemplateUtilities::Shuffle(single), &single);
     EXPECT_EQ(single, std::vector<int>{7});
     const int next = RandomSource::Range(0, 1000000);
-    RandomSource::Seed(kSeed);
+    engine::Random::Seed(kSeed);
     EXPECT_EQ(RandomSource::Range(0, 1000000), next) << "the shuffle took a draw";
 }
 
@@ -66,7 +67,7 @@ TEST_F(ToolsTest, ShuffleIsAForwardFisherYatesWithOneDrawPerPosition) {
     std::vector<int> list{0, 1, 2, 3, 4, 5};
     TemplateUtilities::Shuffle(list);
 
-    RandomSource::Seed(kSeed);
+    engine::Random::Seed(kSeed);
     std::vector<int> expected{0, 1, 2, 3, 4, 5};
     for (int i = 0; i < 5; ++i) std::swap(expected[i], expected[RandomSource::Range(i, 6)]);
     EXPECT_EQ(list, expected);

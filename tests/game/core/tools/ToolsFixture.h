@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/math/Random.h"
 #include "game/core/tools/GenericTools.h"
-#include "game/core/tools/RandomSource.h"
 #include "tests/support/EngineFixture.h"
 
 namespace tools_testing {
@@ -14,7 +14,7 @@ protected:
 
     ToolsTest() {
         game::GenericTools::ResetForTests();
-        game::RandomSource::Seed(kSeed);
+        engine::Random::Seed(kSeed);
     }
     ~ToolsTest() override { game::GenericTools::ResetForTests(); }
 

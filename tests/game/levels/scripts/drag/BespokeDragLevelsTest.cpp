@@ -7,7 +7,7 @@
 #include "engine/skeleton/Skeleton.h"
 #include "engine/sprites/SpriteRenderer.h"
 #include "engine/time/Time.h"
-#include "game/core/tools/RandomSource.h"
+#include "engine/math/Random.h"
 #include "game/core/tools/SkeletonTools.h"
 #include "game/core/ui/CustomButton.h"
 #include "game/levels/mechanics/MechanicExtras.h"
@@ -305,7 +305,7 @@ TEST_F(BespokeRuleTest, PairsMatchFromEitherSideButNotBeforeTheFirstPress) {
 }
 
 TEST_F(BespokeRuleTest, SortingShowsOneItemAtATimeReturnsWrongDropsAndEndsAtTheSixth) {
-    game::RandomSource::Seed(7);
+    engine::Random::Seed(7);
     ASSERT_TRUE(Play("Level_623"));
     const auto current = [this] { return level->currentMechanic; };
     auto shown = current();

@@ -4,7 +4,7 @@
 #include "engine/object/Transform.h"
 #include "engine/skeleton/MeshRenderer.h"
 #include "engine/skeleton/Skeleton.h"
-#include "game/core/tools/RandomSource.h"
+#include "engine/math/Random.h"
 #include "game/core/tools/SkeletonTools.h"
 #include "game/levels/scripts/common/RoadsLevel.h"
 #include "game/levels/scripts/common/SilhouetteLevel.h"
@@ -258,7 +258,7 @@ class Catching : public testing_support::ShippedLevelTest {
 protected:
     void SetUp() override {
         ShippedLevelTest::SetUp();
-        game::RandomSource::Seed(kSeed);
+        engine::Random::Seed(kSeed);
         ASSERT_TRUE(Play("SB_11"));
     }
     /// The flowers falling now: live copies of the templates under the level object.
