@@ -3,6 +3,7 @@
 #include "app/AdsServiceOption.h"
 
 #include <charconv>
+#include <chrono>
 #include <sstream>
 
 namespace app {
@@ -21,6 +22,9 @@ const char* UsageText() {
            "                     over the shipped defaults (assets/remote/defaults.json)\n"
            "  --ads-service NAME the ad mediation service: applovin (the default) or simulated\n"
            "  --boot init        start through the studio's own boot scene and consent screen\n"
+           "  --date INSTANT     with --fast or autoplay: the simulated device's start time and\n"
+           "                     time zone, as 2026-12-24T18:00:00+01:00 (or ...Z for UTC); by\n"
+           "                     default 2026-01-05T09:00:00Z\n"
            "  --help             show this text\n"
            "autoplay: follows each level's hints until it completes, on the simulated clock,\n"
            "  from a fresh install: in a temporary data folder unless --data-dir names one\n"
@@ -78,6 +82,15 @@ std::optional<std::string> ParseCommandLine(const std::vector<std::string>& argu
             auto text = value();
             if (!text || *text != "init") return "--boot takes 'init'";
             out.bootThroughInit = true;
+        } else if (argument == "--date") {
+            auto text = value();
+            const auto start = text ? ParseDeviceStart(*text) : std::nullopt;
+            if (!start) {
+                return "--date needs an instant with its offset from UTC such as "
+                       "2026-12-24T18:00:00+01:00, not '" +
+                       text.value_or("") + "'";
+            }
+            out.deviceStart = start;
         } else if (out.autoplay && argument == "--levels") {
             auto text = value();
             if (!text || text->empty()) return "--levels needs a list such as LV_1,JB_6";
@@ -112,7 +125,53 @@ std::optional<std::string> ParseCommandLine(const std::vector<std::string>& argu
     if (out.autoplay && !out.help && out.allLevels == !out.levels.empty()) {
         return "autoplay needs either --levels LIST or --all";
     }
+    if (out.deviceStart && !out.fast && !out.autoplay) {
+        return "--date sets the simulated device's clock: it needs --fast or autoplay";
+    }
     return std::nullopt;
+}
+
+std::optional<engine::DeviceStart> ParseDeviceStart(std::string_view text) {
+    using namespace std::chrono;
+    // Fixed-width fields: 2026-12-24T18:00:00 then Z or +hh:mm / -hh:mm.
+    auto number = [&text](std::size_t at, std::size_t digits) -> std::optional<int> {
+        if (at + digits > text.size()) return std::nullopt;
+        int parsed = 0;
+        const char* first = text.data() + at;
+        auto [end, error] = std::from_chars(first, first + digits, parsed);
+        if (error != std::errc() || end != first + digits || *first == '-' || *first == '+')
+            return std::nullopt;
+        return parsed;
+    };
+    auto separator = [&text](std::size_t at, char expected) {
+        return at < text.size() && text[at] == expected;
+    };
+    const auto year = number(0, 4), month = number(5, 2), day = number(8, 2);
+    const auto hour = number(11, 2), minute = number(14, 2), second = number(17, 2);
+    if (!year || !month || !day || !hour || !minute || !second || !separator(4, '-') ||
+        !separator(7, '-') || !separator(10, 'T') || !separator(13, ':') || !separator(16, ':'))
+        return std::nullopt;
+    if (*year < 1970 || *year > 2199 || *hour > 23 || *minute > 59 || *second > 59)
+        return std::nullopt;
+    const year_month_day date{std::chrono::year{*year}, std::chrono::month(*month),
+                              std::chrono::day(*day)};
+    if (!date.ok()) return std::nullopt;
+
+    minutes offset{0};
+    if (text.size() == 20 && separator(19, 'Z')) {
+        // UTC.
+    } else if (text.size() == 25 && (separator(19, '+') || separator(19, '-')) &&
+               separator(22, ':')) {
+        const auto offsetHours = number(20, 2), offsetMinutes = number(23, 2);
+        if (!offsetHours || !offsetMinutes || *offsetHours > 14 || *offsetMinutes > 59)
+            return std::nullopt;
+        offset = hours(*offsetHours) + minutes(*offsetMinutes);
+        if (separator(19, '-')) offset = -offset;
+    } else {
+        return std::nullopt;
+    }
+    const auto local = sys_days{date} + hours(*hour) + minutes(*minute) + seconds(*second);
+    return engine::DeviceStart{.instant = local - offset, .utcOffset = offset};
 }
 
 } // namespace app

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "app/AdsServiceOption.h"
+#include "engine/time/WallClock.h"
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace app {
@@ -35,6 +37,9 @@ struct CommandLine {
     std::string traceFile;
     /// `--boot init`: start through the studio's boot scene instead of the game scene.
     bool bootThroughInit = false;
+    /// `--date INSTANT`: where the simulated device's clock starts, in its time zone; none for
+    /// the fixed default.
+    std::optional<engine::DeviceStart> deviceStart;
 };
 
 /// Parses the arguments; answers the error text when they are not understood.
@@ -42,5 +47,9 @@ std::optional<std::string> ParseCommandLine(const std::vector<std::string>& argu
                                             CommandLine& out);
 
 const char* UsageText();
+
+/// Reads an instant with its offset from UTC, 2026-12-24T18:00:00+01:00 (or Z for UTC); none for
+/// any other form or for a moment outside 1970 to 2200.
+std::optional<engine::DeviceStart> ParseDeviceStart(std::string_view text);
 
 } // namespace app

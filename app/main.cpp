@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/log/EngineLog.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/WallClock.h"
 #include "framework/clock/DateTimeUtility.h"
 #include "framework/holdra/Holdra.h"
 #include "framework/runtime/RuntimeStartup.h"
@@ -137,6 +138,7 @@ int main(int argc, char** argv) {
     }
     settings.assetsDirectory =
         options.assetsDirectory.empty() ? QUIMBLY_DEFAULT_ASSETS : options.assetsDirectory;
+    if (options.deviceStart) engine::WallClock::SetStart(*options.deviceStart);
     engine::Engine engine(settings);
     app::SimulatedDevice::Script();
     if (auto error = app::LoadRemoteValues(options.remoteConfigFile)) {
@@ -151,6 +153,8 @@ int main(int argc, char** argv) {
     }
     framework::RuntimeStartup::RegisterHooks();
     framework::DateTimeUtility::RegisterHooks();
+    if (settings.clock == engine::ClockMode::Simulated)
+        framework::DateTimeUtility::AnswerFromDeviceClock(true);
     framework::Holdra::RegisterHooks();
     services::PrivacyPolicy::RegisterHooks();
     services::Nudget::RegisterHooks();

@@ -1,6 +1,6 @@
 # Runs quimbly headless with a remote-values file and checks what it printed.
 #   -DQUIMBLY=<executable> -DWORK=<scratch folder>
-#   -DCASE=order|ads-service|bad|autoplay|autoplay-fresh|autoplay-chapters|trace
+#   -DCASE=order|ads-service|bad|autoplay|autoplay-fresh|autoplay-chapters|trace|repeat|date
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data")
 
@@ -104,6 +104,55 @@ elseif(CASE STREQUAL "trace")
         endif()
         math(EXPR from "${from} + ${at}")
     endforeach()
+elseif(CASE STREQUAL "repeat")
+    # The same command twice, each from a fresh data folder: the same trace to the byte and the
+    # same report apart from the measured CPU time.
+    foreach(run 1 2)
+        execute_process(
+            COMMAND "${QUIMBLY}" autoplay --levels LV_1,JB_6 --data-dir "${WORK}/data${run}"
+                --date 2026-12-24T18:00:00+01:00 --trace "${WORK}/trace${run}.jsonl"
+                --report "${WORK}/report${run}.jsonl"
+            RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+        if(NOT result EQUAL 0)
+            message(FATAL_ERROR "autoplay run ${run} failed (${result}):\n${out}\n${err}")
+        endif()
+        file(READ "${WORK}/report${run}.jsonl" report)
+        string(REGEX REPLACE "\"cpu_ms\": *[0-9.e+-]+" "" report${run} "${report}")
+    endforeach()
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${WORK}/trace1.jsonl"
+        "${WORK}/trace2.jsonl" RESULT_VARIABLE differ)
+    if(differ)
+        message(FATAL_ERROR "the two traces differ: ${WORK}/trace1.jsonl ${WORK}/trace2.jsonl")
+    endif()
+    if(NOT report1 STREQUAL report2)
+        message(FATAL_ERROR "the two reports differ:\n${report1}\n${report2}")
+    endif()
+elseif(CASE STREQUAL "date")
+    # A start instant the app cannot read stops it with a clear error and status 2.
+    foreach(bad "2026-12-24T18:00:00" "2026-12-24 18:00:00+01:00" "2026-02-30T18:00:00Z"
+            "2026-12-24T24:00:00Z" "2026-12-24T18:00:00+15:00" "1969-12-31T23:59:59Z" "tomorrow")
+        execute_process(
+            COMMAND "${QUIMBLY}" --fast --seconds 1 --data-dir "${WORK}/data" --date "${bad}"
+            RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+        string(FIND "${err}" "--date needs an instant" at)
+        if(NOT result EQUAL 2 OR at EQUAL -1)
+            message(FATAL_ERROR "--date ${bad} gave no clear error (${result}):\n${err}")
+        endif()
+    endforeach()
+    execute_process(
+        COMMAND "${QUIMBLY}" --seconds 1 --data-dir "${WORK}/data" --date 2026-12-24T18:00:00Z
+        RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    string(FIND "${err}" "--fast or autoplay" at)
+    if(NOT result EQUAL 2 OR at EQUAL -1)
+        message(FATAL_ERROR "--date on the real clock gave no clear error (${result}):\n${err}")
+    endif()
+    execute_process(
+        COMMAND "${QUIMBLY}" --fast --seconds 1 --data-dir "${WORK}/data"
+            --date 2026-12-24T18:00:00-05:30
+        RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "quimbly refused a good --date (${result}):\n${out}\n${err}")
+    endif()
 elseif(CASE STREQUAL "autoplay-chapters")
     # Each chapter of the shipped set, by its number, from a fresh install after one normal level.
     file(READ "${CHAPTERS}" chapters)
