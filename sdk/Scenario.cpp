@@ -1,7 +1,10 @@
 #include "sdk/Scenario.h"
 
+#include "engine/math/NumberAs.h"
+
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace sdk {
 
@@ -53,6 +56,19 @@ bool Scenario::Flag(std::string_view section, std::string_view key, bool fallbac
     const auto& values = Section(section);
     auto it = values.find(std::string(key));
     return it != values.end() && it->is_boolean() ? it->get<bool>() : fallback;
+}
+
+int Scenario::Integer(std::string_view section, std::string_view key, int fallback) {
+    const auto& values = Section(section);
+    auto it = values.find(std::string(key));
+    if (it == values.end() || !it->is_number()) return fallback;
+    return engine::NumberAs<int>(it->get<double>()).value_or(fallback);
+}
+
+std::string Scenario::Text(std::string_view section, std::string_view key, std::string fallback) {
+    const auto& values = Section(section);
+    auto it = values.find(std::string(key));
+    return it != values.end() && it->is_string() ? it->get<std::string>() : std::move(fallback);
 }
 
 } // namespace sdk

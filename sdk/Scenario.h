@@ -20,6 +20,11 @@ public:
     /// A number from a section, or `fallback` when missing or not a number.
     static double Number(std::string_view section, std::string_view key, double fallback);
     static bool Flag(std::string_view section, std::string_view key, bool fallback);
+    /// A whole number from a section, or `fallback` when missing, not a number, a fraction or
+    /// out of the range of `int`.
+    static int Integer(std::string_view section, std::string_view key, int fallback);
+    /// A text from a section, or `fallback` when missing or not a text.
+    static std::string Text(std::string_view section, std::string_view key, std::string fallback);
 };
 
 } // namespace sdk

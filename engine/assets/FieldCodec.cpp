@@ -2,6 +2,9 @@
 
 #include "engine/object/SceneObject.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace engine {
 
 void BindContext::Fail(std::string_view problem) {
@@ -31,13 +34,21 @@ bool ReadFloats(const nlohmann::json& json, float* out, int count, BindContext& 
         context.Fail("expects a list of " + std::to_string(count) + " numbers");
         return false;
     }
-    for (int i = 0; i < count; ++i) {
-        if (!json[static_cast<std::size_t>(i)].is_number()) {
+    // Read whole before writing, so a bad member leaves every one unchanged.
+    std::vector<float> values;
+    for (const auto& item : json) {
+        if (!item.is_number()) {
             context.Fail("expects a list of " + std::to_string(count) + " numbers");
             return false;
         }
-        out[i] = json[static_cast<std::size_t>(i)].get<float>();
+        const auto value = NumberAs<float>(item.get<double>());
+        if (!value) {
+            context.Fail(NumberProblem<float>(item.get<double>()));
+            return false;
+        }
+        values.push_back(*value);
     }
+    std::copy(values.begin(), values.end(), out);
     return true;
 }
 

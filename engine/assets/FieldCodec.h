@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Color.h"
+#include "engine/math/NumberAs.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -9,7 +10,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -87,30 +90,44 @@ bool ReadFloats(const nlohmann::json& json, float* out, int count, BindContext& 
 std::shared_ptr<SceneObject> ReadObjectReference(const nlohmann::json& json, BindContext& context,
                                                  bool& isNull, int& index);
 std::vector<std::shared_ptr<Component>> ComponentsOf(const std::shared_ptr<SceneObject>& object);
+
+/// Why `value` does not fit a field of type `T`.
+template <class T> std::string NumberProblem(double value) {
+    if constexpr (std::is_integral_v<T>) {
+        if (std::isfinite(value) && std::trunc(value) != value) return "expects a whole number";
+        return "expects a whole number from " + std::to_string(std::numeric_limits<T>::min()) +
+               " to " + std::to_string(std::numeric_limits<T>::max());
+    } else {
+        return "expects a finite number within the range of the field";
+    }
+}
 } // namespace detail
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
+    /// A number that `T` holds as it is; a fraction for an integer, or a value out of range,
+    /// fails and leaves `out` unchanged.
     static bool Read(const nlohmann::json& json, T& out, BindContext& context) {
         double value = 0;
         if (!detail::ReadNumber(json, value, context)) return false;
-        if constexpr (std::is_integral_v<T>) {
-            if (value != static_cast<double>(static_cast<long long>(value))) {
-                context.Fail("expects a whole number");
-                return false;
-            }
+        const auto number = NumberAs<T>(value);
+        if (!number) {
+            context.Fail(detail::NumberProblem<T>(value));
+            return false;
         }
-        out = static_cast<T>(value);
+        out = *number;
         return true;
     }
     static void Copy(const T& from, T& to, const CloneContext&) { to = from; }
 };
 
+/// An enumeration reads as a whole number that its underlying type holds.
 template <class T> struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
     static bool Read(const nlohmann::json& json, T& out, BindContext& context) {
-        double value = 0;
-        if (!detail::ReadNumber(json, value, context)) return false;
-        out = static_cast<T>(static_cast<std::underlying_type_t<T>>(value));
+        using Underlying = std::underlying_type_t<T>;
+        Underlying number{};
+        if (!FieldCodec<Underlying>::Read(json, number, context)) return false;
+        out = static_cast<T>(number);
         return true;
     }
     static void Copy(const T& from, T& to, const CloneContext&) { to = from; }

@@ -10,8 +10,10 @@ namespace framework {
 /// `Instance()` (thread-safe) and kept for the rest of the process.
 template <class T> class Singleton {
 public:
-    static T& Instance() {
-        return *Holder().Get([] { return std::shared_ptr<T>(new T()); });
+    static T& Instance() { return *Shared(); }
+    /// The instance as a shared owner, for registries that keep what they are handed.
+    static std::shared_ptr<T> Shared() {
+        return Holder().Get([] { return std::shared_ptr<T>(new T()); });
     }
 
 protected:

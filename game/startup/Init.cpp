@@ -57,6 +57,9 @@ void Init::InitializeRAVOR() {
 }
 
 void Init::AfterConsent() {
+    // Completing a running fill loads the game scene, which destroys this component and drops
+    // the scene's and the consent screen's hold on it; it stays allocated until this call ends.
+    const auto self = Self<Init>();
     services::Plaudo::Instance().Initialize();
     services::Nudget::Instance().Initialize();
     services::Brisel::Instance().Initialize();
@@ -69,7 +72,7 @@ void Init::AfterConsent() {
     services::Kestrow::Instance().Initialize();
 
     if (_loadingBarTween.IsActive()) _loadingBarTween.Kill(true);
-    if (!loadingBar) return;
+    if (IsDestroyed() || !loadingBar) return;
     _loadingBarTween = engine::ValueTo(loadingBar, 1.f, kFillSeconds)
                            .OnComplete(WeakAction(*this, &Init::LoadGameScene));
 }

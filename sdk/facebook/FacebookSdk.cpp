@@ -1,5 +1,7 @@
 #include "sdk/facebook/FacebookSdk.h"
 
+#include "sdk/Scenario.h"
+
 namespace sdk {
 
 namespace facebook_sdk {
@@ -14,6 +16,10 @@ State& Current() {
     return state;
 }
 } // namespace facebook_sdk
+
+std::string FacebookSdk::AppId() {
+    return Scenario::Text("facebook", "appId", "");
+}
 
 bool FacebookSdk::IsInitialized() {
     return facebook_sdk::Current().initialized;

@@ -13,6 +13,9 @@ class FacebookSdk {
 public:
     FacebookSdk() = delete;
 
+    /// The application id the SDK is set up with: the scenario's "facebook" "appId", blank by
+    /// default.
+    static std::string AppId();
     static bool IsInitialized();
     /// Runs `onInitComplete` once the SDK has tried to start.
     static void Init(std::function<void()> onInitComplete);

@@ -3,16 +3,19 @@
 #include "engine/application/Application.h"
 #include "engine/routine/Scheduler.h"
 #include "engine/storage/StoredPreferences.h"
+#include "engine/text/TrimBlanks.h"
 #include "framework/core/TWUtility.h"
 #include "framework/runtime/InternetConnectionManager.h"
 #include "framework/runtime/MainThreadDispatcher.h"
 #include "framework/runtime/PauseStateManager.h"
 #include "sdk/adjust/Adjust.h"
+#include "sdk/facebook/FacebookSdk.h"
 #include "services/analytics/AttributionInfo.h"
 #include "services/analytics/IFirebaseAnalyticsService.h"
 #include "services/analytics/NullAttribution.h"
 #include "services/analytics/PellmorUtility.h"
 #include "services/consent/DataUsageConsentManager.h"
+#include "services/notifications/Nudget.h"
 
 #include <algorithm>
 #include <cctype>
@@ -90,6 +93,7 @@ void AdjustAnalyticsService::Initialize(SetResult setResult) {
     if (!engine::Application::AbsoluteUrl().empty())
         sdk::Adjust::ProcessDeeplink(engine::Application::AbsoluteUrl());
     StartSdk();
+    SendPushToken();
     ApplyConsents();
     FollowPauseAndNetwork();
     setResult(framework::InitializationResult::Initialized);
@@ -120,6 +124,11 @@ void AdjustAnalyticsService::StartSdk() {
     sdkConfig.playStoreKidsApp = config->playStoreKidsApp;
     sdkConfig.linkMe = config->linkMe;
     sdkConfig.skAdNetworkHandling = config->skAdNetworkHandling;
+    if (const auto facebookAppId = sdk::FacebookSdk::AppId();
+        !engine::TrimBlanks(facebookAppId).empty()) {
+        Logger().Debug("Setting Facebook App Id: " + facebookAppId);
+        sdkConfig.fbAppId = facebookAppId;
+    }
     sdkConfig.eventSuccess = [this](const sdk::AdjustEventSuccess& r) { OnEventTracked(r); };
     sdkConfig.eventFailure = [this](const sdk::AdjustEventFailure& r) { OnEventFailed(r); };
     sdkConfig.sessionSuccess = [this](const sdk::AdjustSessionSuccess& r) { OnSessionTracked(r); };
@@ -129,6 +138,16 @@ void AdjustAnalyticsService::StartSdk() {
         OnAttributionChanged(attribution);
     };
     sdk::Adjust::InitSdk(std::move(sdkConfig));
+}
+
+void AdjustAnalyticsService::SendPushToken() {
+    // The token lets Adjust tell an uninstall from a quiet player.
+    Nudget::Instance().WhenReady([this](framework::InitializationResult result) {
+        const auto& token = Nudget::DeviceToken();
+        if (result != framework::InitializationResult::Initialized || token.empty()) return;
+        sdk::Adjust::SetPushToken(token);
+        Logger().Debug("SendTokenForUninstallTrack: " + token);
+    });
 }
 
 void AdjustAnalyticsService::ApplyConsents() {

@@ -83,6 +83,8 @@ private:
                        const std::optional<std::string>& transactionId, double price,
                        const std::string& currency);
     void StartSdk();
+    /// Hands the notification module's device token to Adjust once that module has started.
+    void SendPushToken();
     void ApplyConsents();
     void ApplyGoogleConsent();
     void ApplyPartnerConsents();

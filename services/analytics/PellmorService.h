@@ -34,11 +34,7 @@ public:
     }
 
 protected:
-    void RegisterToModule() override {
-        // The instance lives for the process; the module holds it without owning it.
-        Pellmor::RegisterService(
-            std::shared_ptr<IAnalyticsService>(std::shared_ptr<void>(), &TService::Instance()));
-    }
+    void RegisterToModule() override { Pellmor::RegisterService(TService::Shared()); }
 };
 
 } // namespace services

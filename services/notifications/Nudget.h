@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace services {
@@ -64,8 +65,10 @@ public:
     static NotificationEvent& NotificationReceived() { return Instance().notificationReceived_; }
     /// The platform, once the start has passed the permission step.
     static INotificationPlatform* Platform() { return Instance().platform_.get(); }
-    /// Read by the Adjust service as push token; nothing here sets it.
+    /// The device's push token, which the Adjust service passes on once this module has
+    /// started. No platform here delivers one, so it stays empty unless set.
     static const std::string& DeviceToken() { return Instance().deviceToken_; }
+    static void SetDeviceToken(std::string token) { Instance().deviceToken_ = std::move(token); }
 
     const framework::ILog& Logger() const override { return *logger_; }
     double UserResponseDuration() const override { return userResponseDuration_; }

@@ -13,9 +13,7 @@ void StorePurchasingService::RegisterHooks() {
 }
 
 void StorePurchasingService::RegisterToModule() {
-    // The instance lives for the process; the module holds it without owning it.
-    Tradwin::RegisterService(
-        std::shared_ptr<IPurchasingService>(std::shared_ptr<void>(), &Instance()));
+    Tradwin::RegisterService(Shared());
 }
 
 void StorePurchasingService::Initialize(SetResult setResult) {

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 namespace services {
 
@@ -24,9 +25,10 @@ struct RemoteSettingField {
     /// The field's value as the cache and the providers carry it: an enumeration's member as a
     /// 32-bit integer, for `JSON` the value as compact JSON text, anything else unchanged.
     std::function<RemoteValue(const void* asset, RemoteSettingAttribute::Parser)> extract;
-    /// Stores a plain value: an enumeration takes any integer or member, every other field only
-    /// a value of its own type (a text field also takes null, as the empty text). Throws
-    /// std::invalid_argument, the field unchanged, for a value that does not fit.
+    /// Stores a plain value: an enumeration takes a member or any integer its underlying type
+    /// holds, every other field only a value of its own type (a text field also takes null, as
+    /// the empty text). Throws std::invalid_argument, the field unchanged, for a value that does
+    /// not fit.
     std::function<void(void* asset, const RemoteValue&)> store;
     /// Parses JSON text into the field; throws (the field unchanged) for text that is not JSON or
     /// does not fit the field's type.
@@ -74,7 +76,8 @@ RemoteSettingField RemoteSettingField::Of(std::string name, RemoteSettingAttribu
     auto store = [access, name](void* asset, const RemoteValue& value) {
         Value& field = access(asset);
         if constexpr (std::is_enum_v<Value>) {
-            if (const auto number = value.Integer()) {
+            const auto number = value.Integer();
+            if (number && std::in_range<std::underlying_type_t<Value>>(*number)) {
                 field = static_cast<Value>(*number);
                 return;
             }

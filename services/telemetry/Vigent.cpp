@@ -50,14 +50,10 @@ void Vigent::PreInitialize() {
 }
 
 void Vigent::Initialize(SetResult setResult) {
-    // A start that throws reports nothing: the module stays `Initializing`.
-    try {
-        if (!Config()->CustomStartupTracking) ListenForSceneChange(true);
-        for (const auto& tracked : StartupTrackedObjects::All()) Track(tracked);
-    } catch (const std::exception& exception) {
-        Logger().Error("Start-up tracking could not start.", exception);
-        return;
-    }
+    // A start that throws is reported failed by the lifecycle: the boot waits for this module,
+    // and a start left `Initializing` would hold it on the loading screen for good.
+    if (!Config()->CustomStartupTracking) ListenForSceneChange(true);
+    for (const auto& tracked : StartupTrackedObjects::All()) Track(tracked);
     setResult(framework::InitializationResult::Initialized);
 }
 

@@ -14,6 +14,9 @@ namespace game {
 QUIMBLY_REGISTER_COMPONENT(IAPItemController);
 
 void IAPItemController::Initialize() {
+    FollowPurchases([this](const services::PurchaseInfo&) { ApplyOwnership(); },
+                    [this] { ApplyOwnership(); },
+                    [this](const services::IapProduct& product) { Expire(product); });
     if (priceText) priceText->SetText(productToPurchase.Metadata().LocalizedPriceString());
     ApplyOwnership();
     UpdateLanguage();
@@ -21,20 +24,13 @@ void IAPItemController::Initialize() {
 
 void IAPItemController::ToggleEvents(bool isToggled) {
     BaseButton::ToggleEvents(isToggled);
-    subscriptions_.clear();
+    languageChanged_.Disconnect();
     root_.Reset();
     if (!isToggled) return;
-    using services::Tradwin;
-    subscriptions_.emplace_back(Tradwin::Purchased(),
-                                [this](const services::PurchaseInfo&, bool, bool) {
-                                    ApplyOwnership();
-                                });
-    subscriptions_.emplace_back(Tradwin::RestoreSuccess(), [this] { ApplyOwnership(); });
-    subscriptions_.emplace_back(Tradwin::Expired(), [this](const services::IapProduct& product) {
-        Expire(product);
-    });
     root_ = GameManager::Instance;
-    if (root_) subscriptions_.emplace_back(root_->OnLanguageChanged, [this] { UpdateLanguage(); });
+    if (root_)
+        languageChanged_ =
+            engine::ScopedSubscription(root_->OnLanguageChanged, [this] { UpdateLanguage(); });
 }
 
 void IAPItemController::Click() {

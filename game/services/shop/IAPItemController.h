@@ -18,9 +18,9 @@ class GameManager;
 /// dependent product keeps it in its owned look.
 class IAPItemController : public BaseButton {
 public:
-    /// The price, the ownership look and the header.
+    /// Follows purchases, restores and expiries; the price, the ownership look and the header.
     void Initialize() override;
-    /// Besides the click: purchases, restores, expiries and language changes.
+    /// Besides the click: language changes.
     void ToggleEvents(bool isToggled) override;
     /// A consumable always buys; anything else only while not owned.
     void Click() override;
@@ -55,9 +55,9 @@ private:
     void ApplyOwnership();
     void Expire(const services::IapProduct& product);
 
-    // Declared before the subscriptions, so the event they refer to outlives them.
+    // Declared before the subscription, so the event it refers to outlives it.
     engine::Ref<game::GameManager> root_;
-    std::vector<engine::ScopedSubscription> subscriptions_;
+    engine::ScopedSubscription languageChanged_;
 };
 
 } // namespace game

@@ -12,6 +12,9 @@ namespace game {
 QUIMBLY_REGISTER_COMPONENT(PurchaseButton);
 
 void PurchaseButton::Initialize() {
+    FollowPurchases([this](const services::PurchaseInfo& info) { Success(info); },
+                    [this] { ApplyVisibleRule(); },
+                    [this](const services::IapProduct& product) { Expire(product); });
     engine::EngineLog::Log(std::string("No Ads Purchased : ") +
                            BoolText(services::Tradwin::IsPurchased(productToPurchase)));
     engine::EngineLog::Log(
@@ -19,21 +22,6 @@ void PurchaseButton::Initialize() {
         BoolText(!productToPurchase.id.empty() &&
                               framework::Holdra::HasItem(productToPurchase.id)));
     ApplyVisibleRule();
-}
-
-void PurchaseButton::ToggleEvents(bool isToggled) {
-    BaseButton::ToggleEvents(isToggled);
-    subscriptions_.clear();
-    if (!isToggled) return;
-    using services::Tradwin;
-    subscriptions_.emplace_back(Tradwin::Purchased(),
-                                [this](const services::PurchaseInfo& info, bool, bool) {
-                                    Success(info);
-                                });
-    subscriptions_.emplace_back(Tradwin::RestoreSuccess(), [this] { ApplyVisibleRule(); });
-    subscriptions_.emplace_back(Tradwin::Expired(), [this](const services::IapProduct& product) {
-        Expire(product);
-    });
 }
 
 void PurchaseButton::Click() {

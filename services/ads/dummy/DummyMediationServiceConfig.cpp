@@ -10,7 +10,8 @@ namespace dummy_mediation_service_config {
 
 constexpr const char* kSection = "dummyMediation";
 
-/// Reads each described field from the scenario section, keeping the default when missing.
+/// Reads each described field from the scenario section, keeping the default when missing or
+/// malformed.
 struct ScenarioFields {
     DummyMediationServiceConfig& config;
 
@@ -20,11 +21,9 @@ struct ScenarioFields {
         if constexpr (std::is_same_v<Value, bool>) {
             field = sdk::Scenario::Flag(kSection, name, field);
         } else if constexpr (std::is_same_v<Value, int>) {
-            field = static_cast<int>(sdk::Scenario::Number(kSection, name, field));
+            field = sdk::Scenario::Integer(kSection, name, field);
         } else {
-            const auto& section = sdk::Scenario::Section(kSection);
-            if (auto it = section.find(name); it != section.end() && it->is_string())
-                field = it->template get<std::string>();
+            field = sdk::Scenario::Text(kSection, name, field);
         }
         return *this;
     }

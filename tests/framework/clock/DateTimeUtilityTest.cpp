@@ -5,6 +5,7 @@
 #include "framework/core/DeviceClock.h"
 #include "tests/framework/FrameworkFixture.h"
 #include "tests/support/ShippedAssetFiles.h"
+#include "tests/support/UnusedLoopbackPort.h"
 
 #include <gmock/gmock.h>
 
@@ -62,11 +63,8 @@ int BoundLoopbackSocket(int& port) {
     return fd;
 }
 
-/// A loopback port where nothing listens, so a request there is refused.
 int UnusedLoopbackPort() {
-    int port = 0;
-    ::close(BoundLoopbackSocket(port));
-    return port;
+    return testing_support::UnusedLoopbackPort(SOCK_DGRAM);
 }
 
 /// A time server on an ephemeral loopback port: it takes one request and answers it with the

@@ -120,6 +120,23 @@ TEST_F(StudioBoot, OkDuringTheFillStoresYesAndLoadsTheGameAtOnceAndOnce) {
     EXPECT_EQ(gameLoads, 1) << "the new fill does not load the game again";
 }
 
+TEST_F(StudioBoot, OkDuringTheFillLeavesNothingUsingTheReplacedBootScene) {
+    Boot();
+    ASSERT_TRUE(Engine().RunUntil([this] { return init->_loadingBarTween.IsActive(); }, 20.f));
+    RunFor(1.f);
+    // Only the scene holds the components, as in a real boot: completing the fill frees them.
+    auto ok = consent->OkBtn;
+    init.Reset();
+    consent.Reset();
+    engine::PointerEventData data;
+    ok->OnPointerClick(data);
+    ok.Reset();
+    Frame();
+    EXPECT_TRUE(game::GameManager::Instance) << "the running fill completed at once";
+    RunFor(8.f);
+    EXPECT_EQ(gameLoads, 1);
+}
+
 TEST_F(StudioBoot, TheLinksOpenThePublishersPages) {
     Boot();
     const auto config = services::PrivacyPolicy::Config();

@@ -1,6 +1,7 @@
 #include "services/analytics/AdjustAnalyticsService.h"
 
 #include "engine/application/Application.h"
+#include "engine/native/NativeBridge.h"
 #include "engine/storage/StoredPreferences.h"
 #include "framework/runtime/InternetConnectionManager.h"
 #include "framework/runtime/MainThreadDispatcher.h"
@@ -10,6 +11,8 @@
 #include "services/analytics/AttributionInfo.h"
 #include "services/analytics/NullAttribution.h"
 #include "services/analytics/models/NullAttribution.h"
+#include "services/notifications/AndroidNotificationCenter.h"
+#include "services/notifications/Nudget.h"
 #include "tests/services/analytics/AnalyticsFixture.h"
 #include "tests/services/analytics/FakeFirebaseAnalyticsService.h"
 #include "tests/services/consent/TcfTestEncoder.h"
@@ -27,6 +30,7 @@ using sdk::Adjust;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::Not;
 using Granular = sdk::AdjustThirdPartySharing::GranularOption;
 using Sharing = sdk::AdjustThirdPartySharing::PartnerSharingSetting;
 
@@ -174,6 +178,66 @@ TEST_F(AdjustAnalyticsServiceTest, AdRevenueChecksTheRevenueFirstThenTheSource) 
         } else {
             EXPECT_EQ(Adjust::AdRevenues().size(), before);
             EXPECT_THAT(lines, ElementsAre(row.error));
+        }
+    }
+}
+
+TEST_F(AdjustAnalyticsServiceTest, TheFacebookAppIdIsPassedOnUnlessBlank) {
+    for (const std::string appId : {"", "  ", "4711"}) {
+        SCOPED_TRACE("app id '" + appId + "'");
+        ResetFramework();
+        Adjust::Reset();
+        WriteServiceConfig();
+        sdk::Scenario::Set({{"facebook", {{"appId", appId}}}});
+        Start();
+        ASSERT_TRUE(Adjust::Config());
+        const bool passed = appId == "4711";
+        EXPECT_EQ(Adjust::Config()->fbAppId,
+                  passed ? std::optional<std::string>(appId) : std::nullopt);
+        EXPECT_EQ(::testing::Matches(Contains("O|Setting Facebook App Id: 4711"))(Lines()), passed);
+    }
+}
+
+TEST_F(AdjustAnalyticsServiceTest, ThePushTokenFollowsTheNotificationModuleStart) {
+    struct Row {
+        const char* name;
+        std::string token;
+        bool notificationsEnabled;
+        bool startedFirst;
+        bool sent;
+    };
+    for (const auto& row :
+         {Row{"started before", "push-1", true, true, true},
+          Row{"started after", "push-1", true, false, true}, Row{"no token", "", true, true, false},
+          Row{"failed start", "push-1", false, true, false}}) {
+        SCOPED_TRACE(row.name);
+        ResetFramework();
+        Adjust::Reset();
+        WriteServiceConfig();
+        WriteResource("Config/NudgetConfig", {{"Enabled", row.notificationsEnabled}});
+        engine::NativeBridge::Script({.className = AndroidNotificationCenter::kCenterClass,
+                                      .member = "UserPermissionToPost",
+                                      .value = static_cast<int>(NotificationPermission::Allowed)});
+        Nudget::SetDeviceToken(row.token);
+        const auto startNotifications = [this] {
+            Nudget::Instance().Initialize();
+            Engine().RunUntil(
+                [] { return framework::IsTerminal(Nudget::Instance().State().Value()); }, 5.f);
+        };
+        if (row.startedFirst) startNotifications();
+        Start();
+        if (!row.startedFirst) {
+            EXPECT_THAT(Adjust::Calls(), Not(Contains("setPushToken push-1")));
+            startNotifications();
+        }
+        const auto calls = CallsFrom("initSdk app123");
+        if (row.sent) {
+            ASSERT_GE(calls.size(), 2u);
+            EXPECT_EQ(row.startedFirst ? calls[1] : calls.back(), "setPushToken push-1")
+                << "right after the SDK's start";
+            EXPECT_THAT(Lines(), Contains("O|SendTokenForUninstallTrack: push-1"));
+        } else {
+            EXPECT_THAT(calls, Not(Contains(::testing::StartsWith("setPushToken"))));
         }
     }
 }

@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <thread>
 
 namespace services {
@@ -94,6 +95,19 @@ TEST_F(FirebaseAnalyticsServiceTest, ABridgeFailureOrTimeoutFailsTheStart) {
     TestBridge::Instance().Finish(InitializationResult::FailedToInitialize);
     EXPECT_EQ(Service().State().Value(), InitializationResult::FailedToInitialize);
     EXPECT_EQ(Service().FailureReason(), framework::FailureReason::ThirdParty);
+}
+
+TEST_F(FirebaseAnalyticsServiceTest, AnErrorDuringTheStartFailsItAndDropsTheWaitingSends) {
+    Service().UseBridge(TestBridge::Instance(),
+                        [](auto) { throw std::runtime_error("device id unavailable"); });
+    Service().SendTutorialBegin();
+    StartReady();
+    EXPECT_EQ(Service().State().Value(), InitializationResult::FailedToInitialize);
+    EXPECT_EQ(Service().FailureReason(), framework::FailureReason::ThirdParty);
+    EXPECT_THAT(Lines(),
+                Contains(::testing::HasSubstr("Error occurred while initializing firebase")));
+    RunFor(1.f);
+    EXPECT_THAT(FirebaseAnalytics::Events(), IsEmpty());
 }
 
 TEST_F(FirebaseAnalyticsServiceTest, ALateBridgeStillInitializesAfterTheTimeout) {

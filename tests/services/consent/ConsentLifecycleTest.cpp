@@ -10,6 +10,7 @@
 #include "tests/services/consent/FakeConsentService.h"
 #include "tests/services/consent/JournalLines.h"
 #include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/UnusedLoopbackPort.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -275,6 +276,20 @@ TEST_F(ConsentLifecycleTest, TheRegionComesFromTheChosenCheck) {
         EXPECT_EQ(Manager::GeoLocationFetchingFailed(), row.failed);
         EXPECT_EQ(State(), InitializationResult::Initialized) << "a later failure changes nothing";
     }
+}
+
+TEST_F(ConsentLifecycleTest, ARefusedConnectionFailsTheRegionCheckAndLeavesTheAreaSafe) {
+    WriteConfig({{"GoogleGeoLocationAddress",
+                  "http://127.0.0.1:" + std::to_string(testing_support::UnusedLoopbackPort())}});
+    StoreConsent(UserResponse::Yes);
+    Start();
+    RunUntilRegionKnown();
+    EXPECT_TRUE(Manager::GeoLocationFetchingFailed());
+    EXPECT_EQ(Manager::CurrentArea(), Area::Safe);
+    EXPECT_THAT(Lines(), Contains(::testing::AllOf(
+                             HasSubstr("E|GDPR fetching failed. Reason: Request error - "),
+                             HasSubstr(" with Google"))));
+    EXPECT_EQ(State(), InitializationResult::Initialized) << "the region is not awaited";
 }
 
 TEST_F(ConsentLifecycleTest, ALateAnswerAfterTheTimeOutChangesNothing) {

@@ -2,6 +2,8 @@
 
 #include "engine/extras/console/DebugConsole.h"
 #include "engine/object/TypeNames.h"
+#include "sdk/store/StoreBilling.h"
+#include "services/purchases/StorePurchasingService.h"
 #include "services/purchases/Tradwin.h"
 #include "tests/services/purchases/PurchasesFixture.h"
 
@@ -17,9 +19,19 @@
 namespace services::testing_purchases {
 namespace {
 
-TEST_F(PurchasesTest, TheDebugPageShowsTheServiceRestoreAndEachProduct) {
-    auto service = std::make_shared<FakePurchasingService>();
-    StartWith(service);
+/// The page over the shipped store service, registered by its own start-up hook.
+class TradwinDebuggerTest : public PurchasesTest {
+protected:
+    TradwinDebuggerTest() { sdk::StoreBilling::Reset(); }
+    ~TradwinDebuggerTest() override { sdk::StoreBilling::Reset(); }
+};
+
+TEST_F(TradwinDebuggerTest, TheDebugPageShowsTheServiceRestoreAndEachProduct) {
+    StorePurchasingService::RunStartupHook();
+    framework::Holdra::Instance().Initialize();
+    Tradwin::Instance().Initialize();
+    const auto& service = Tradwin::Service();
+    ASSERT_TRUE(service);
     auto& console = engine::DebugConsole::Current();
     console.SetUp();
     Tradwin::RunStartupHook();
@@ -45,7 +57,7 @@ TEST_F(PurchasesTest, TheDebugPageShowsTheServiceRestoreAndEachProduct) {
     EXPECT_EQ(console.ReadValue(serviceName, "Tradwin"), "True");
 
     ASSERT_TRUE(console.PressButton("TryRestore", "Tradwin"));
-    EXPECT_EQ(service->restoreRequests, 1);
+    EXPECT_THAT(sdk::StoreBilling::Calls(), Contains("Restore"));
 }
 
 } // namespace

@@ -58,6 +58,23 @@ TEST_F(FirebaseRemoteConfigServiceTest, AReadyBridgeRunsTheWholeChainWithoutATim
     EXPECT_TRUE(Provider().Ready()) << "no time-out was running";
 }
 
+TEST_F(FirebaseRemoteConfigServiceTest, WithoutItsSettingsTheProviderFailsAndTheShippedValuesStay) {
+    bridge.Answer(InitializationResult::Initialized);
+    NewProcessWith<FirebaseRemoteConfigService>(bridge);
+    RemoveResource("Config/FirebaseRemoteConfigServiceConfig");
+    WatchReports();
+    StartDorvish();
+    RunFor(1.f);
+    EXPECT_THAT(reports, ElementsAre(InitializationResult::FailedToInitialize));
+    EXPECT_EQ(Provider().FailureReason(), framework::FailureReason::InvalidConfig);
+    EXPECT_EQ(Count(FirebaseRemoteConfigService::kLoggerName, "Config is null"), 1u);
+    EXPECT_THAT(SdkSteps(), ::testing::IsEmpty());
+    EXPECT_EQ(DorvishState(), InitializationResult::Initialized)
+        << "a failed provider ends its wait";
+    ExpectShippedValues();
+    EXPECT_EQ(Provider().GetValue(RemoteValueType::Int32, "count"), RemoteValue(3));
+}
+
 TEST_F(FirebaseRemoteConfigServiceTest, TheBridgeIsAwaitedWithinTheStartTimeout) {
     for (const auto& row : kBridgeCases) {
         SCOPED_TRACE(row.name);

@@ -61,6 +61,9 @@ TEST_F(RemoteSettingBindingTest, ABadValueIsConfinedToItsField) {
          "Couldn't set value to config field", 1.25, 2.f},
         {"enum field, text answered", "mode", Stage::Provider, {}, "High",
          "Couldn't set value to config field", 1, "High"},
+        {"enum field, integer out of its range answered", "mode", Stage::Provider, {},
+         std::int64_t{10000000007}, "Couldn't set value to config field", 1,
+         std::int64_t{10000000007}},
         {"JSON field, answer of another shape", "names", Stage::Provider, {}, "[1,2]",
          "Couldn't parse names: [1,2]", R"(["a"])", "[1,2]"},
         {"bool field, provider throws", "flag", Stage::ProviderThrows, {}, {},
@@ -91,6 +94,29 @@ TEST_F(RemoteSettingBindingTest, ABadValueIsConfinedToItsField) {
         EXPECT_EQ(SavedEntry("label"), RemoteValue("shipped"));
         provider.values.clear();
     }
+}
+
+TEST(RemoteSettingField, ANumberTheFieldCannotHoldIsRefusedAndTheFieldKept) {
+    std::vector<int> levels{3};
+    const auto field = services::RemoteSettingField::Of<std::vector<int>>(
+        "levels", {"levels", false, Parser::JSON},
+        [&levels](void*) -> std::vector<int>& { return levels; });
+    for (const auto* text : {"[1e10]", "[-3e9]", "[1.5]"}) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(field.parse(nullptr, text), std::invalid_argument);
+        EXPECT_EQ(levels, std::vector<int>{3});
+    }
+    field.parse(nullptr, "[4, 5]");
+    EXPECT_EQ(levels, (std::vector<int>{4, 5}));
+
+    Mode mode = Mode::High;
+    const auto modeField = services::RemoteSettingField::Of<Mode>(
+        "mode", {"mode"}, [&mode](void*) -> Mode& { return mode; });
+    EXPECT_THROW(modeField.store(nullptr, RemoteValue(std::int64_t{1} << 40)),
+                 std::invalid_argument);
+    EXPECT_EQ(mode, Mode::High);
+    modeField.store(nullptr, RemoteValue(std::int64_t{1}));
+    EXPECT_EQ(mode, Mode::Low);
 }
 
 TEST_F(RemoteSettingBindingTest, AValidCacheFillsEveryKindOfField) {

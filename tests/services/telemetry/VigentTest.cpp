@@ -1,3 +1,5 @@
+#include "services/telemetry/Vigent.h"
+
 #include "engine/application/Application.h"
 #include "engine/extras/console/DebugConsole.h"
 #include "engine/scene/Scene.h"
@@ -7,7 +9,6 @@
 #include "services/bridges/TWFirebaseBridge.h"
 #include "services/privacy/PrivacyPolicy.h"
 #include "services/telemetry/StartupTrackedObjects.h"
-#include "services/telemetry/Vigent.h"
 #include "tests/services/analytics/FakeFirebaseAnalyticsService.h"
 #include "tests/services/bridges/BridgeFixture.h"
 
@@ -15,8 +16,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <variant>
+#include <optional>
+#include <stdexcept>
 #include <utility>
+#include <variant>
 
 namespace services {
 namespace {
@@ -28,14 +31,17 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using Parameters = AnalyticsParameters;
 
-/// Keeps every custom event sent through it, with its parameters.
+/// Keeps every custom event sent through it, with its parameters; throws instead while
+/// `throwsOnSend` is set.
 class RecordingFirebaseAnalytics : public testing_analytics::FakeFirebaseAnalyticsService {
 public:
     void SendCustom(const std::string& eventName,
                     const std::optional<Parameters>& parameters) override {
+        if (throwsOnSend) throw std::runtime_error("send refused");
         sent.emplace_back(eventName, parameters.value_or(Parameters{}));
     }
     std::vector<std::pair<std::string, Parameters>> sent;
+    bool throwsOnSend = false;
 };
 
 /// The value of `name` in `parameters` as a `T`; fails the test when it is missing.
@@ -128,6 +134,18 @@ TEST_F(VigentTest, AFinishedModuleIsReportedOnceTheFirebaseBridgeIsReady) {
     EXPECT_EQ(ValueOf<double>(record, "PackageInitDuration"),
               PrivacyPolicy::Instance().InitializationDuration());
     EXPECT_EQ(ValueOf<std::string>(record, "PackageInitFailureReason"), "InvalidConfig");
+}
+
+TEST_F(VigentTest, AStartThatThrowsIsReportedFailedSoTheBootGoesOn) {
+    // A module that finished before telemetry is sent at once once the bridge is ready.
+    StartFirebase();
+    analytics->throwsOnSend = true;
+    WriteResource("Config/VigentConfig", {{"CustomStartupTracking", false}});
+    std::optional<InitializationResult> reported;
+    Vigent::Instance().WhenReady([&](InitializationResult result) { reported = result; });
+    Vigent::Instance().Initialize();
+    EXPECT_EQ(reported, InitializationResult::FailedToInitialize);
+    EXPECT_EQ(Vigent::Instance().FailureReason(), framework::FailureReason::Unknown);
 }
 
 TEST_F(VigentTest, OnlyTheConsentManagerCarriesAUserResponseDuration) {

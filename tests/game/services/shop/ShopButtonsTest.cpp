@@ -103,6 +103,46 @@ TEST_F(ShopButtons, APurchaseButtonStaysHiddenWhileAStrongerProductIsOwned) {
     EXPECT_FALSE(button->GetSceneObject()->ActiveSelf());
     ReportPurchase(Iap().hint10Product);
     EXPECT_FALSE(button->GetSceneObject()->ActiveSelf());
+    store->Expired().Raise(Iap().noAdsProduct);
+    EXPECT_TRUE(button->GetSceneObject()->ActiveSelf()) << "an expiry of its own product";
+}
+
+TEST_F(ShopButtons, AHiddenButtonIsShownAgainByAnExpiryButTakesNoClick) {
+    auto button = PlaceNoAdsButton();
+    Own(kNoAds);
+    ReportPurchase(Iap().noAdsProduct);
+    ASSERT_FALSE(button->GetSceneObject()->ActiveSelf());
+    Holdra::RemoveItem(kNoAds, 1);
+    Click(*button);
+    EXPECT_TRUE(store->purchaseRequests.empty()) << "the click follows the button while shown";
+
+    store->Expired().Raise(Iap().noAdsProduct);
+    ASSERT_TRUE(button->GetSceneObject()->ActiveSelf());
+    Click(*button);
+    EXPECT_EQ(store->purchaseRequests, std::vector<std::string>{kNoAds});
+}
+
+TEST_F(ShopButtons, ADisappearingControllerIsOfferedAgainWhenItsProductExpires) {
+    auto controller = Place<game::IAPItemController>("NoAds");
+    controller->productToPurchase = Iap().noAdsProduct;
+    controller->willDisappear = true;
+    Own(kNoAds);
+    controller->GetSceneObject()->SetActive(true);
+    ASSERT_FALSE(controller->GetSceneObject()->ActiveSelf()) << "owned: hidden";
+    Holdra::RemoveItem(kNoAds, 1);
+    store->Expired().Raise(Iap().noAdsProduct);
+    EXPECT_TRUE(controller->GetSceneObject()->ActiveSelf());
+}
+
+TEST_F(ShopButtons, ADestroyedButtonFollowsNoPurchaseEvent) {
+    auto button = PlaceNoAdsButton();
+    engine::Destroy(button->GetSceneObject());
+    Frame();
+    Log().Clear();
+    ReportPurchase(Iap().noAdsProduct);
+    store->RestoreSuccess().Raise();
+    store->Expired().Raise(Iap().noAdsProduct);
+    EXPECT_EQ(Log().Count(engine::LogSeverity::Error), 0);
 }
 
 TEST_F(ShopButtons, APurchaseButtonBuysUntilItsProductIsBoughtThenHides) {
