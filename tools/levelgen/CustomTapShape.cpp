@@ -313,16 +313,27 @@ void Build(const Json& row, LevelTree& tree) {
     if (row.value("dropper", false)) AddDropper(tree);
     if (row.contains("slider")) AddSlider(tree, row.at("slider").get<std::string>());
     if (row.contains("drag")) {
-        // A list of fields: drags side by side, each with its own target.
+        // A list of fields: drags side by side, each with its own target. A drag given as
+        // {"field", "hiddenTarget"} has its target bound under that field and off at load, for
+        // the script to show.
         const Json fields =
             row.at("drag").is_array() ? row.at("drag") : Json::array({row.at("drag")});
         for (std::size_t i = 0; i < fields.size(); ++i) {
             const Point at{kDragStart.x + kDragSpacing * static_cast<float>(i), kDragStart.y};
-            binder.Bind({{"field", fields[i]}}, [&](const std::string& name) {
+            const Json entry = fields[i].is_object() ? fields[i] : Json{{"field", fields[i]}};
+            std::string target;
+            binder.Bind(entry, [&](const std::string& name) {
                 const auto path = tree.AddDragToTarget(name, "Drag", at, {at.x, kDragTarget.y});
+                target = tree.ScriptFields()["PassiveTriggers"].back().at("ref");
                 hints.Record(path);
                 return path;
             });
+            if (entry.contains("hiddenTarget")) {
+                binder.Bind({{"field", entry.at("hiddenTarget")}}, [&](const std::string&) {
+                    tree.SetActive(target, false);
+                    return target;
+                });
+            }
         }
     }
     if (row.contains("drags")) AddDrags(row.at("drags"), tree, binder, hints);

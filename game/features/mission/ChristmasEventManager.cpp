@@ -11,7 +11,6 @@
 #include "game/core/ui/UIManager.h"
 #include "game/features/mission/ChristmasEventCounterPanel.h"
 #include "game/features/mission/InGameNoAdsPriceManager.h"
-#include "game/features/mission/LiveEventFlag.h"
 #include "game/levels/LevelBase.h"
 #include "game/levels/LevelManager.h"
 #include "game/services/hints/HintManager.h"
@@ -122,9 +121,10 @@ void ChristmasEventManager::LevelLoadedWithType(CurrentLevelType) {
     if (!levels) return;
     if (levels->currentLevelIndex == RemoteConfigManager::QuimblyMissionStartLevel() &&
         IsEventActive() != 1) {
+        // The end first: the flag counts as the mission's only with an end stored.
+        HandleEventTimer();
         SetIsEventActive(1);
         SetCounterPanelActive(true);
-        HandleEventTimer();
         PopulateCounterPanel();
         if (UiManager->ChristmasEventCounterPanel)
             UiManager->ChristmasEventCounterPanel->OpenEventMenu();
@@ -255,10 +255,13 @@ void ChristmasEventManager::SaveChristmasEventDatas() {
 }
 
 int ChristmasEventManager::IsEventActive() {
-    return LiveEventFlag::Get();
+    // Older builds also stored the timed challenge's running state here. A mission always
+    // stores its end when it starts, so a set flag without one was never the mission's.
+    const bool isSet = engine::StoredPreferences::GetInt("IsEventActive", 0) == 1;
+    return isSet && !EventTimerDate().empty() ? 1 : 0;
 }
 void ChristmasEventManager::SetIsEventActive(int value) {
-    LiveEventFlag::Set(value);
+    engine::StoredPreferences::SetInt("IsEventActive", value);
 }
 std::string ChristmasEventManager::EventTimerDate() {
     return engine::StoredPreferences::GetString("EventTimerDate");

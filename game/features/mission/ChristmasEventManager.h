@@ -20,7 +20,8 @@ namespace game {
 /// rewards. A due reward opens the progression menu over the finished level, and is handed out
 /// once the player has closed the menu and the star animation has run.
 ///
-/// The running flag "IsEventActive" is shared with the timed level challenge.
+/// The running flag "IsEventActive" is the mission's own; the timed level challenge keeps its
+/// running state in its stored start time.
 class ChristmasEventManager : public CustomBehaviour {
 public:
     /// Hands a reward out.
@@ -50,7 +51,8 @@ public:
     /// Marks the record at `index` granted, when there is one, and saves the track.
     void MarkRewardGranted(int index);
 
-    /// "IsEventActive": 1 while the mission (or the timed challenge) runs.
+    /// "IsEventActive": 1 while the mission runs. Read as set only with the mission's end
+    /// ("EventTimerDate") stored: older builds also set it for the timed challenge alone.
     static int IsEventActive();
     static void SetIsEventActive(int value);
     /// "EventTimerDate": the mission's end, as local date-and-time text.

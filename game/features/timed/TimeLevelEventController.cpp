@@ -8,7 +8,6 @@
 #include "game/core/GameManager.h"
 #include "game/core/WeakAction.h"
 #include "game/core/ui/UIManager.h"
-#include "game/features/mission/LiveEventFlag.h"
 #include "game/features/timed/TimeEventPanel.h"
 #include "game/services/hints/HintManager.h"
 #include "game/services/remoteconfig/RemoteConfigManager.h"
@@ -78,10 +77,9 @@ void TimeLevelEventController::RequestOfferPanelWithButton() {
 
 void TimeLevelEventController::RequestEvent() {
     _challengeDuration = engine::TimeSpan::FromHours(_eventHour);
-    InitDateTime();
-    SetIsEventActive(1);
+    _startDateTime = engine::DateTime::Now();
     isRunning_ = true;
-    // Stored at once: the stored start time marks the shared flag as the challenge's.
+    // Stored at once: the stored start time is what says a challenge runs.
     SaveTime();
     EventStartedNotif();
     offerSubscription_.Disconnect();
@@ -154,11 +152,10 @@ void TimeLevelEventController::ResetEventData() {
     completionSubscription_.Disconnect();
     engine::StoredPreferences::SetString(tlec::kEventSaveDataKey, "");
     game::EventData::SetTimeSaveJson("");
-    SetIsEventActive(0);
 }
 
 void TimeLevelEventController::SaveTime() {
-    // Idle, nothing is stored: a stored start time would claim the mission's flag.
+    // Idle, nothing is stored: a stored start time means a running challenge.
     if (!isRunning_) return;
     game::EventData::SetTimeSaveJson(_startDateTime.ToString());
     engine::StoredPreferences::SetString(tlec::kEventSaveDataKey, EventData.ToJson());
@@ -176,11 +173,9 @@ void TimeLevelEventController::PopulateDataFromExistingSave() {
 }
 
 void TimeLevelEventController::InitDateTime() {
-    if (IsEventActive() == 1) {
-        if (const auto start = engine::DateTime::Parse(game::EventData::TimeSaveJson())) {
-            _startDateTime = *start;
-            return;
-        }
+    if (const auto start = engine::DateTime::Parse(game::EventData::TimeSaveJson())) {
+        _startDateTime = *start;
+        return;
     }
     _startDateTime = engine::DateTime::Now();
 }
@@ -197,16 +192,8 @@ void TimeLevelEventController::EventEndedNotif(bool isSucceeded) {
     OnEventEnded.Raise(isSucceeded);
 }
 
-int TimeLevelEventController::IsEventActive() {
-    return LiveEventFlag::Get();
-}
-
-void TimeLevelEventController::SetIsEventActive(int value) {
-    LiveEventFlag::Set(value);
-}
-
 bool TimeLevelEventController::IsChallengeRunning() {
-    return IsEventActive() == 1 && !game::EventData::TimeSaveJson().empty();
+    return !game::EventData::TimeSaveJson().empty();
 }
 
 void TimeLevelEventController::SubscribeCompletion() {

@@ -24,12 +24,13 @@ struct EventLevelsFromJson {
 /// The timed level challenge: once accepted, every completed level counts; reaching the goal
 /// within `_eventHour` hours opens the reward page (3 hints, or 6 after a rewarded video),
 /// running out of time the fail page (end, or one more hour after a rewarded video). The
-/// challenge survives restarts in "IsEventActive", "EventSaveDataJson" and "TimeSaveJson" and
-/// runs on wall-clock time, also while the game is closed.
+/// challenge survives restarts in "EventSaveDataJson" and "TimeSaveJson" and runs on
+/// wall-clock time, also while the game is closed.
 ///
-/// "IsEventActive" is also the mission event's activity flag. The challenge takes the flag as
-/// its own only while its start time ("TimeSaveJson") is stored: it stores the start time when
-/// a challenge starts or gets extra time and clears it when the challenge ends.
+/// A challenge runs while its start time ("TimeSaveJson") is stored: it is stored when a
+/// challenge starts or gets extra time and cleared when the challenge ends. The stored
+/// "IsEventActive" is the mission event's alone; older builds also set it for a challenge,
+/// which always stored its start time with it, so such a save still reads as running.
 class TimeLevelEventController : public CustomBehaviour {
 public:
     /// Reads the remote level list, then restores a running challenge (and checks it once,
@@ -52,7 +53,7 @@ public:
     void GetReward(bool withAd);
     /// After a watched video: a fresh period of `hours` from that moment, counting again.
     void AddExtraTime(float hours);
-    /// Ends the challenge: a fresh record, nothing stored, the flag cleared.
+    /// Ends the challenge: a fresh record, nothing stored.
     void ResetEventData();
     /// Stores the start time and the record while a challenge runs.
     void SaveTime();
@@ -65,10 +66,7 @@ public:
     /// The fail page's extra time.
     static constexpr float kExtraTimeHours = 1.f;
 
-    /// The stored "IsEventActive" (1 = active), shared with the mission event.
-    static int IsEventActive();
-    static void SetIsEventActive(int value);
-    /// The flag is set and the stored start time says it is the challenge's.
+    /// A start time is stored.
     static bool IsChallengeRunning();
     /// A challenge was started or restored and has not ended (kept in memory).
     bool IsRunning() const { return isRunning_; }

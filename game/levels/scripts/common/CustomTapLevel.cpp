@@ -48,8 +48,25 @@ void CustomTapLevel::HideHintButton() {
 }
 
 void CustomTapLevel::FlashCross() {
-    ShowCross(true);
-    Later(kit::Sec(1), [this] { ShowCross(false); });
+    SetCross(true);
+    Later(kit::Sec(1), [this] { SetCross(false); });
+}
+
+void CustomTapLevel::SetCross(bool isShown) {
+    crossShown_ = isShown;
+    ShowCross(isShown);
+}
+
+engine::Sequence CustomTapLevel::EndlessSequence() {
+    auto sequence = engine::Sequence::Create();
+    sequence.SetTarget(GetSceneObject()).SetLoops(-1);
+    return sequence;
+}
+
+void CustomTapLevel::OnDestroy() {
+    // The cross is the UI's: a level released within its second must not leave it shown.
+    if (crossShown_) SetCross(false);
+    KitLevel::OnDestroy();
 }
 
 int CustomTapLevel::CountPress() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/Sequence.h"
 #include "game/levels/mechanics/tap/Tap.h"
 #include "game/levels/scripts/common/Debounce.h"
 #include "game/levels/scripts/common/KitLevel.h"
@@ -51,8 +52,12 @@ protected:
     void ShowPrompt(const std::string& key);
     /// The hint button hidden (`HintPanel::DeActivateHintButton`).
     void HideHintButton();
-    /// A wrong answer: the cross shown, and hidden 1 s after this call (each call its own).
+    /// A wrong answer: the cross shown, and hidden 1 s after this call (each call its own) or
+    /// when the level goes, whichever comes first.
     void FlashCross();
+    /// An empty sequence that loops without end and stops with the level's object; append its
+    /// tweens right away.
+    engine::Sequence EndlessSequence();
     /// Presses counted by the level's step counter: adds this press and answers the count.
     int CountPress();
 
@@ -70,6 +75,14 @@ protected:
             steps();
         }
     }
+
+    void OnDestroy() override;
+
+private:
+    void SetCross(bool isShown);
+
+    /// The cross was shown by this level and not hidden since.
+    bool crossShown_ = false;
 };
 
 } // namespace game

@@ -54,10 +54,9 @@ protected:
         Wire(tap, gameManager, Bind(&Level_591::TapOnClick));
         Mechanics.push_back(tap);
         shortArm->SetEulerAngles({0.f, 0.f, angle});
-        handRotate = engine::Sequence::Create();
+        handRotate = EndlessSequence();
         handRotate.Append(engine::Tween::Rotate(shortArm, {0.f, 0.f, 360.f - angle}, kSwingSeconds))
-            .Append(engine::Tween::Rotate(shortArm, {0.f, 0.f, angle}, kSwingSeconds))
-            .SetLoops(-1);
+            .Append(engine::Tween::Rotate(shortArm, {0.f, 0.f, angle}, kSwingSeconds));
     }
 
 private:

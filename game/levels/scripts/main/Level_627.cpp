@@ -67,10 +67,9 @@ protected:
     }
     void Setup() override {
         const float x0 = baby->Position().x;
-        sequence = engine::Sequence::Create();
+        sequence = EndlessSequence();
         sequence.Append(engine::Tween::Move(baby, engine::VectorAxis::X, x0 + kWalk, kWalkSeconds))
-            .Append(engine::Tween::Move(baby, engine::VectorAxis::X, x0, kWalkSeconds))
-            .SetLoops(-1);
+            .Append(engine::Tween::Move(baby, engine::VectorAxis::X, x0, kWalkSeconds));
     }
 
 private:

@@ -11,6 +11,7 @@
 #include "game/features/mission/ChristmasProgressionMenuPanelConnector.h"
 #include "game/features/mission/InGameNoAdsPriceManager.h"
 #include "game/features/mission/InGameNoAdsPricePanel.h"
+#include "game/features/timed/TimeLevelEventController.h"
 #include "game/levels/complete/NextLevelPanel.h"
 #include "game/services/hints/HintManager.h"
 #include "tests/game/features/mission/MissionFixture.h"
@@ -223,6 +224,48 @@ TEST_F(ChristmasEventManagerTest, WithTheSwitchOffNothingIsTouched) {
     EXPECT_EQ(StoredPreferences::GetInt("IsEventActive", 0), 1);
     EXPECT_FALSE(Counter().IsObjectActive());
 }
+
+TEST_F(ChristmasEventManagerTest, AChallengeThatEndsLeavesARunningMissionRunning) {
+    StoreRunningMission(10, TimeSpan::FromHours(10));
+    Start();
+    ASSERT_TRUE(RunUntilLevelPlays());
+    auto& challenge = *Root().TimeLevelEventController;
+    challenge.RequestEvent();
+    challenge.ResetEventData();
+    EXPECT_FALSE(game::TimeLevelEventController::IsChallengeRunning());
+    game::LevelBase::OnShowNextLevelPanelWithLevelType().Raise(game::LevelMode::Normal, 1.f);
+    EXPECT_EQ(StoredPreferences::GetInt("LevelPastAfterChristmasEventStarted", 0), 11);
+    LoadReading(6);
+    EXPECT_TRUE(Counter().IsObjectActive());
+}
+
+class ARunningChallengeAlone : public ChristmasEventManagerTest,
+                               public testing::WithParamInterface<bool> {};
+
+TEST_P(ARunningChallengeAlone, CountsNoMissionLevelAndLetsTheMissionStart) {
+    const bool storedByAnOlderBuild = GetParam();
+    if (storedByAnOlderBuild) {
+        // An older build set the flag for the challenge as well.
+        StoredPreferences::SetInt("IsEventActive", 1);
+        StoredPreferences::SetString("TimeSaveJson", engine::DateTime::Now().ToString());
+    }
+    Start();
+    ASSERT_TRUE(RunUntilLevelPlays());
+    if (!storedByAnOlderBuild) Root().TimeLevelEventController->RequestEvent();
+    EXPECT_TRUE(game::TimeLevelEventController::IsChallengeRunning());
+    game::LevelBase::OnShowNextLevelPanelWithLevelType().Raise(game::LevelMode::Normal, 1.f);
+    LoadReading(4);
+    EXPECT_EQ(StoredPreferences::GetInt("LevelPastAfterChristmasEventStarted", 0), 0);
+    EXPECT_FALSE(Counter().IsObjectActive());
+    EXPECT_TRUE(StoredPreferences::GetString("EventTimerDate").empty());
+
+    LoadReading(5);
+    EXPECT_TRUE(Counter().IsObjectActive()) << "the mission still starts at its level";
+    EXPECT_EQ(game::ChristmasEventManager::IsEventActive(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(AcceptedNowOrStoredByAnOlderBuild, ARunningChallengeAlone,
+                         testing::Bool());
 
 class ChristmasProgressionMenuTest : public testing_mission::MissionTest {
 protected:

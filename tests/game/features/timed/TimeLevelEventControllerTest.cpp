@@ -64,7 +64,8 @@ protected:
         }
         return {};
     }
-    /// What a challenge started `ago` with `count` levels done leaves stored.
+    /// What a challenge started `ago` with `count` levels done leaves stored (as an older
+    /// build stored it, with "IsEventActive" set too).
     static void StoreRunningChallenge(TimeSpan ago, int count) {
         engine::StoredPreferences::SetInt("IsEventActive", 1);
         engine::StoredPreferences::SetString("TimeSaveJson",
@@ -81,8 +82,7 @@ protected:
     game::TimeLevelEventController& Controller() { return *Root().TimeLevelEventController; }
     int Hints() { return Root().hintManager->CurrentHintAmount(); }
     static bool IsStoredAsEnded() {
-        return engine::StoredPreferences::GetInt("IsEventActive", 0) == 0 &&
-               engine::StoredPreferences::GetString("EventSaveDataJson").empty() &&
+        return engine::StoredPreferences::GetString("EventSaveDataJson").empty() &&
                engine::StoredPreferences::GetString("TimeSaveJson").empty();
     }
 
@@ -164,7 +164,7 @@ TEST_F(TimeLevelEventControllerTest, TheFailPageEndsTheChallengeOrKeepsItWithout
     auto page = OpenPage<game::TimeEventFailPage>();
     ASSERT_TRUE(page);
     Click(page->_addExtraTimeButton);
-    EXPECT_EQ(engine::StoredPreferences::GetInt("IsEventActive", 0), 1);
+    EXPECT_TRUE(game::TimeLevelEventController::IsChallengeRunning());
     EXPECT_FALSE(Controller().CheckTime()) << "no video was watched: the time stays up";
     EXPECT_TRUE(page->IsPageDestroyed());
 
@@ -208,7 +208,7 @@ TEST_F(WatchedVideo, ExtraTimeIsAFreshHourFromTheVideoWithTheCountKept) {
     Click(page->_addExtraTimeButton);
     EXPECT_TRUE(Controller().CheckTime());
     EXPECT_EQ(Controller().Data().CompletedLevelCount, 5);
-    EXPECT_EQ(engine::StoredPreferences::GetInt("IsEventActive", 0), 1);
+    EXPECT_TRUE(game::TimeLevelEventController::IsChallengeRunning());
     EXPECT_EQ(engine::StoredPreferences::GetString("TimeSaveJson"),
               Controller()._startDateTime.ToString())
         << "the new start survives a restart";
@@ -257,7 +257,7 @@ TEST_F(TimeLevelEventControllerTest, TheOfferPageStartsOrRejectsTheChallenge) {
     ASSERT_TRUE(offer);
     Click(offer->_noThanksButton);
     EXPECT_EQ(rejected, 1);
-    EXPECT_EQ(engine::StoredPreferences::GetInt("IsEventActive", 0), 0);
+    EXPECT_FALSE(game::TimeLevelEventController::IsChallengeRunning());
 
     Controller().RequestOfferPanelWithButton();
     offer = OpenPage<game::TimeEventOfferPage>();

@@ -22,11 +22,16 @@ protected:
 
 TEST_F(TwoStepTapLevel, Level589CountsEachDragOnlyOnItsOwnTargetAndCrossesEachDecoyPress) {
     ASSERT_TRUE(Play("LV_589"));
-    // Drag_1 dropped on the first target does nothing, and goes back.
+    // Drag_1 dropped on the first target does nothing, and goes back; its own target is not
+    // out yet either.
     DragOntoHintOf(1, 0);
     RunFor(1.5f);
     EXPECT_TRUE(Shown("Mechanics/Drag_1"));
-    EXPECT_FALSE(Shown("Art/passiveTrigger1"));
+    EXPECT_FALSE(Shown("Play/PassiveTrigger_1"));
+    DragAlongHint(1);
+    RunFor(1.5f);
+    EXPECT_TRUE(Shown("Mechanics/Drag_1"));
+    EXPECT_EQ(completions, 0) << "the second drag cannot come first";
 
     // The decoy: the cross for 1 s per press.
     TapObject("Mechanics/tap");
@@ -38,7 +43,7 @@ TEST_F(TwoStepTapLevel, Level589CountsEachDragOnlyOnItsOwnTargetAndCrossesEachDe
     RunFor(0.2f);
     EXPECT_FALSE(Shown("Mechanics/Drag_0"));
     EXPECT_FALSE(Shown("Play/PassiveTrigger_0"));
-    EXPECT_TRUE(Shown("Art/passiveTrigger1"));
+    EXPECT_TRUE(Shown("Play/PassiveTrigger_1"));
     EXPECT_EQ(completions, 0);
 
     DragAlongHint(1);
