@@ -20,6 +20,10 @@ const char* UsageText() {
            "                     remote values (a JSON object from key to value) that the\n"
            "                     simulated Firebase and Admost remote configurations serve,\n"
            "                     over the shipped defaults (assets/remote/defaults.json)\n"
+           "  --scenario FILE    how the simulated SDKs and, on the simulated clock, the\n"
+           "                     simulated network answer (a JSON object of sections, laid\n"
+           "                     over assets/scenarios/default.json; examples in\n"
+           "                     assets/scenarios/)\n"
            "  --ads-service NAME the ad mediation service: applovin (the default) or simulated\n"
            "  --boot init        start through the studio's own boot scene and consent screen\n"
            "  --date INSTANT     with --fast or autoplay: the simulated device's start time and\n"
@@ -73,6 +77,10 @@ std::optional<std::string> ParseCommandLine(const std::vector<std::string>& argu
             auto text = value();
             if (!text || text->empty()) return "--remote-config needs a file";
             out.remoteConfigFile = *text;
+        } else if (argument == "--scenario") {
+            auto text = value();
+            if (!text || text->empty()) return "--scenario needs a file";
+            out.scenarioFile = *text;
         } else if (argument == "--ads-service") {
             auto text = value();
             if (!text) return "--ads-service needs a name";

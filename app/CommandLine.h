@@ -19,6 +19,8 @@ struct CommandLine {
     /// The remote-values file the simulated remote configurations serve; empty for the shipped
     /// defaults alone.
     std::string remoteConfigFile;
+    /// The scenario file laid over the shipped default scenario; empty for the default alone.
+    std::string scenarioFile;
     /// `quimbly autoplay`: play levels by following their hints on the simulated clock.
     bool autoplay = false;
     /// The autoplayer's levels as order names ("LV_1"), from `--levels LIST` (comma-separated).

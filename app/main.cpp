@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/FreshDataFolder.h"
 #include "app/RemoteConfigFile.h"
+#include "app/ScenarioFile.h"
 #include "app/SimulatedDevice.h"
 #include "app/StartupTrace.h"
 #include "app/Timeline.h"
@@ -143,6 +144,10 @@ int main(int argc, char** argv) {
     app::SimulatedDevice::Script();
     if (auto error = app::LoadRemoteValues(options.remoteConfigFile)) {
         std::fprintf(stderr, "quimbly: --remote-config: %s\n", error->c_str());
+        return 2;
+    }
+    if (auto error = app::LoadScenario(options.scenarioFile)) {
+        std::fprintf(stderr, "quimbly: --scenario: %s\n", error->c_str());
         return 2;
     }
     std::vector<std::string> autoplayLevels = options.levels;

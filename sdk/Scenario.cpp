@@ -1,8 +1,10 @@
 #include "sdk/Scenario.h"
 
 #include "engine/math/NumberAs.h"
+#include "sdk/NetworkScenario.h"
 
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <utility>
 
@@ -15,21 +17,58 @@ nlohmann::json& Current() {
 }
 } // namespace
 
-bool Scenario::LoadFile(const std::filesystem::path& file, std::string* error) {
+std::optional<std::string> Scenario::MergeFile(const std::filesystem::path& file) {
+    const auto name = "the scenario file " + file.string();
     std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        if (error) *error = "cannot read the scenario file " + file.string();
-        return false;
-    }
+    if (!stream) return "cannot read " + name;
     std::stringstream text;
     text << stream.rdbuf();
-    auto parsed = nlohmann::json::parse(text.str(), nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
-        if (error) *error = "the scenario file " + file.string() + " is not a JSON object";
-        return false;
+    nlohmann::json parsed;
+    try {
+        parsed = nlohmann::json::parse(text.str());
+    } catch (const nlohmann::json::parse_error& error) {
+        return name + " is not JSON: " + error.what();
     }
-    Current() = std::move(parsed);
-    return true;
+    if (!parsed.is_object()) return name + " is not a JSON object";
+    auto merged = Current();
+    merged.merge_patch(parsed);
+    if (auto error = Check(merged)) return name + ": " + *error;
+    Current() = std::move(merged);
+    return std::nullopt;
+}
+
+std::optional<std::string> Scenario::Check(const nlohmann::json& scenario) {
+    // Every section a simulation reads; the ad module's simulated mediation service reads
+    // "dummyMediation".
+    static const std::set<std::string> kSections{"adjust",
+                                                 "admost",
+                                                 "amazon",
+                                                 "applovin",
+                                                 "dummyMediation",
+                                                 "engineServices",
+                                                 "firebase",
+                                                 "firebaseAnalytics",
+                                                 "firebaseCrashlytics",
+                                                 "firebaseRemoteConfig",
+                                                 "network",
+                                                 "store",
+                                                 "usercentrics"};
+    if (!scenario.is_object()) return std::string("a scenario must be a JSON object");
+    for (const auto& [name, section] : scenario.items()) {
+        if (!kSections.contains(name)) {
+            std::string known;
+            for (const auto& sectionName : kSections)
+                known += (known.empty() ? "" : ", ") + sectionName;
+            return "\"" + name + "\" is not a section of a scenario (" + known + ")";
+        }
+        if (!section.is_object()) return "the section \"" + name + "\" must be an object";
+    }
+    if (auto network = scenario.find("network");
+        network != scenario.end() && network->is_object()) {
+        engine::SimulatedNetworkDefinition definition;
+        if (auto error = NetworkScenario::Read(*network, definition)) return error;
+    }
+    return std::nullopt;
 }
 
 void Scenario::Set(nlohmann::json scenario) {

@@ -3,16 +3,25 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace sdk {
 
-/// How the simulated SDKs answer: one JSON object with a section per SDK (fill, latency,
-/// failures, consent answers...). A section that is missing answers with each SDK's defaults.
+/// How the simulated SDKs and the simulated network answer: one JSON object with a section per
+/// SDK (fill, latency, failures, consent answers...) and a "network" section (`NetworkScenario`).
+/// A section that is missing answers with each SDK's defaults.
 class Scenario {
 public:
-    static bool LoadFile(const std::filesystem::path& file, std::string* error);
+    /// Reads a scenario file and lays it over the current scenario: a member of the file
+    /// replaces the same member, objects merge member by member and null removes a member.
+    /// Answers the error text naming the file and what is wrong with it; the current scenario
+    /// then stays.
+    static std::optional<std::string> MergeFile(const std::filesystem::path& file);
+    /// Names the first section no simulation reads or that is not an object, or what is wrong
+    /// with the network section; none for a scenario the simulations can read.
+    static std::optional<std::string> Check(const nlohmann::json& scenario);
     static void Set(nlohmann::json scenario);
     static void Reset();
     /// The section's object, or an empty object.

@@ -63,6 +63,8 @@ struct WebResponse {
     std::string contentType;
 
     bool Ok() const { return status == WebStatus::Success; }
+    /// A response without an HTTP answer.
+    static WebResponse Failure(WebStatus status, std::string error);
 };
 
 /// Identifies a sent request; cancelling a finished one does nothing.
@@ -78,16 +80,14 @@ private:
     std::uint64_t id_ = 0;
 };
 
-/// The engine's web requests over libcurl. Requests run on one worker thread; each completion
-/// is delivered once, on the main thread, at the routine phase of a later frame (through the
-/// main-thread queue). The worker belongs to the running engine: shutting the engine down
-/// cancels what is in flight and joins the worker, and completions not yet delivered are
+class WebTransport;
+
+/// The engine's web requests. Each completion is delivered once, on the main thread, at the
+/// routine phase of a later frame. Requests go through the engine's transport: the real network
+/// (`CurlWebTransport`) unless another was set. The transport belongs to the running engine:
+/// shutting the engine down ends what is in flight, and completions not yet delivered are
 /// dropped (awaiting routines are released with the engine). Sending and cancelling happen on
 /// the main thread.
-///
-/// On the simulated clock a frame with requests in flight waits, before input, until real time
-/// has caught up with the engine's real time or a request finished: simulated time never runs
-/// ahead of the network, so time-outs and `RunUntil` limits read alike on both clocks.
 class WebRequests {
 public:
     using Completion = std::function<void(const WebResponse&)>;
@@ -97,6 +97,9 @@ public:
     static void Cancel(WebRequestHandle request);
     /// Requests whose completion has not been delivered yet.
     static int InFlightCount();
+    /// Sends the running engine's requests through `transport` from now on; set it before the
+    /// first request, since requests in flight stay with the transport they were sent through.
+    static void UseTransport(std::shared_ptr<WebTransport> transport);
 
     WebRequests();
     ~WebRequests();
@@ -104,19 +107,13 @@ public:
     WebRequests& operator=(const WebRequests&) = delete;
 
 private:
-    class Worker;
     static WebRequests& Current();
+    WebTransport& Transport();
     void Deliver(std::uint64_t id, const WebResponse& response);
-    void PaceToRealTime();
 
     std::vector<std::pair<std::uint64_t, Completion>> pending_;
     std::uint64_t lastId_ = 0;
-    /// Wall-clock and engine real time when pacing began; see the class comment.
-    double paceWallStart_ = 0.0;
-    double paceEngineStart_ = 0.0;
-    bool pacing_ = false;
-    int seenFinished_ = 0;
-    std::unique_ptr<Worker> worker_;
+    std::shared_ptr<WebTransport> transport_;
 };
 
 } // namespace engine

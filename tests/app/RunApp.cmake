@@ -1,6 +1,6 @@
 # Runs quimbly headless with a remote-values file and checks what it printed.
 #   -DQUIMBLY=<executable> -DWORK=<scratch folder>
-#   -DCASE=order|ads-service|bad|autoplay|autoplay-fresh|autoplay-chapters|trace|repeat|date
+#   -DCASE=order|ads-service|bad|bad-scenario|autoplay|autoplay-fresh|autoplay-chapters|trace|repeat|date
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data")
 
@@ -57,6 +57,19 @@ elseif(CASE STREQUAL "bad")
     if(at EQUAL -1)
         message(FATAL_ERROR "quimbly gave no clear error:\n${err}")
     endif()
+elseif(CASE STREQUAL "bad-scenario")
+    # A scenario that cannot be read, or names what no simulation reads, stops with status 2.
+    foreach(text "{\"store\": " "{\"network\": {\"offline\": true}}")
+        file(WRITE "${WORK}/scenario.json" "${text}")
+        execute_process(
+            COMMAND "${QUIMBLY}" --fast --seconds 1 --data-dir "${WORK}/data"
+                --scenario "${WORK}/scenario.json"
+            RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+        string(FIND "${err}" "--scenario: the scenario file ${WORK}/scenario.json" at)
+        if(NOT result EQUAL 2 OR at EQUAL -1)
+            message(FATAL_ERROR "a bad scenario gave no clear error (${result}):\n${err}")
+        endif()
+    endforeach()
 elseif(CASE STREQUAL "autoplay")
     execute_process(
         COMMAND "${QUIMBLY}" autoplay --all --data-dir "${WORK}/data" --report "${WORK}/report.jsonl"

@@ -2,6 +2,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/object/SceneObject.h"
 #include "engine/storage/StoredPreferences.h"
+#include "engine/web/SimulatedNetwork.h"
 #include "engine/web/WebRequests.h"
 #include "services/consent/ConsentPromptViewBase.h"
 #include "services/consent/DataUsageConsentManager.h"
@@ -208,7 +209,7 @@ TEST_F(ConsentLifecycleTest, AMissingPopupTemplateStillFinishes) {
     EXPECT_THAT(Lines(), Contains(HasSubstr("E|The default popup 'Popups/None' could not be")));
 }
 
-/// Answers the two region checks on 127.0.0.1 with the body the test sets; "/slow" is held.
+/// Answers the two region checks on 127.0.0.1 with the body the test sets.
 class RegionServer {
 public:
     explicit RegionServer(std::string body) : body_(std::move(body)) {
@@ -219,16 +220,9 @@ public:
         };
         http_.Routes().Get("/getconfig/pubvendors", answer);
         http_.Routes().Get("/api/v1/user-lookup", answer);
-        http_.Routes().Get("/slow/getconfig/pubvendors",
-                           [this, answer](const httplib::Request& request,
-                                          httplib::Response& response) {
-                               http_.WaitForRelease();
-                               answer(request, response);
-                           });
         http_.Start();
     }
     std::string Url(const std::string& path = "") const { return http_.Url(path); }
-    void Release() { http_.Release(); }
 
 private:
     std::string body_;
@@ -293,15 +287,20 @@ TEST_F(ConsentLifecycleTest, ARefusedConnectionFailsTheRegionCheckAndLeavesTheAr
 }
 
 TEST_F(ConsentLifecycleTest, ALateAnswerAfterTheTimeOutChangesNothing) {
-    RegionServer server(R"({"is_request_in_eea_or_unknown": true})");
-    WriteConfig({{"GoogleGeoLocationAddress", server.Url("/slow")}});
+    // The region check answers two seconds after the module's 7-second time-out.
+    const std::string address = "https://adservice.quimbly.example/";
+    engine::SimulatedNetwork::Install(
+        {.answers = {{address + "getconfig/pubvendors",
+                      {.body = R"({"is_request_in_eea_or_unknown": true})", .delaySeconds = 9.0}}}});
+    WriteConfig({{"GoogleGeoLocationAddress", address}});
     StoreConsent(UserResponse::Yes);
     Start();
     Engine().RunFor(7.5f);
     EXPECT_TRUE(Manager::GeoLocationFetchingFailed());
     EXPECT_THAT(Lines(), Contains("E|GDPR fetching failed. Reason: request time out"));
-    server.Release();
-    Engine().RunUntil([] { return engine::WebRequests::InFlightCount() == 0; }, 5.f);
+    EXPECT_EQ(engine::WebRequests::InFlightCount(), 1) << "the request is not cancelled";
+    Engine().RunFor(2.f);
+    EXPECT_EQ(engine::WebRequests::InFlightCount(), 0) << "the late answer arrived";
     EXPECT_TRUE(Manager::GeoLocationFetchingFailed());
     EXPECT_EQ(Manager::CurrentArea(), Area::Safe);
 }

@@ -4,6 +4,7 @@
 #include "engine/files/Files.h"
 #include "engine/storage/DataPaths.h"
 #include "engine/storage/StoredPreferences.h"
+#include "engine/web/SimulatedNetwork.h"
 #include "framework/runtime/TimeoutManager.h"
 #include "services/crosspromo/BriselModuleData.h"
 #include "services/crosspromo/BriselUtility.h"
@@ -201,19 +202,17 @@ TEST_F(BriselTest, AFailedOrRefusedDownloadIsNotRecordedAndTheStartCompletes) {
 }
 
 TEST_F(BriselTest, TheSharedTimeoutFailsTheStartAndTheDownloadsStillInitialize) {
-    server_.Routes().Get("/slow.png", [this](const httplib::Request&, httplib::Response& response) {
-        server_.WaitForRelease();
-        response.set_content("slow", "image/png");
-    });
-    server_.Start();
+    // The image answers after the shared 1-second start time-out.
+    const std::string image = "https://media.quimbly.example/slow.png";
+    engine::SimulatedNetwork::Install(
+        {.answers = {{image, {.body = "slow", .contentType = "image/png", .delaySeconds = 3.0}}}});
     framework::TimeoutManager::Instance()->CreateContext(
         std::string(framework::TimeoutManager::InitializationContext), 1.f);
-    WriteConfig({{"Promos", {{"One", Promo("One", {server_.Url("/slow.png")})}}}});
+    WriteConfig({{"Promos", {{"One", Promo("One", {image})}}}});
     Start();
-    RunUntil([] { return State() != InitializationResult::Initializing; }, 3.f);
+    RunUntil([] { return State() != InitializationResult::Initializing; }, 2.f);
     EXPECT_EQ(State(), InitializationResult::FailedToInitialize);
     EXPECT_EQ(Brisel::Instance().FailureReason(), FailureReason::Timeout);
-    server_.Release();
     RunUntil([] { return State() == InitializationResult::Initialized; });
     EXPECT_EQ(State(), InitializationResult::Initialized);
     EXPECT_EQ(Brisel::ModuleData().images.size(), 1u);

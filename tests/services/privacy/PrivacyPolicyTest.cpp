@@ -4,6 +4,8 @@
 #include "engine/extras/console/DebugConsole.h"
 #include "engine/input/Screen.h"
 #include "engine/object/SceneObject.h"
+#include "engine/web/SimulatedNetwork.h"
+#include "engine/web/WebRequests.h"
 #include "framework/runtime/GlobalEventsManager.h"
 #include "services/privacy/PrivacyPolicyView.h"
 #include "tests/framework/FrameworkFixture.h"
@@ -13,8 +15,6 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <mutex>
-#include <set>
 #include <string>
 
 namespace services {
@@ -27,17 +27,15 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 
 /// Serves the policy texts on 127.0.0.1: "/privacy.md", "/terms.md", "/missing" (404), "/big"
-/// (over the size cap) and "/slow" (held until released or for ten seconds).
+/// (over the size cap).
 class TextServer {
 public:
     TextServer() {
         auto& routes = http_.Routes();
-        routes.Get("/privacy.md", [this](const httplib::Request&, httplib::Response& response) {
-            Seen("/privacy.md");
+        routes.Get("/privacy.md", [](const httplib::Request&, httplib::Response& response) {
             response.set_content("# Privacy\nWe keep <script>x</script>little.", "text/markdown");
         });
-        routes.Get("/terms.md", [this](const httplib::Request&, httplib::Response& response) {
-            Seen("/terms.md");
+        routes.Get("/terms.md", [](const httplib::Request&, httplib::Response& response) {
             response.set_content("# Terms\nPlay fair.", "text/markdown");
         });
         routes.Get("/missing", [](const httplib::Request&, httplib::Response& response) {
@@ -47,30 +45,12 @@ public:
             response.set_content(std::string(PrivacyPolicy::kMaxTextBytes + 1, 'x'),
                                  "text/markdown");
         });
-        routes.Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
-            Seen("/slow");
-            http_.WaitForRelease();
-            response.set_content("late", "text/markdown");
-        });
         http_.Start();
     }
 
     std::string Url(const std::string& path) const { return http_.Url(path); }
-    void Release() { http_.Release(); }
-    std::set<std::string> SeenPaths() {
-        std::lock_guard lock(mutex_);
-        return seen_;
-    }
 
 private:
-    void Seen(const std::string& path) {
-        std::lock_guard lock(mutex_);
-        seen_.insert(path);
-    }
-
-    std::mutex mutex_;
-    std::set<std::string> seen_;
-    // Last, so the server stops before what its routes touch goes.
     testing_support::LoopbackHttpServer http_;
 };
 
@@ -214,12 +194,18 @@ TEST_F(PrivacyPolicyTest, FailedFetchesKeepTheBuiltInTextsAndStillInitialize) {
 }
 
 TEST_F(PrivacyPolicyTest, BothRequestsStartAtOnceAndTheTimeOutKeepsWhatArrived) {
+    // The terms answer after the module's 2.5-second time-out.
+    const std::string privacy = "https://legal.quimbly.example/privacy.md";
+    const std::string terms = "https://legal.quimbly.example/terms.md";
+    engine::SimulatedNetwork::Install(
+        {.answers = {{privacy,
+                      {.body = "# Privacy\nWe keep <script>x</script>little.", .delaySeconds = 0.3}},
+                     {terms, {.body = "late", .delaySeconds = 3.0}}}});
     WriteConfig({{"termsAndConditionsText", "Our terms"},
-                 {"privacyPolicyTextFetchURL", Address(server.Url("/privacy.md"))},
-                 {"termsAndConditionsTextFetchURL", Address(server.Url("/slow"))}});
+                 {"privacyPolicyTextFetchURL", Address(privacy)},
+                 {"termsAndConditionsTextFetchURL", Address(terms)}});
     Module().Initialize();
-    Engine().RunUntil([this] { return server.SeenPaths().size() == 2; }, 2.f);
-    EXPECT_EQ(server.SeenPaths(), (std::set<std::string>{"/privacy.md", "/slow"}));
+    EXPECT_EQ(engine::WebRequests::InFlightCount(), 2);
     EXPECT_EQ(State(), InitializationResult::Initializing);
 
     RunFor(2.6f);
@@ -228,7 +214,6 @@ TEST_F(PrivacyPolicyTest, BothRequestsStartAtOnceAndTheTimeOutKeepsWhatArrived) 
     EXPECT_EQ(PrivacyPolicy::PrivacyPolicyText(), "# Privacy\nWe keep <script>x</script>little.");
     EXPECT_EQ(PrivacyPolicy::TermsAndConditionsText(), "Our terms");
 
-    server.Release();
     RunFor(1.f); // a late answer changes nothing
     EXPECT_EQ(PrivacyPolicy::TermsAndConditionsText(), "Our terms");
     EXPECT_EQ(State(), InitializationResult::FailedToInitialize);

@@ -147,6 +147,16 @@ TEST_F(ApplovinMediationServiceTest, RegistersWithTheAdModuleBindsItsSettingsAnd
     EXPECT_THAT(sdk::MaxSdk::Calls(), ElementsAre("ShowMediationDebugger()"));
 }
 
+TEST_F(ApplovinMediationServiceTest, UntilItHasStartedTheAdModuleSeesNoAdsOfIt) {
+    // As on a device offline at its first start: the service registered, its SDK not started.
+    ApplovinMediationService::Inject();
+    ASSERT_EQ(Kestrow::Service(), &Service());
+    EXPECT_FALSE(Kestrow::Banner().IsLoaded());
+    EXPECT_FALSE(Kestrow::Interstitial().IsLoading());
+    EXPECT_FALSE(Kestrow::RewardedVideo().IsShowing());
+    EXPECT_EQ(Kestrow::Banner().Data(), nullptr);
+}
+
 } // namespace services::testing_ads
 
 namespace services::testing_ads {

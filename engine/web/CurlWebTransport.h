@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/web/WebTransport.h"
+
+#include <memory>
+
+namespace engine {
+
+/// The real network over libcurl. Requests run on one worker thread, which hands each answer
+/// back through the main-thread queue, so it is delivered at the routine phase of a later
+/// frame. Destroying the transport cancels what is in flight and joins the worker; answers not
+/// yet delivered are dropped with the engine's main-thread queue.
+///
+/// On the simulated clock a frame with requests in flight waits, before input, until real time
+/// has caught up with the engine's real time or a request finished: simulated time never runs
+/// ahead of the network, so time-outs and `RunUntil` limits read alike on both clocks.
+class CurlWebTransport : public WebTransport {
+public:
+    CurlWebTransport();
+    ~CurlWebTransport() override;
+    CurlWebTransport(const CurlWebTransport&) = delete;
+    CurlWebTransport& operator=(const CurlWebTransport&) = delete;
+
+    void Start(std::uint64_t id, WebRequestDefinition definition, Deliver deliver) override;
+    void Cancel(std::uint64_t id) override;
+    void BeforeInput() override;
+
+private:
+    class Worker;
+    void PaceToRealTime();
+
+    /// Wall-clock and engine real time when pacing began; see the class comment.
+    double paceWallStart_ = 0.0;
+    double paceEngineStart_ = 0.0;
+    bool pacing_ = false;
+    int started_ = 0;
+    int seenFinished_ = 0;
+    std::unique_ptr<Worker> worker_;
+};
+
+} // namespace engine
