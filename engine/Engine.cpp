@@ -8,6 +8,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/StartupHooks.h"
 #include "engine/storage/DataPaths.h"
+#include "engine/storage/StoredPreferences.h"
 #include "engine/time/WallSeconds.h"
 
 #include <algorithm>
@@ -37,6 +38,7 @@ Engine::Engine(EngineSettings settings) : settings_(std::move(settings)) {
     scheduler_ = std::make_unique<Scheduler>();
     scenes_ = std::make_unique<SceneManager>();
     realStart_ = WallSeconds();
+    StoredPreferences::Tick(time_.unscaledElapsed);
 }
 
 Engine::~Engine() {
@@ -52,6 +54,7 @@ Engine::~Engine() {
     scenes_.reset();
     scheduler_.reset();
     world_.reset();
+    StoredPreferences::StopClock();
     TimeState::current = nullptr;
     g_currentEngine = nullptr;
 }
@@ -103,6 +106,7 @@ void Engine::Step(float seconds) {
                                                              : WallSeconds() - realStart_;
     time_.delta = seconds * time_.scale;
     time_.elapsed += time_.delta;
+    StoredPreferences::Tick(time_.unscaledElapsed);
 
     time_.physicsAccumulator += std::min(time_.delta, time_.maximumDelta);
     // A small tolerance keeps float noise from skipping a step that is due.
@@ -143,6 +147,8 @@ bool Engine::RunUntil(const std::function<bool()>& predicate, float limitSeconds
 
 void Engine::SetApplicationPaused(bool paused) {
     world_->BroadcastApplicationPause(paused);
+    // A paused app may be killed without another word.
+    StoredPreferences::Save();
 }
 
 void Engine::SetApplicationFocused(bool focused) {
@@ -153,6 +159,7 @@ void Engine::CarryOutQuit() {
     hasQuit_ = true;
     world_->BroadcastApplicationQuit();
     Application::Quitting().Raise();
+    StoredPreferences::Save();
 }
 
 } // namespace engine
