@@ -9,6 +9,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/StartupHooks.h"
 #include "engine/storage/DataPaths.h"
+#include "engine/storage/StoredPreferences.h"
 #include "engine/time/WallClock.h"
 #include "engine/time/WallSeconds.h"
 
@@ -41,6 +42,7 @@ Engine::Engine(EngineSettings settings) : settings_(std::move(settings)) {
     realStart_ = WallSeconds();
     if (settings_.clock == ClockMode::Simulated) WallClock::Follow();
     Random::Restart();
+    StoredPreferences::Tick(time_.unscaledElapsed);
 }
 
 Engine::~Engine() {
@@ -56,6 +58,7 @@ Engine::~Engine() {
     scenes_.reset();
     scheduler_.reset();
     world_.reset();
+    StoredPreferences::StopClock();
     TimeState::current = nullptr;
     if (settings_.clock == ClockMode::Simulated) WallClock::Release();
     g_currentEngine = nullptr;
@@ -109,6 +112,7 @@ void Engine::Step(float seconds) {
     if (settings_.clock == ClockMode::Simulated) WallClock::Advance(time_.unscaledElapsed);
     time_.delta = seconds * time_.scale;
     time_.elapsed += time_.delta;
+    StoredPreferences::Tick(time_.unscaledElapsed);
 
     time_.physicsAccumulator += std::min(time_.delta, time_.maximumDelta);
     // A small tolerance keeps float noise from skipping a step that is due.
@@ -149,6 +153,8 @@ bool Engine::RunUntil(const std::function<bool()>& predicate, float limitSeconds
 
 void Engine::SetApplicationPaused(bool paused) {
     world_->BroadcastApplicationPause(paused);
+    // A paused app may be killed without another word.
+    StoredPreferences::Save();
 }
 
 void Engine::SetApplicationFocused(bool focused) {
@@ -159,6 +165,7 @@ void Engine::CarryOutQuit() {
     hasQuit_ = true;
     world_->BroadcastApplicationQuit();
     Application::Quitting().Raise();
+    StoredPreferences::Save();
 }
 
 } // namespace engine

@@ -43,6 +43,8 @@ struct ConnectionDeleter {
 };
 using Connection = std::unique_ptr<sqlite3, ConnectionDeleter>;
 
+constexpr double kBatchSeconds = 1.0;
+
 struct Store {
     std::mutex mutex;
     fs::path file;
@@ -50,8 +52,16 @@ struct Store {
     Statement put;
     Statement remove;
     Statement removeAll;
-    /// Mirrors the file: changed only after the file accepted the write.
+    /// What reads answer: the file's contents with the batch applied.
     std::unordered_map<std::string, Value> values;
+    /// The writes the file has not seen yet, by key; an empty value deletes the key.
+    std::unordered_map<std::string, std::optional<Value>> batch;
+    /// The batch starts by deleting every row.
+    bool batchClears = false;
+    /// The engine's clock, once it runs; without one every write commits at once.
+    std::optional<double> now;
+    /// When the batch is due, on that clock.
+    double dueAt = 0.0;
     /// The last open failed and was reported; stay quiet until Close() allows another attempt.
     bool unavailable = false;
 };
@@ -337,6 +347,8 @@ void Disconnect(Store& store) {
     store.removeAll.reset();
     store.db.reset();
     store.values.clear();
+    store.batch.clear();
+    store.batchClears = false;
 }
 
 // Keys can run to thousands of bytes; log lines show the start, cut on a character boundary.
@@ -376,9 +388,10 @@ ValueType TypeOf(const Value& value) {
     return std::holds_alternative<float>(value) ? ValueType::Float : ValueType::String;
 }
 
-// Runs one bound write as its own transaction. `key` is only for the error line (null: all keys).
-bool Commit(Store& store, sqlite3_stmt* statement, int bound, const char* verb,
-            const std::string* key) {
+// Runs one bound write inside the batch's transaction. `key` is only for the error line (null:
+// all keys).
+bool Run(Store& store, sqlite3_stmt* statement, int bound, const char* verb,
+         const std::string* key) {
     int result = bound == SQLITE_OK ? sqlite3_step(statement) : bound;
     bool done = result == SQLITE_DONE;
     std::string reason = done ? std::string() : sqlite3_errmsg(store.db.get());
@@ -393,12 +406,7 @@ bool Commit(Store& store, sqlite3_stmt* statement, int bound, const char* verb,
     return done;
 }
 
-void Put(const std::string& key, Value value) {
-    Store& store = TheStore();
-    std::lock_guard lock(store.mutex);
-    if (!Open(store)) {
-        return;
-    }
+bool RunPut(Store& store, const std::string& key, const Value& value) {
     sqlite3_stmt* statement = store.put.get();
     int bound = BindText(statement, 1, key);
     if (bound == SQLITE_OK) {
@@ -407,9 +415,84 @@ void Put(const std::string& key, Value value) {
     if (bound == SQLITE_OK) {
         bound = BindValue(statement, 3, value);
     }
-    if (Commit(store, statement, bound, "store", &key)) {
-        store.values.insert_or_assign(key, std::move(value));
+    return Run(store, statement, bound, "store", &key);
+}
+
+bool RunBatch(Store& store) {
+    if (store.batchClears && !Run(store, store.removeAll.get(), SQLITE_OK, "delete", nullptr)) {
+        return false;
     }
+    for (const auto& [key, value] : store.batch) {
+        bool done = value ? RunPut(store, key, *value)
+                          : Run(store, store.remove.get(), BindText(store.remove.get(), 1, key),
+                                "delete", &key);
+        if (!done) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Execute(Store& store, const char* sql) {
+    if (sqlite3_exec(store.db.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK) {
+        return true;
+    }
+    EngineLog::Error("Cannot save the preferences database '" + store.file.string() +
+                     "': " + sqlite3_errmsg(store.db.get()));
+    return false;
+}
+
+bool HasBatch(const Store& store) {
+    return !store.batch.empty() || store.batchClears;
+}
+
+bool Transact(Store& store) {
+    if (!Execute(store, "BEGIN IMMEDIATE")) {
+        return false;
+    }
+    if (RunBatch(store) && Execute(store, "COMMIT")) {
+        return true;
+    }
+    sqlite3_exec(store.db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+}
+
+// Writes the whole batch as one transaction. A batch the file refused stays, to be tried again a
+// second later; reads keep answering it meanwhile.
+void Commit(Store& store) {
+    if (!store.db || !HasBatch(store)) {
+        return;
+    }
+    if (Transact(store)) {
+        store.batch.clear();
+        store.batchClears = false;
+    } else if (store.now) {
+        store.dueAt = *store.now + kBatchSeconds;
+    }
+}
+
+// Called with the store open and locked. The batch is due a second after its first change, so
+// a key rewritten every frame still reaches the file.
+template <typename Change> void Apply(Store& store, Change change) {
+    bool first = !HasBatch(store);
+    change();
+    if (!store.now) {
+        Commit(store);
+    } else if (first) {
+        store.dueAt = *store.now + kBatchSeconds;
+    }
+}
+
+void Put(const std::string& key, Value value) {
+    Store& store = TheStore();
+    std::lock_guard lock(store.mutex);
+    if (!Open(store)) {
+        return;
+    }
+    Apply(store, [&] {
+        store.batch.insert_or_assign(key, value);
+        store.values.insert_or_assign(key, std::move(value));
+    });
 }
 
 template <typename T> T Read(const std::string& key, const T& fallback) {
@@ -464,40 +547,57 @@ void StoredPreferences::DeleteKey(const std::string& key) {
     if (!Open(store)) {
         return;
     }
-    // Runs even for a key the cache lacks: the file may hold a row that did not decode.
-    int bound = BindText(store.remove.get(), 1, key);
-    if (Commit(store, store.remove.get(), bound, "delete", &key)) {
+    // Goes into the batch even for a key reads lack: the file may hold a row that did not decode.
+    Apply(store, [&] {
+        store.batch.insert_or_assign(key, std::nullopt);
         store.values.erase(key);
-    }
+    });
 }
 
 void StoredPreferences::DeleteAll() {
     Store& store = TheStore();
     std::lock_guard lock(store.mutex);
-    if (Open(store) && Commit(store, store.removeAll.get(), SQLITE_OK, "delete", nullptr)) {
-        store.values.clear();
+    if (!Open(store)) {
+        return;
     }
+    Apply(store, [&] {
+        store.batch.clear();
+        store.batchClears = true;
+        store.values.clear();
+    });
 }
 
 void StoredPreferences::Save() {
     Store& store = TheStore();
     std::lock_guard lock(store.mutex);
-    if (!store.db) {
-        return; // Nothing written since the last close.
-    }
-    int result = sqlite3_wal_checkpoint_v2(store.db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE,
-                                           nullptr, nullptr);
-    if (result != SQLITE_OK) {
-        EngineLog::Error("Cannot save the preferences database '" + store.file.string() +
-                         "': " + sqlite3_errmsg(store.db.get()));
-    }
+    Commit(store);
 }
 
 void StoredPreferences::Close() {
     Store& store = TheStore();
     std::lock_guard lock(store.mutex);
+    Commit(store);
     Disconnect(store);
     store.unavailable = false;
+}
+
+void StoredPreferences::Tick(double unscaledSeconds) {
+    Store& store = TheStore();
+    std::lock_guard lock(store.mutex);
+    // A clock that went back belongs to a new engine: the old schedule means nothing to it.
+    bool restarted = store.now && unscaledSeconds < *store.now;
+    store.now = unscaledSeconds;
+    // The tolerance keeps float noise in the frames' sum from holding a due batch one frame more.
+    if (HasBatch(store) && (restarted || unscaledSeconds + 1e-6 >= store.dueAt)) {
+        Commit(store);
+    }
+}
+
+void StoredPreferences::StopClock() {
+    Store& store = TheStore();
+    std::lock_guard lock(store.mutex);
+    Commit(store);
+    store.now.reset();
 }
 
 } // namespace engine

@@ -5,8 +5,13 @@
 namespace engine {
 
 /// Typed key-value settings that outlive the process (options, progress flags), kept in
-/// DataPaths::PersistentDataPath()/preferences.sqlite3. Every Set and Delete reaches the file,
-/// atomically, before it returns. Safe to call from any thread.
+/// DataPaths::PersistentDataPath()/preferences.sqlite3. Safe to call from any thread.
+///
+/// Reads see every Set and Delete at once. While the engine's clock runs, the changes gather in
+/// memory and reach the file together, in one transaction, at most one second of unscaled time
+/// after the first of them, or sooner on Save(), Close(), the application's pause and quit and
+/// the engine's shutdown; a process killed meanwhile loses at most that last second. With no
+/// clock running every change is its own transaction.
 ///
 /// Nothing here throws: a failure writes one engine-log error and the call answers its default.
 /// A damaged database file is moved aside to preferences.sqlite3.corrupt-<n> and a fresh one is
@@ -29,11 +34,17 @@ public:
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
 
-    /// Writes are already durable; this folds the write-ahead log back into the main file.
+    /// Commits the changes not yet in the file; they survive the process being killed.
     static void Save();
 
-    /// Closes the database; the next access reopens it.
+    /// Commits, then closes the database; the next access reopens it.
     static void Close();
+
+    /// The engine reports its unscaled clock at the start of each frame; a batch a second old
+    /// commits. The first call starts batching.
+    static void Tick(double unscaledSeconds);
+    /// Commits, and ends batching until the next Tick(): the engine is shutting down.
+    static void StopClock();
 };
 
 } // namespace engine

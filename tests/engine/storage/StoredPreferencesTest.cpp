@@ -1,7 +1,10 @@
 #include "engine/storage/StoredPreferences.h"
 
+#include "engine/Engine.h"
+#include "engine/application/Application.h"
 #include "engine/log/EngineLog.h"
 #include "engine/storage/DataPaths.h"
+#include "engine/time/Time.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,13 +13,17 @@
 #include <atomic>
 #include <bit>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <map>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -83,6 +90,8 @@ private:
     std::optional<std::string> previous_;
 };
 
+using Rows = std::map<std::string, std::string>;
+
 class StoredPreferencesTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -105,6 +114,24 @@ protected:
     static void Restart() { StoredPreferences::Close(); }
 
     fs::path DatabaseFile() const { return directory_ / "preferences.sqlite3"; }
+
+    /// The rows another connection reads from the file, value as text.
+    Rows RowsInFile() const {
+        Rows rows;
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(DatabaseFile().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+            SQLITE_OK) {
+            sqlite3_exec(
+                db, "SELECT key, value FROM prefs",
+                [](void* out, int, char** values, char**) {
+                    (*static_cast<Rows*>(out))[values[0]] = values[1] != nullptr ? values[1] : "";
+                    return 0;
+                },
+                &rows, nullptr);
+        }
+        sqlite3_close(db);
+        return rows;
+    }
 
     fs::path AsideFile(int n) const {
         fs::path file = DatabaseFile();
@@ -272,32 +299,124 @@ TEST_F(StoredPreferencesTest, DeletedKeysStayDeletedAcrossARestart) {
     EXPECT_EQ(StoredPreferences::GetInt("a"), 4);
 }
 
-TEST_F(StoredPreferencesTest, WritesSurviveAProcessThatDiesWithoutSavingOrClosing) {
-    StoredPreferences::SetInt("before", 1);
-    StoredPreferences::Close(); // An open connection must not cross fork().
+/// A pending change, taken at the moment the trigger under test should have committed it.
+struct Trigger {
+    const char* name;
+    void (*apply)(std::unique_ptr<Engine>& engine);
+};
 
-    pid_t child = fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-        StoredPreferences::SetInt("level", 12);
-        StoredPreferences::SetString("name", "Quimbly");
-        StoredPreferences::DeleteKey("before");
-        // _Exit skips every destructor: nothing gets a chance to flush or close.
-        std::_Exit(StoredPreferences::GetInt("level") == 12 ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-
-    EXPECT_EQ(StoredPreferences::GetInt("level"), 12);
-    EXPECT_EQ(StoredPreferences::GetString("name"), "Quimbly");
-    EXPECT_FALSE(StoredPreferences::HasKey("before"));
+void PrintTo(const Trigger& trigger, std::ostream* out) {
+    *out << trigger.name;
 }
 
-TEST_F(StoredPreferencesTest, SaveLeavesTheMainFileCompleteOnItsOwn) {
+class StoredPreferencesBatchTest : public StoredPreferencesTest,
+                                   public ::testing::WithParamInterface<Trigger> {};
+
+TEST_P(StoredPreferencesBatchTest, ReadsSeeChangesAtOnceAndTheFileOnlyAtTheTrigger) {
+    StoredPreferences::SetInt("kept", 1); // No engine yet: committed at once.
+    ASSERT_EQ(RowsInFile(), (Rows{{"kept", "1"}}));
+
+    auto engine = std::make_unique<Engine>();
+    Time::SetScale(0.f); // The batch runs on unscaled time.
+    StoredPreferences::DeleteAll();
+    StoredPreferences::SetInt("level", 2);
+    StoredPreferences::SetString("name", "Quimbly");
+    StoredPreferences::DeleteKey("name");
+    StoredPreferences::SetFloat("time", 1.5f);
+    auto expectReadsSeeTheChanges = [] {
+        EXPECT_FALSE(StoredPreferences::HasKey("kept"));
+        EXPECT_EQ(StoredPreferences::GetInt("level"), 2);
+        EXPECT_FALSE(StoredPreferences::HasKey("name"));
+        EXPECT_EQ(StoredPreferences::GetFloat("time"), 1.5f);
+    };
+    expectReadsSeeTheChanges();
+    engine->RunFor(0.9f);
+    EXPECT_EQ(RowsInFile(), (Rows{{"kept", "1"}})) << "committed before the trigger";
+
+    GetParam().apply(engine);
+    EXPECT_EQ(RowsInFile(), (Rows{{"level", "2"}, {"time", "1.5"}}));
+    expectReadsSeeTheChanges();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Triggers, StoredPreferencesBatchTest,
+    ::testing::Values(
+        Trigger{"ASecondOfUnscaledTime", [](auto& engine) { engine->RunFor(0.1f); }},
+        Trigger{"Save", [](auto&) { StoredPreferences::Save(); }},
+        Trigger{"Pause", [](auto& engine) { engine->SetApplicationPaused(true); }},
+        Trigger{"Quit",
+                [](auto& engine) {
+                    Application::Quit();
+                    engine->Step(Engine::kDefaultFrameSeconds);
+                }},
+        Trigger{"Shutdown", [](auto& engine) { engine.reset(); }},
+        Trigger{"Close", [](auto&) { StoredPreferences::Close(); }}),
+    [](const ::testing::TestParamInfo<Trigger>& tested) { return std::string(tested.param.name); });
+
+TEST_F(StoredPreferencesTest, AKeyRewrittenEveryFrameReachesTheFileOncePerSecond) {
+    Engine engine;
+    std::set<int> committed;
+    for (int frame = 1; frame <= 180; ++frame) {
+        StoredPreferences::SetInt("frame", frame);
+        engine.Step(1.f / 60.f);
+        Rows rows = RowsInFile();
+        int inFile = rows.contains("frame") ? std::stoi(rows["frame"]) : 0;
+        EXPECT_GE(inFile, frame - 60) << "more than a second behind at frame " << frame;
+        committed.insert(inFile);
+    }
+    EXPECT_LE(committed.size(), 4u) << "one transaction per write";
+}
+
+TEST_F(StoredPreferencesTest, AHardKillKeepsWhatSaveCommittedAndTheFileOpensClean) {
+    // Each round's child picks up from the file and is killed in the middle of its writes.
+    for (int stopAfter : {5, 40, 120}) {
+        SCOPED_TRACE("killed after " + std::to_string(stopAfter) + " saves");
+        StoredPreferences::Close(); // An open connection must not cross fork().
+        int acknowledged[2];
+        ASSERT_EQ(pipe(acknowledged), 0);
+        pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            close(acknowledged[0]);
+            Engine engine;
+            for (int i = StoredPreferences::GetInt("a") + 1;; ++i) {
+                // Both keys go in one batch, so the file never holds one without the other.
+                StoredPreferences::SetInt("a", i);
+                StoredPreferences::SetString("b", std::to_string(i));
+                StoredPreferences::Save();
+                if (write(acknowledged[1], &i, sizeof i) != sizeof i) std::_Exit(1);
+                StoredPreferences::SetInt("unsaved", i);
+                engine.Step(0.4f);
+            }
+        }
+        close(acknowledged[1]);
+        int saved = 0;
+        for (int n = 0; n < stopAfter; ++n) {
+            ASSERT_EQ(::read(acknowledged[0], &saved, sizeof saved), sizeof saved);
+        }
+        ASSERT_EQ(kill(child, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        for (int later = 0; ::read(acknowledged[0], &later, sizeof later) == sizeof later;) {
+            saved = later;
+        }
+        close(acknowledged[0]);
+
+        LogCapture log;
+        int a = StoredPreferences::GetInt("a");
+        EXPECT_GE(a, saved);
+        EXPECT_EQ(StoredPreferences::GetString("b"), std::to_string(a));
+        EXPECT_EQ(log.Count(LogSeverity::Error) + log.Count(LogSeverity::Warning), 0);
+        EXPECT_FALSE(fs::exists(AsideFile(1)));
+    }
+}
+
+TEST_F(StoredPreferencesTest, CloseLeavesTheMainFileCompleteOnItsOwn) {
+    Engine engine;
     StoredPreferences::SetInt("level", 3);
     StoredPreferences::SetString("name", "Quimbly");
-    StoredPreferences::Save();
+    StoredPreferences::Close();
 
     // Only the main file travels, as when a backup copies it alone.
     fs::path copy = directory_ / "copy";
@@ -413,7 +532,7 @@ void OverwriteTablePages(const fs::path& file) {
 // only the newest write, so the damaged page 1 still has to be read from the main file.
 void GarbleAFileThatHasALeftoverLog(const fs::path& file) {
     StoredPreferences::SetInt("level", 9);
-    StoredPreferences::Save();
+    StoredPreferences::Close();
     StoredPreferences::SetInt("level", 10);
     fs::path log = file;
     log += "-wal";
