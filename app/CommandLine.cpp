@@ -11,7 +11,7 @@ namespace app {
 const char* UsageText() {
     return "Usage: quimbly [options]\n"
            "       quimbly autoplay (--levels LIST | --all) [--report FILE] [--trace FILE]\n"
-           "                        [options]\n"
+           "                        [--log FILE] [--verbose] [options]\n"
            "  --fast             run on the simulated clock, as fast as possible\n"
            "  --seconds N        how long to run (10 by default)\n"
            "  --data-dir DIR     where stored preferences and files go\n"
@@ -31,12 +31,16 @@ const char* UsageText() {
            "                     default 2026-01-05T09:00:00Z\n"
            "  --help             show this text\n"
            "autoplay: follows each level's hints until it completes, on the simulated clock,\n"
-           "  from a fresh install: in a temporary data folder unless --data-dir names one\n"
+           "  from a fresh install: in a temporary data folder unless --data-dir names one;\n"
+           "  prints its timeline and closing line, and the log lines from Warning up to\n"
+           "  standard error\n"
            "  --levels LIST      the levels as the remote order names them (LV_1,JB_6)\n"
            "  --all              every shipped level asset\n"
            "  --chapter N        then open the special-level chapter numbered N and play it\n"
            "  --report FILE      one JSON line per level\n"
-           "  --trace FILE       one JSON line per module start result and simulated SDK call\n";
+           "  --trace FILE       one JSON line per module start result and simulated SDK call\n"
+           "  --log FILE         every line: the timeline and every log line, in order\n"
+           "  --verbose          print every log line too, as plain quimbly does\n";
 }
 
 std::optional<std::string> ParseCommandLine(const std::vector<std::string>& arguments,
@@ -126,6 +130,12 @@ std::optional<std::string> ParseCommandLine(const std::vector<std::string>& argu
             auto text = value();
             if (!text || text->empty()) return "--trace needs a file";
             out.traceFile = *text;
+        } else if (out.autoplay && argument == "--log") {
+            auto text = value();
+            if (!text || text->empty()) return "--log needs a file";
+            out.logFile = *text;
+        } else if (out.autoplay && argument == "--verbose") {
+            out.verbose = true;
         } else {
             return "unknown option '" + argument + "'";
         }

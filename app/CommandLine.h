@@ -37,6 +37,10 @@ struct CommandLine {
     /// Where autoplay writes its trace (one JSON line per module start result and simulated SDK
     /// call); empty for none.
     std::string traceFile;
+    /// Where autoplay keeps every line it printed and every log line; empty for none.
+    std::string logFile;
+    /// `--verbose`: autoplay prints every log line, not only those from Warning up.
+    bool verbose = false;
     /// `--boot init`: start through the studio's boot scene instead of the game scene.
     bool bootThroughInit = false;
     /// `--date INSTANT`: where the simulated device's clock starts, in its time zone; none for

@@ -16,7 +16,7 @@ struct StartupTrace::Sinks {
     /// Simulated seconds, to the tenth of a millisecond.
     static double Now() { return std::round(engine::Time::UnscaledElapsed() * 1e4) / 1e4; }
 
-    std::FILE* timeline = nullptr;
+    TimelineSink timeline;
     std::FILE* file = nullptr;
 
     void Write(nlohmann::ordered_json line) const {
@@ -26,9 +26,9 @@ struct StartupTrace::Sinks {
     }
 };
 
-StartupTrace::StartupTrace(std::FILE* timeline, const std::string& traceFile)
+StartupTrace::StartupTrace(TimelineSink timeline, const std::string& traceFile)
     : sinks_(std::make_shared<Sinks>()) {
-    sinks_->timeline = timeline;
+    sinks_->timeline = std::move(timeline);
     if (traceFile.empty()) return;
     sinks_->file = std::fopen(traceFile.c_str(), "w");
     if (!sinks_->file) error_ = "cannot write '" + traceFile + "': " + std::strerror(errno);
@@ -38,7 +38,7 @@ StartupTrace::~StartupTrace() {
     sdk::SdkTrace::SetSink({});
     if (sinks_->file) std::fclose(sinks_->file);
     sinks_->file = nullptr;
-    sinks_->timeline = nullptr;
+    sinks_->timeline = {};
 }
 
 void StartupTrace::Attach() {
@@ -54,9 +54,10 @@ void StartupTrace::Attach() {
             const std::string why =
                 result == framework::InitializationResult::Initialized ? std::string() : reason();
             if (sinks->timeline) {
-                const std::string line =
-                    name + " " + resultName + (why.empty() ? "" : " (" + why + ")");
-                std::fprintf(sinks->timeline, "[%8.3f] start-up: %s\n", t, line.c_str());
+                char stamp[24];
+                std::snprintf(stamp, sizeof stamp, "[%8.3f] start-up: ", t);
+                sinks->timeline(stamp + name + " " + resultName +
+                                (why.empty() ? "" : " (" + why + ")"));
             }
             sinks->Write(
                 {{"t", t},

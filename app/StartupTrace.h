@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,8 +15,11 @@ namespace app {
 /// order they happen.
 class StartupTrace {
 public:
-    /// `timeline` may be null; an empty `traceFile` writes no file.
-    StartupTrace(std::FILE* timeline, const std::string& traceFile);
+    /// Receives one timeline line (no newline).
+    using TimelineSink = std::function<void(const std::string&)>;
+
+    /// `timeline` may be empty; an empty `traceFile` writes no file.
+    StartupTrace(TimelineSink timeline, const std::string& traceFile);
     ~StartupTrace();
     StartupTrace(const StartupTrace&) = delete;
     StartupTrace& operator=(const StartupTrace&) = delete;

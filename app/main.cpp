@@ -1,4 +1,5 @@
 #include "app/AdsServiceOption.h"
+#include "app/AutoplayOutput.h"
 #include "app/AutoplayScenario.h"
 #include "app/CommandLine.h"
 #include "app/FreshDataFolder.h"
@@ -82,30 +83,39 @@ void RunOnRealClock(engine::Engine& engine, double seconds,
     }
 }
 
-/// Plays `names` by their hints, prints the timeline and the closing line, writes the report;
-/// the exit status: 0 when every level passed.
-int RunAutoplay(const app::CommandLine& options, const std::vector<std::string>& names) {
-    game::Autoplayer player({.narrate = [](const std::string& line) { std::puts(line.c_str()); }});
-    const auto print = [](const game::AutoplayLevelReport& report) {
+/// Plays `names` by their hints, tells the timeline and the closing line to `output`, writes the
+/// report; the exit status: 0 when every level passed.
+int RunAutoplay(const app::CommandLine& options, const std::vector<std::string>& names,
+                app::AutoplayOutput& output) {
+    game::Autoplayer player({.narrate = [&output](const std::string& line) { output.Line(line); }});
+    int played = 0;
+    int total = static_cast<int>(names.size());
+    const auto print = [&](const game::AutoplayLevelReport& report) {
         char delay[32] = "none";
         if (report.delay) std::snprintf(delay, sizeof delay, "%g s", *report.delay);
-        std::printf("%s %s: %d completion(s), delay %s, %.2f s, %.1f ms%s%s\n",
-                    report.Passed() ? "PASS" : "FAIL", report.asset.c_str(), report.completions,
-                    delay, report.simSeconds, report.cpuMs, report.error ? " -- " : "",
-                    report.error ? report.error->c_str() : "");
+        char line[512];
+        std::snprintf(line, sizeof line, "%s %s: %d completion(s), delay %s, %.2f s, %.1f ms",
+                      report.Passed() ? "PASS" : "FAIL", report.asset.c_str(), report.completions,
+                      delay, report.simSeconds, report.cpuMs);
+        output.Line(line + (report.error ? " -- " + *report.error : std::string()));
+        output.Progress(++played, total);
     };
+    output.Progress(played, total);
     auto reports = player.Play(names, print);
     if (options.chapter > 0) {
+        // How many levels the chapter holds is known once it is open.
+        total = 0;
         const auto chapter = player.PlayChapter(options.chapter, print);
         reports.insert(reports.end(), chapter.begin(), chapter.end());
     }
+    output.EndProgress();
     if (!options.reportFile.empty()) {
         if (auto error = game::WriteAutoplayReport(options.reportFile, reports)) {
             std::fprintf(stderr, "quimbly: --report: %s\n", error->c_str());
             return 2;
         }
     }
-    std::puts(game::AutoplaySummary(reports).c_str());
+    output.Line(game::AutoplaySummary(reports));
     const bool allPassed = std::all_of(reports.begin(), reports.end(),
                                        [](const auto& report) { return report.Passed(); });
     return allPassed ? 0 : 1;
@@ -122,6 +132,16 @@ int main(int argc, char** argv) {
     if (options.help) {
         std::fputs(app::UsageText(), stdout);
         return 0;
+    }
+    // Autoplay's own output takes the log over before anything logs.
+    std::optional<app::AutoplayOutput> output;
+    if (options.autoplay) {
+        output.emplace(options.verbose, options.logFile);
+        if (output->Error()) {
+            std::fprintf(stderr, "quimbly: --log: %s\n", output->Error()->c_str());
+            return 2;
+        }
+        output->Attach();
     }
 
     engine::EngineSettings settings;
@@ -191,7 +211,10 @@ int main(int argc, char** argv) {
     services::Kestrow::RegisterHooks();
     game::RegisterGameScene();
     game::RegisterBootScene();
-    app::StartupTrace startupTrace(options.autoplay ? stdout : nullptr, options.traceFile);
+    app::StartupTrace startupTrace(
+        output ? [&output](const std::string& line) { output->Line(line); }
+               : app::StartupTrace::TimelineSink(),
+        options.traceFile);
     if (startupTrace.Error()) {
         std::fprintf(stderr, "quimbly: --trace: %s\n", startupTrace.Error()->c_str());
         return 2;
@@ -215,15 +238,21 @@ int main(int argc, char** argv) {
         RunOnRealClock(engine, kBootLimitSeconds, gameSceneUp);
     }
     if (auto root = game::GameManager::Instance; root && root->UiManager) {
-        std::printf("quimbly: game scene %s: %d managers initialised, UI root up with %zu panels\n",
-                    std::string(game::GameScene::kName).c_str(), managersInitialized,
-                    root->UiManager->Panels().size());
+        const std::string line = "quimbly: game scene " + std::string(game::GameScene::kName) +
+                                 ": " + std::to_string(managersInitialized) +
+                                 " managers initialised, UI root up with " +
+                                 std::to_string(root->UiManager->Panels().size()) + " panels";
+        if (output) {
+            output->Line(line);
+        } else {
+            std::puts(line.c_str());
+        }
     } else {
         std::fprintf(stderr, "quimbly: the game scene did not come up\n");
         return 1;
     }
 
-    if (options.autoplay) return RunAutoplay(options, autoplayLevels);
+    if (output) return RunAutoplay(options, autoplayLevels, *output);
 
     app::Timeline timeline(stdout);
     timeline.Attach();

@@ -11,6 +11,6 @@ if [ $# -eq 0 ]; then
     run=build/release/autoplay
     rm -rf "$run/data"
     mkdir -p "$run"
-    set -- autoplay --all --data-dir "$run/data" --report "$run/report.jsonl"
+    set -- autoplay --all --data-dir "$run/data" --report "$run/report.jsonl" --log "$run/log.txt"
 fi
 exec build/release/app/quimbly "$@"

@@ -21,6 +21,12 @@ std::vector<LogCapture*>& Captures() {
 
 std::atomic<bool> g_echo{true};
 
+/// Guarded by LogMutex().
+EngineLog::EchoSink& TheEchoSink() {
+    static EngineLog::EchoSink sink;
+    return sink;
+}
+
 const char* SeverityLabel(LogSeverity severity) {
     switch (severity) {
     case LogSeverity::Ordinary:
@@ -63,8 +69,12 @@ void EngineLog::Write(LogSeverity severity, std::string_view tag, std::string_vi
     std::lock_guard lock(LogMutex());
     if (g_echo.load()) {
         std::string line = Format(entry);
-        line += '\n';
-        std::fwrite(line.data(), 1, line.size(), stderr);
+        if (const auto& sink = TheEchoSink()) {
+            sink(entry, line);
+        } else {
+            line += '\n';
+            std::fwrite(line.data(), 1, line.size(), stderr);
+        }
     }
     for (LogCapture* capture : Captures()) {
         capture->Add(entry);
@@ -76,6 +86,11 @@ void EngineLog::SetEcho(bool enabled) {
 }
 bool EngineLog::Echo() {
     return g_echo.load();
+}
+
+void EngineLog::SetEchoSink(EchoSink sink) {
+    std::lock_guard lock(LogMutex());
+    TheEchoSink() = std::move(sink);
 }
 
 LogCapture::LogCapture() {

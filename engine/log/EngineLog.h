@@ -29,9 +29,13 @@ struct LogEntry {
 };
 
 /// The engine's log. Thread-safe: any thread may write. Entries are echoed to standard error
-/// (unless muted) and handed to every open LogCapture.
+/// (unless muted, or sent to the echo sink instead) and handed to every open LogCapture.
 class EngineLog {
 public:
+    /// Receives each echoed entry and its formatted line (no newline), in the writer's thread,
+    /// with the log's lock held: it must not write to the log.
+    using EchoSink = std::function<void(const LogEntry& entry, const std::string& line)>;
+
     static void Write(LogSeverity severity, std::string_view tag, std::string_view message);
     /// An entry that points at the object `context` describes.
     static void Write(LogSeverity severity, std::string_view tag, std::string_view message,
@@ -45,6 +49,8 @@ public:
     /// Standard-error echo; on by default.
     static void SetEcho(bool enabled);
     static bool Echo();
+    /// Where the echo goes instead of standard error; empty sends it back there.
+    static void SetEchoSink(EchoSink sink);
 
     /// Formats one entry the way the echo prints it: "[Warning] tag: message", or with a
     /// context "[Warning] tag (Root/Child/Name): message".

@@ -1,6 +1,7 @@
 # Runs quimbly headless with a remote-values file and checks what it printed.
 #   -DQUIMBLY=<executable> -DWORK=<scratch folder>
-#   -DCASE=order|ads-service|bad|bad-scenario|autoplay|autoplay-fresh|autoplay-chapters|trace|repeat|date
+#   -DCASE=order|ads-service|bad|bad-scenario|autoplay|autoplay-fresh|autoplay-chapters|
+#          autoplay-output|trace|repeat|date
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data")
 
@@ -71,8 +72,43 @@ elseif(CASE STREQUAL "bad-scenario")
         endif()
     endforeach()
 elseif(CASE STREQUAL "autoplay")
+    # Every shipped level; with -DSAMPLE=N above 0 a fixed sample of the levels of the built
+    # assets (-DASSETS): the first of each series and every Nth after it.
+    set(levels --all)
+    if(SAMPLE GREATER 0)
+        file(GLOB names RELATIVE "${ASSETS}/levels" "${ASSETS}/levels/Level_*.json")
+        list(TRANSFORM names REPLACE "^Level_(.*)\\.json$" "\\1")
+        file(READ "${ASSETS}/addressables.json" catalog)
+        string(JSON keys LENGTH "${catalog}" keys)
+        if(keys GREATER 0)
+            math(EXPR last "${keys} - 1")
+            foreach(position RANGE ${last})
+                string(JSON key MEMBER "${catalog}" keys ${position})
+                string(REGEX REPLACE "^Level_" "" key "${key}")
+                list(APPEND names "${key}")
+            endforeach()
+        endif()
+        list(SORT names COMPARE NATURAL)
+        set(sample "")
+        set(series "")
+        foreach(name IN LISTS names)
+            string(REGEX REPLACE "_[0-9]+$" "" of "${name}")
+            if(NOT of STREQUAL series)
+                set(series "${of}")
+                set(position 0)
+            endif()
+            math(EXPR keep "${position} % ${SAMPLE}")
+            if(keep EQUAL 0)
+                list(APPEND sample "${name}")
+            endif()
+            math(EXPR position "${position} + 1")
+        endforeach()
+        list(JOIN sample "," sample)
+        set(levels --levels "${sample}")
+    endif()
     execute_process(
-        COMMAND "${QUIMBLY}" autoplay --all --data-dir "${WORK}/data" --report "${WORK}/report.jsonl"
+        COMMAND "${QUIMBLY}" autoplay ${levels} --data-dir "${WORK}/data"
+            --report "${WORK}/report.jsonl"
         RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
     if(NOT result EQUAL 0)
         message(FATAL_ERROR "autoplay failed (${result}):\n${out}")
@@ -165,6 +201,73 @@ elseif(CASE STREQUAL "date")
         RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
     if(NOT result EQUAL 0)
         message(FATAL_ERROR "quimbly refused a good --date (${result}):\n${out}\n${err}")
+    endif()
+elseif(CASE STREQUAL "autoplay-output")
+    # By default the timeline and the closing line on standard output and only the log lines
+    # from Warning up on standard error; the log file keeps every line; --verbose prints all.
+    execute_process(
+        COMMAND "${QUIMBLY}" autoplay --levels LV_1,JB_6 --data-dir "${WORK}/data"
+            --log "${WORK}/log.txt"
+        RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "autoplay failed (${result}):\n${out}\n${err}")
+    endif()
+    file(READ "${WORK}/log.txt" log)
+    foreach(expected "start-up: Vigent Initialized" "level in play: Level_JB_6" "PASS Level_LV_1"
+            "autoplay: 2 passed, 0 failed")
+        foreach(stream out log)
+            string(FIND "${${stream}}" "${expected}" at)
+            if(at EQUAL -1)
+                message(FATAL_ERROR "'${expected}' is not in ${stream}:\n${${stream}}")
+            endif()
+        endforeach()
+    endforeach()
+    string(FIND "${log}" "[Log] Dorvish: Initialization completed" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "the log file lacks the ordinary log lines:\n${log}")
+    endif()
+    foreach(stream out err)
+        string(FIND "${${stream}}" "[Log]" at)
+        if(NOT at EQUAL -1)
+            message(FATAL_ERROR "an ordinary log line reached ${stream}:\n${${stream}}")
+        endif()
+        # The progress line shows on a terminal only.
+        string(FIND "${${stream}}" "levels played" at)
+        if(NOT at EQUAL -1)
+            message(FATAL_ERROR "a progress line reached ${stream}, not a terminal:\n${${stream}}")
+        endif()
+    endforeach()
+    string(REGEX MATCHALL "\\[(Warning|Error|Exception)\\][^\n]*" warnings "${err}")
+    foreach(warning IN LISTS warnings)
+        string(FIND "${log}" "${warning}" at)
+        if(at EQUAL -1)
+            message(FATAL_ERROR "'${warning}' went to standard error but not to the log file")
+        endif()
+    endforeach()
+    execute_process(
+        COMMAND "${QUIMBLY}" autoplay --levels LV_1 --verbose
+        RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    string(FIND "${err}" "[Log] Dorvish: Initialization completed" at)
+    if(NOT result EQUAL 0 OR at EQUAL -1)
+        message(FATAL_ERROR "--verbose printed no ordinary log line (${result}):\n${err}")
+    endif()
+    # On a terminal the progress line counts the levels, rewritten in place.
+    execute_process(
+        COMMAND script -qec "'${QUIMBLY}' autoplay --levels LV_1,JB_6" /dev/null
+        RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    foreach(expected "\rautoplay: 0 of 2 levels played" "\rautoplay: 2 of 2 levels played"
+            "autoplay: 2 passed, 0 failed")
+        string(FIND "${out}" "${expected}" at)
+        if(NOT result EQUAL 0 OR at EQUAL -1)
+            message(FATAL_ERROR "no '${expected}' on the terminal (${result}):\n${out}\n${err}")
+        endif()
+    endforeach()
+    execute_process(
+        COMMAND "${QUIMBLY}" autoplay --levels LV_1 --log "${WORK}/no/such/folder/log.txt"
+        RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    string(FIND "${err}" "--log" at)
+    if(result EQUAL 0 OR at EQUAL -1)
+        message(FATAL_ERROR "an unwritable log file gave no clear error (${result}):\n${err}")
     endif()
 elseif(CASE STREQUAL "autoplay-chapters")
     # Each chapter of the shipped set, by its number, from a fresh install after one normal level.
