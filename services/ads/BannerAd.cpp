@@ -12,7 +12,7 @@ BannerAd::BannerAd()
 
 IAdPartialScreen* BannerAd::ServiceAd() const {
     auto* service = Kestrow::Service();
-    return service ? &service->Banner() : nullptr;
+    return service ? service->Banner() : nullptr;
 }
 
 void BannerAd::OnServiceLoaded() {

@@ -16,7 +16,7 @@ InterstitialAd::InterstitialAd()
 
 IAdFullScreen* InterstitialAd::ServiceAd() const {
     auto* service = Kestrow::Service();
-    return service ? &service->Interstitial() : nullptr;
+    return service ? service->Interstitial() : nullptr;
 }
 
 void InterstitialAd::Show(const std::optional<std::string>& adTag) {

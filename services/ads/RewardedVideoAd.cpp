@@ -11,7 +11,7 @@ RewardedVideoAd::RewardedVideoAd()
 
 IAdFullScreen* RewardedVideoAd::ServiceAd() const {
     auto* service = Kestrow::Service();
-    return service ? &service->RewardedVideo() : nullptr;
+    return service ? service->RewardedVideo() : nullptr;
 }
 
 void RewardedVideoAd::Show(const std::optional<std::string>& adTag) { Show({}, {}, adTag); }

@@ -13,7 +13,7 @@ using testing::IsEmpty;
 class DummyMediationServiceTest : public AdsTest {};
 
 TEST_F(DummyMediationServiceTest, AFullScreenLoadIgnoresRepeatsAndAShowEndsInsideTheCall) {
-    auto& ad = Dummy().Interstitial();
+    auto& ad = *Dummy().Interstitial();
     const auto loaded = Count(ad.Loaded);
     ad.Load();
     ad.Load();
@@ -33,7 +33,7 @@ TEST_F(DummyMediationServiceTest, AFullScreenLoadIgnoresRepeatsAndAShowEndsInsid
 }
 
 TEST_F(DummyMediationServiceTest, EachLoadMakesANewRecord) {
-    auto& ad = Dummy().RewardedVideo();
+    auto& ad = *Dummy().RewardedVideo();
     ad.Load();
     RunFor(3.1f);
     const auto first = ad.Data();
@@ -48,7 +48,7 @@ TEST_F(DummyMediationServiceTest, AnOfflineLoadFailsAtOnceWithoutALine) {
     framework::InternetConnectionManager::RunStartupHook();
     engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
     RunFor(2.5f);
-    for (IAd* ad : std::initializer_list<IAd*>{&Dummy().Interstitial(), &Dummy().Banner()}) {
+    for (IAd* ad : std::initializer_list<IAd*>{Dummy().Interstitial(), Dummy().Banner()}) {
         const auto failed = Count(ad->FailedToLoad);
         ad->Load();
         EXPECT_EQ(*failed, 1);
@@ -58,7 +58,7 @@ TEST_F(DummyMediationServiceTest, AnOfflineLoadFailsAtOnceWithoutALine) {
 }
 
 TEST_F(DummyMediationServiceTest, ABannerLoadRestartsTheCycle) {
-    auto& banner = Dummy().Banner();
+    auto& banner = *Dummy().Banner();
     banner.Load();
     RunFor(3.1f);
     banner.Show();
@@ -72,7 +72,7 @@ TEST_F(DummyMediationServiceTest, ABannerLoadRestartsTheCycle) {
 
 TEST_F(DummyMediationServiceTest, ABannerThatFailsToShowOnlyLogs) {
     WriteDummyConfig({{"ShowBannerSuccessfully", false}});
-    auto& banner = Dummy().Banner();
+    auto& banner = *Dummy().Banner();
     const auto shown = Count(banner.Shown);
     const auto hidden = Count(banner.Hidden);
     banner.Show();

@@ -140,7 +140,7 @@ TEST_F(InterstitialAdTest, PaidImpressionsAreCountedBeforeTheyAreReported) {
     int countAtReport = -1;
     Kestrow::Interstitial().RevenueDataObtained.Subscribe(
         [&](const AdDTO&, const AdRevenueDTO&) { countAtReport = Kestrow::InterstitialImpressionCount(); });
-    Dummy().Interstitial().RevenueDataObtained.Raise(AdDTO{}, AdRevenueDTO{});
+    Dummy().Interstitial()->RevenueDataObtained.Raise(AdDTO{}, AdRevenueDTO{});
     EXPECT_EQ(countAtReport, 0);
     EXPECT_EQ(Kestrow::InterstitialImpressionCount(), 1);
 }

@@ -46,8 +46,8 @@ TEST_F(KestrowFullscreenAdWrapperTest, WithNothingKnownTheRewardedVideoServes) {
 TEST_F(KestrowFullscreenAdWrapperTest, AtMostTwoInterstitialsInARowServeWhileTheyPayMore) {
     Start();
     RunFor(3.1f);
-    Obtained(Dummy().Interstitial(), 500);
-    Obtained(Dummy().RewardedVideo(), 300);
+    Obtained(*Dummy().Interstitial(), 500);
+    Obtained(*Dummy().RewardedVideo(), 300);
     EXPECT_THAT((std::vector<std::string>{Request(), Request(), Request(), Request()}),
                 ElementsAre("interstitial:success", "interstitial:success", "rewarded:success",
                             "interstitial:success"));
@@ -59,8 +59,8 @@ TEST_F(KestrowFullscreenAdWrapperTest, AtMostTwoInterstitialsInARowServeWhileThe
 TEST_F(KestrowFullscreenAdWrapperTest, ATieGoesToTheRewardedVideo) {
     Start();
     RunFor(3.1f);
-    Obtained(Dummy().Interstitial(), 400);
-    Obtained(Dummy().RewardedVideo(), 400);
+    Obtained(*Dummy().Interstitial(), 400);
+    Obtained(*Dummy().RewardedVideo(), 400);
     EXPECT_EQ(Request(), "rewarded:success");
 }
 
@@ -68,7 +68,7 @@ TEST_F(KestrowFullscreenAdWrapperTest, WithoutARewardedVideoTheInterstitialServe
     WriteDummyConfig({{"LoadRewardedVideoSuccessfully", false}});
     Start();
     RunFor(3.1f);
-    Obtained(Dummy().RewardedVideo(), 900);
+    Obtained(*Dummy().RewardedVideo(), 900);
     EXPECT_EQ(Request(), "interstitial:success");
 }
 

@@ -166,11 +166,11 @@ TEST_F(ApplovinBannerTest, WithoutAFastIdTheDefaultBannerLoadsAndNothingIsHeldBa
     auto& service = StartService();
     RunFor(1.f);
     ApplovinLines();
-    auto& banner = dynamic_cast<BusinessBannerAd&>(service.Banner());
+    auto& banner = dynamic_cast<BusinessBannerAd&>(*service.Banner());
     EXPECT_EQ(&banner.Current(), static_cast<const IAdPartialScreen*>(&banner.DefaultBanner()));
     TakeCalls();
     banner.Load();
-    service.Interstitial().Load();
+    service.Interstitial()->Load();
     EXPECT_THAT(TakeCalls(), Contains("LoadInterstitial(inter)"));
 }
 
@@ -178,13 +178,13 @@ TEST_F(ApplovinBannerTest, TheFastPhaseHoldsBackOtherFormatsUntilTheFastBannerIs
     WriteApplovinConfig({{"androidFastBannerAdUnitId", " fast "}});
     auto& service = StartService();
     RunFor(1.f);
-    auto& banner = dynamic_cast<BusinessBannerAd&>(service.Banner());
+    auto& banner = dynamic_cast<BusinessBannerAd&>(*service.Banner());
     EXPECT_EQ(&banner.Current(), static_cast<const IAdPartialScreen*>(&banner.FastBanner()));
     TakeCalls();
     banner.Load();
     banner.Load();
-    service.Interstitial().Load();
-    service.RewardedVideo().Load();
+    service.Interstitial()->Load();
+    service.RewardedVideo()->Load();
     service.Mrec().Load();
     service.AppOpen().Load();
     EXPECT_THAT(TakeCalls(), ElementsAre("CreateBanner(fast, 7)", StartsWith("SetBannerBackgroundColor"),
@@ -205,9 +205,9 @@ TEST_F(ApplovinBannerTest, TheFastPhaseEndsAtItsTimeOutOnce) {
     sdk::Scenario::Set({{"applovin", {{"loadSeconds", 1}, {"noFillUnits", {"fast"}}}}});
     auto& service = StartService();
     RunFor(1.f);
-    auto& banner = service.Banner();
+    auto& banner = *service.Banner();
     banner.Load();
-    service.Interstitial().Load();
+    service.Interstitial()->Load();
     RunFor(2.f);
     banner.Load();
     TakeCalls();
@@ -255,7 +255,7 @@ TEST_F(ApplovinBannerTest, ALoadWhileShowingResizesForTheNewNetworkAndAHiddenOne
 TEST_F(ApplovinBannerTest, AfterDestroyTheBusinessBannerPassesNothingOn) {
     auto& service = StartService();
     RunFor(1.f);
-    auto& banner = service.Banner();
+    auto& banner = *service.Banner();
     auto loaded = Count(banner.Loaded);
     auto destroyed = Count(banner.Destroyed);
     banner.Load();
@@ -289,7 +289,7 @@ TEST_F(ApplovinBannerTest, AFastIdEqualToTheMainIdIsOneUnitWhosePhaseRunsOnce) {
     WriteApplovinConfig({{"androidFastBannerAdUnitId", "banner"}});
     auto& service = StartService();
     RunFor(1.f);
-    auto& banner = dynamic_cast<BusinessBannerAd&>(service.Banner());
+    auto& banner = dynamic_cast<BusinessBannerAd&>(*service.Banner());
     EXPECT_EQ(&banner.FastBanner(), &banner.DefaultBanner());
     EXPECT_EQ(banner.MultiBanner().Units().size(), 1u);
     banner.Load();
