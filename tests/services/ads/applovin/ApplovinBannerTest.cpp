@@ -4,6 +4,7 @@
 #include "services/ads/applovin/banner/UnitBannerAd.h"
 
 #include "engine/application/Application.h"
+#include "engine/routine/Scheduler.h"
 #include "services/consent/DataUsageConsentManager.h"
 #include "tests/services/ads/applovin/ApplovinFixture.h"
 
@@ -118,6 +119,31 @@ TEST_F(ApplovinBannerTest, TheMainUnitAsksAmazonAtEveryLoadAndOthersNever) {
                 ElementsAre("amazon-banner", "amazon-banner", "amazon-banner"));
     EXPECT_THAT(TakeCallsStarting("CreateBanner"), ElementsAre("CreateBanner(banner, 7)"))
         << "the released request's answer is dropped";
+}
+
+TEST_F(ApplovinBannerTest, ADestroyDuringTheAmazonBidLeavesNoBanner) {
+    struct Row {
+        const char* name;
+        double destroyAfter;
+    };
+    WriteApplovinConfig({{"AmazonAdapterEnabled", true}, {"_amazonAndroidBannerId", "amazon-banner"}});
+    auto& main = *UnitBannerAd::New("banner");
+    main.Initialize();
+    for (const Row& row : {Row{"bid pending", 0.2}, Row{"answer queued", 0.5}}) {
+        SCOPED_TRACE(row.name);
+        main.Load();
+        // Scheduled after the bid, so at 0.5 s it runs once the answer is queued.
+        engine::Scheduler::Current().CallAfter(row.destroyAfter, [&] { main.Destroy(); });
+        RunFor(2.f);
+        EXPECT_THAT(TakeCallsStarting("CreateBanner"), IsEmpty());
+        EXPECT_TRUE(main.IsDestroyed());
+        EXPECT_FALSE(main.IsLoaded());
+        EXPECT_FALSE(main.IsLoading());
+    }
+    main.Load();
+    RunFor(2.f);
+    EXPECT_THAT(TakeCallsStarting("CreateBanner"), ElementsAre("CreateBanner(banner, 7)"));
+    EXPECT_TRUE(main.IsLoaded());
 }
 
 TEST_F(ApplovinBannerTest, AFailedLoadReportsItsCodeWithoutAChange) {
