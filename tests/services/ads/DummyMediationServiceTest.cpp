@@ -70,6 +70,29 @@ TEST_F(DummyMediationServiceTest, ABannerLoadRestartsTheCycle) {
     EXPECT_TRUE(banner.IsLoading());
 }
 
+TEST_F(DummyMediationServiceTest, ARestartOrADestroyCancelsThePartialAdsPendingLoad) {
+    for (IAdPartialScreen* ad : std::initializer_list<IAdPartialScreen*>{Dummy().Banner(),
+                                                                         &Dummy().Mrec()}) {
+        SCOPED_TRACE(ad == Dummy().Banner() ? "banner" : "mrec");
+        const auto loaded = Count(ad->Loaded);
+        ad->Load();
+        RunFor(2.f);
+        ad->Load();
+        RunFor(2.f);
+        EXPECT_EQ(*loaded, 0) << "the first load's delay no longer counts";
+        RunFor(1.1f);
+        EXPECT_EQ(*loaded, 1);
+        ad->Load();
+        RunFor(1.f);
+        ad->Destroy();
+        RunFor(3.f);
+        EXPECT_EQ(*loaded, 1);
+        EXPECT_TRUE(ad->IsDestroyed());
+        EXPECT_FALSE(ad->IsLoaded());
+        EXPECT_FALSE(ad->IsLoading());
+    }
+}
+
 TEST_F(DummyMediationServiceTest, ABannerThatFailsToShowOnlyLogs) {
     WriteDummyConfig({{"ShowBannerSuccessfully", false}});
     auto& banner = *Dummy().Banner();
