@@ -11,9 +11,8 @@ BannerAd::BannerAd()
                        &Kestrow::CountBannerImpression}) {}
 
 IAdPartialScreen* BannerAd::ServiceAd() const {
-    // A service's ads exist once it has started; an offline start may not have got there.
     auto* service = Kestrow::Service();
-    return service && service->Ready() ? &service->Banner() : nullptr;
+    return service ? service->Banner() : nullptr;
 }
 
 void BannerAd::OnServiceLoaded() {

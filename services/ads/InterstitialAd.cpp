@@ -15,9 +15,8 @@ InterstitialAd::InterstitialAd()
            "AutoLoadInterstitialAfterClose is enabled. Loading interstitial automatically."}) {}
 
 IAdFullScreen* InterstitialAd::ServiceAd() const {
-    // A service's ads exist once it has started; an offline start may not have got there.
     auto* service = Kestrow::Service();
-    return service && service->Ready() ? &service->Interstitial() : nullptr;
+    return service ? service->Interstitial() : nullptr;
 }
 
 void InterstitialAd::Show(const std::optional<std::string>& adTag) {

@@ -10,9 +10,8 @@ RewardedVideoAd::RewardedVideoAd()
                  &Kestrow::CountRewardedImpression}) {}
 
 IAdFullScreen* RewardedVideoAd::ServiceAd() const {
-    // A service's ads exist once it has started; an offline start may not have got there.
     auto* service = Kestrow::Service();
-    return service && service->Ready() ? &service->RewardedVideo() : nullptr;
+    return service ? service->RewardedVideo() : nullptr;
 }
 
 void RewardedVideoAd::Show(const std::optional<std::string>& adTag) { Show({}, {}, adTag); }

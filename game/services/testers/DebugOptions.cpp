@@ -89,12 +89,13 @@ void DebugOptions::CheckKestrow() {
     const std::string noAdsId = root && root->iapManager ? root->iapManager->noAdsProduct.Id() : "";
     auto& ads = services::Kestrow::Instance();
     auto* service = services::Kestrow::Service();
+    const auto* banner = service ? service->Banner() : nullptr;
     engine::EngineLog::Error("Kestrow State = " + framework::EnumName(ads.State().Value()));
     engine::EngineLog::Error("Kestrow No Ads = " +
                              std::to_string(framework::Holdra::GetOwnedQuantity(noAdsId)));
     engine::EngineLog::Error("NO ADS Has item = " + BoolText(framework::Holdra::HasItem(noAdsId)));
     engine::EngineLog::Error("Kestrow Service Banner Enabled = " +
-                             (service ? BoolText(service->Banner().Enabled()) : std::string()));
+                             (banner ? BoolText(banner->Enabled()) : std::string()));
     engine::EngineLog::Error("Kestrow Failure Reason = " +
                              framework::EnumName(ads.FailureReason()));
 }

@@ -11,8 +11,6 @@
 #include "services/consent/DataUsageConsentManager.h"
 #include "services/remoteconfig/Dorvish.h"
 
-#include <cassert>
-
 namespace services {
 
 ApplovinMediationService::ApplovinMediationService() = default;
@@ -23,30 +21,11 @@ std::string ApplovinMediationService::SDKVersion() const { return sdk::MaxSdk::V
 
 void ApplovinMediationService::OpenDebugMenu() { sdk::MaxSdk::ShowMediationDebugger(); }
 
-IAdPartialScreen& ApplovinMediationService::Banner() {
-    assert(banner_ && "the banner exists from the SDK's start report on");
-    return *banner_;
-}
+IAdPartialScreen* ApplovinMediationService::Banner() { return banner_.get(); }
 
-IAdFullScreen& ApplovinMediationService::Interstitial() {
-    assert(interstitial_ && "the interstitial exists from the SDK's start report on");
-    return *interstitial_;
-}
+IAdFullScreen* ApplovinMediationService::Interstitial() { return interstitial_.get(); }
 
-IAdFullScreen& ApplovinMediationService::RewardedVideo() {
-    assert(rewardedVideo_ && "the rewarded video exists from the SDK's start report on");
-    return *rewardedVideo_;
-}
-
-IAdPartialScreen* ApplovinMediationService::BannerIfCreated() const { return banner_.get(); }
-
-IAdFullScreen* ApplovinMediationService::InterstitialIfCreated() const {
-    return interstitial_.get();
-}
-
-IAdFullScreen* ApplovinMediationService::RewardedVideoIfCreated() const {
-    return rewardedVideo_.get();
-}
+IAdFullScreen* ApplovinMediationService::RewardedVideo() { return rewardedVideo_.get(); }
 
 void ApplovinMediationService::RegisterToModule() { Kestrow::RegisterService(Instance()); }
 

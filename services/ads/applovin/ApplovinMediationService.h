@@ -52,16 +52,12 @@ public:
     }
     void OpenDebugMenu() override;
 
-    /// Valid from the SDK's start report on.
-    IAdPartialScreen& Banner() override;
-    IAdFullScreen& Interstitial() override;
-    IAdFullScreen& RewardedVideo() override;
+    /// Null until the SDK's start report, and for good when the start failed before the SDK.
+    IAdPartialScreen* Banner() override;
+    IAdFullScreen* Interstitial() override;
+    IAdFullScreen* RewardedVideo() override;
     IAdFullScreen& AppOpen() override { return appOpen_; }
     IAdPartialScreen& Mrec() override { return mrec_; }
-    /// The banner, interstitial and rewarded video, or null before the SDK's start report.
-    IAdPartialScreen* BannerIfCreated() const;
-    IAdFullScreen* InterstitialIfCreated() const;
-    IAdFullScreen* RewardedVideoIfCreated() const;
 
     const framework::ILog& Logger() const override { return *logger_; }
     void RegisterToModule() override;

@@ -30,9 +30,9 @@ public:
     std::shared_ptr<const IMediationServiceConfig> ServiceConfig() override { return Settings(); }
     void OpenDebugMenu() override {}
 
-    IAdPartialScreen& Banner() override { return banner_; }
-    IAdFullScreen& Interstitial() override { return interstitial_; }
-    IAdFullScreen& RewardedVideo() override { return rewardedVideo_; }
+    IAdPartialScreen* Banner() override { return &banner_; }
+    IAdFullScreen* Interstitial() override { return &interstitial_; }
+    IAdFullScreen* RewardedVideo() override { return &rewardedVideo_; }
     IAdFullScreen& AppOpen() override { return appOpen_; }
     IAdPartialScreen& Mrec() { return mrec_; }
 

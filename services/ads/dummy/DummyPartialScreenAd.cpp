@@ -8,6 +8,7 @@ namespace services {
 
 void DummyPartialScreenAd::Load() {
     sdk::SdkTrace::Record("DummyMediationService", "Load", {traits_.format});
+    CancelLoad();
     isLoaded_ = false;
     isLoading_ = true;
     isShowing_ = false;
@@ -23,6 +24,8 @@ void DummyPartialScreenAd::Load() {
                              DummyMediationService::Settings().get()->*traits_.loadDelay, alive_,
                              [this] { FinishLoad(); });
 }
+
+void DummyPartialScreenAd::CancelLoad() { alive_ = std::make_shared<bool>(true); }
 
 void DummyPartialScreenAd::FinishLoad() {
     isLoaded_ = false;
@@ -54,6 +57,7 @@ void DummyPartialScreenAd::Hide() {
 
 void DummyPartialScreenAd::Destroy() {
     DummyMediationService::Instance().Logger().Info(traits_.destroyedLine);
+    CancelLoad();
     isLoaded_ = isLoading_ = isShowing_ = false;
     isDestroyed_ = true;
     Destroyed.Raise();

@@ -41,6 +41,8 @@ public:
     void Destroy() override;
 
 private:
+    /// Drops the pending delayed load, if any.
+    void CancelLoad();
     void FinishLoad();
 
     DummyPartialScreenTraits traits_;
@@ -49,6 +51,7 @@ private:
     bool isShowing_ = false;
     bool isDestroyed_ = false;
     std::shared_ptr<AdDTO> data_;
+    /// Replaced to cancel the delayed load that holds the previous one weakly.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

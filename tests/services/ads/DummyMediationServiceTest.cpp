@@ -13,7 +13,7 @@ using testing::IsEmpty;
 class DummyMediationServiceTest : public AdsTest {};
 
 TEST_F(DummyMediationServiceTest, AFullScreenLoadIgnoresRepeatsAndAShowEndsInsideTheCall) {
-    auto& ad = Dummy().Interstitial();
+    auto& ad = *Dummy().Interstitial();
     const auto loaded = Count(ad.Loaded);
     ad.Load();
     ad.Load();
@@ -33,7 +33,7 @@ TEST_F(DummyMediationServiceTest, AFullScreenLoadIgnoresRepeatsAndAShowEndsInsid
 }
 
 TEST_F(DummyMediationServiceTest, EachLoadMakesANewRecord) {
-    auto& ad = Dummy().RewardedVideo();
+    auto& ad = *Dummy().RewardedVideo();
     ad.Load();
     RunFor(3.1f);
     const auto first = ad.Data();
@@ -48,7 +48,7 @@ TEST_F(DummyMediationServiceTest, AnOfflineLoadFailsAtOnceWithoutALine) {
     framework::InternetConnectionManager::RunStartupHook();
     engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
     RunFor(2.5f);
-    for (IAd* ad : std::initializer_list<IAd*>{&Dummy().Interstitial(), &Dummy().Banner()}) {
+    for (IAd* ad : std::initializer_list<IAd*>{Dummy().Interstitial(), Dummy().Banner()}) {
         const auto failed = Count(ad->FailedToLoad);
         ad->Load();
         EXPECT_EQ(*failed, 1);
@@ -58,7 +58,7 @@ TEST_F(DummyMediationServiceTest, AnOfflineLoadFailsAtOnceWithoutALine) {
 }
 
 TEST_F(DummyMediationServiceTest, ABannerLoadRestartsTheCycle) {
-    auto& banner = Dummy().Banner();
+    auto& banner = *Dummy().Banner();
     banner.Load();
     RunFor(3.1f);
     banner.Show();
@@ -70,9 +70,32 @@ TEST_F(DummyMediationServiceTest, ABannerLoadRestartsTheCycle) {
     EXPECT_TRUE(banner.IsLoading());
 }
 
+TEST_F(DummyMediationServiceTest, ARestartOrADestroyCancelsThePartialAdsPendingLoad) {
+    for (IAdPartialScreen* ad : std::initializer_list<IAdPartialScreen*>{Dummy().Banner(),
+                                                                         &Dummy().Mrec()}) {
+        SCOPED_TRACE(ad == Dummy().Banner() ? "banner" : "mrec");
+        const auto loaded = Count(ad->Loaded);
+        ad->Load();
+        RunFor(2.f);
+        ad->Load();
+        RunFor(2.f);
+        EXPECT_EQ(*loaded, 0) << "the first load's delay no longer counts";
+        RunFor(1.1f);
+        EXPECT_EQ(*loaded, 1);
+        ad->Load();
+        RunFor(1.f);
+        ad->Destroy();
+        RunFor(3.f);
+        EXPECT_EQ(*loaded, 1);
+        EXPECT_TRUE(ad->IsDestroyed());
+        EXPECT_FALSE(ad->IsLoaded());
+        EXPECT_FALSE(ad->IsLoading());
+    }
+}
+
 TEST_F(DummyMediationServiceTest, ABannerThatFailsToShowOnlyLogs) {
     WriteDummyConfig({{"ShowBannerSuccessfully", false}});
-    auto& banner = Dummy().Banner();
+    auto& banner = *Dummy().Banner();
     const auto shown = Count(banner.Shown);
     const auto hidden = Count(banner.Hidden);
     banner.Show();

@@ -1,4 +1,5 @@
 #include "framework/runtime/InternetConnectionManager.h"
+#include "sdk/Scenario.h"
 #include "tests/services/ads/AdsFixture.h"
 
 #include <gmock/gmock.h>
@@ -105,6 +106,81 @@ TEST_F(InterstitialAdTest, FailedLoadsRetryWithGrowingDelays) {
     EXPECT_EQ(Kestrow::Interstitial().RetryAttempt(), 8);
 }
 
+/// The simulated service reads its switches from the scenario, so a test can flip them.
+class AdLoadRetryTest : public AdsTest {
+protected:
+    AdLoadRetryTest() { RemoveResource("Config/DummyMediationServiceConfig"); }
+    ~AdLoadRetryTest() override { sdk::Scenario::Reset(); }
+    static void LoadsSucceed(const std::string& format, bool succeed) {
+        sdk::Scenario::Set({{"dummyMediation",
+                             {{"Load" + format + "Successfully", succeed}, {"Load" + format + "Delay", 0}}}});
+    }
+};
+
+TEST_F(AdLoadRetryTest, ASuccessfulLoadResetsTheRetryCount) {
+    struct Row {
+        const char* format;
+        IAd& (*ad)();
+        IAdLoadRetryHandler& (*retry)();
+    };
+    const Row rows[] = {
+        {"Interstitial", [] () -> IAd& { return Kestrow::Interstitial(); },
+         [] () -> IAdLoadRetryHandler& { return Kestrow::Interstitial(); }},
+        {"RewardedVideo", [] () -> IAd& { return Kestrow::RewardedVideo(); },
+         [] () -> IAdLoadRetryHandler& { return Kestrow::RewardedVideo(); }},
+        {"Banner", [] () -> IAd& { return Kestrow::Banner(); },
+         [] () -> IAdLoadRetryHandler& { return Kestrow::Banner(); }},
+    };
+    Start();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.format);
+        LoadsSucceed(row.format, false);
+        row.ad().Load();
+        RunFor(2.5f);
+        EXPECT_EQ(row.retry().RetryAttempt(), 2) << "the retry after 2 s failed too";
+        LoadsSucceed(row.format, true);
+        RunFor(4.5f);
+        EXPECT_TRUE(row.ad().IsLoaded());
+        EXPECT_EQ(row.retry().RetryAttempt(), 0);
+    }
+}
+
+TEST_F(InterstitialAdTest, AFailedShowOutsideTheCapLoadsAgainAsTheSettingsSay) {
+    struct Row {
+        const char* name;
+        nlohmann::json dummy;
+        nlohmann::json kestrow;
+        IAdFullScreen& (*ad)();
+        bool reloads;
+    };
+    const Row rows[] = {
+        {"interstitial", {{"ShowInterstitialSuccessfully", false}}, nlohmann::json::object(),
+         [] () -> IAdFullScreen& { return Kestrow::Interstitial(); }, true},
+        {"interstitial without auto load", {{"ShowInterstitialSuccessfully", false}},
+         {{"AutoLoadInterstitialAfterClose", false}},
+         [] () -> IAdFullScreen& { return Kestrow::Interstitial(); }, false},
+        {"app open", {{"ShowAppOpenSuccessfully", false}}, nlohmann::json::object(),
+         [] () -> IAdFullScreen& { return Kestrow::AppOpen(); }, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ResetFramework();
+        WriteDummyConfig(row.dummy);
+        WriteKestrowConfig(row.kestrow);
+        Start();
+        auto& ad = row.ad();
+        ad.Load();
+        RunFor(3.1f);
+        ASSERT_TRUE(ad.IsLoaded());
+        const auto failed = Count(ad.FailedToShow);
+        const auto capped = Count(dynamic_cast<IAdCapHandler&>(ad).Capped);
+        ad.Show();
+        EXPECT_EQ(*failed, 1);
+        EXPECT_EQ(*capped, 0);
+        EXPECT_EQ(ad.IsLoading(), row.reloads);
+    }
+}
+
 TEST_F(InterstitialAdTest, OfflineFailuresAreNotRetried) {
     framework::InternetConnectionManager::RunStartupHook();
     Start();
@@ -140,7 +216,7 @@ TEST_F(InterstitialAdTest, PaidImpressionsAreCountedBeforeTheyAreReported) {
     int countAtReport = -1;
     Kestrow::Interstitial().RevenueDataObtained.Subscribe(
         [&](const AdDTO&, const AdRevenueDTO&) { countAtReport = Kestrow::InterstitialImpressionCount(); });
-    Dummy().Interstitial().RevenueDataObtained.Raise(AdDTO{}, AdRevenueDTO{});
+    Dummy().Interstitial()->RevenueDataObtained.Raise(AdDTO{}, AdRevenueDTO{});
     EXPECT_EQ(countAtReport, 0);
     EXPECT_EQ(Kestrow::InterstitialImpressionCount(), 1);
 }

@@ -89,7 +89,7 @@ TEST_F(KestrowDebuggerTest, RecordRowsAreEmptyUntilALoadAndThresholdsShowAtOnce)
     EXPECT_EQ(Read("DummyMediationService"), "True");
     AdDTO ad;
     ad.Source = "network";
-    Dummy().Interstitial().AdDataObtained.Raise(ad);
+    Dummy().Interstitial()->AdDataObtained.Raise(ad);
     EXPECT_EQ(Read("InterstitialSource"), "network");
 }
 

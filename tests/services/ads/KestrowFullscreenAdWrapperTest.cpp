@@ -37,6 +37,36 @@ protected:
     }
 };
 
+TEST_F(KestrowFullscreenAdWrapperTest, DisabledOrBeforeTheStartRequestsGoToTheRewardedVideo) {
+    struct Row {
+        const char* name;
+        bool enabled;
+        bool started;
+        const char* outcome;
+    };
+    for (const Row& row : {Row{"disabled", false, true, "rewarded:success"},
+                           Row{"before the start", true, false, "rewarded:"}}) {
+        SCOPED_TRACE(row.name);
+        ResetFramework();
+        WriteKestrowConfig({{"AutoLoadInterstitialAfterInit", true},
+                            {"AutoLoadRewardedVideoAfterInit", true},
+                            {"FullscreenAdWrapperEnabled", row.enabled}});
+        if (row.started) Start();
+        RunFor(3.1f);
+        if (row.started) Obtained(*Dummy().Interstitial(), 500);
+        const auto lines = TakeLines(KestrowFullscreenAdWrapper::kLoggerName);
+        EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                             "O|Not initializing KestrowFullscreenAdWrapper because it is disabled "
+                             "in the config. Requests will fallback to rewarded video..."),
+                  row.started ? 1 : 0);
+        EXPECT_EQ(Request(), row.outcome) << "the rewarded video only answers once started";
+        EXPECT_THAT(TakeLines(KestrowFullscreenAdWrapper::kLoggerName),
+                    ElementsAre("E|Attempted to use ApplovinFullscreenAd ad when not initialized. "
+                                "Falling back to rewarded video."));
+        EXPECT_EQ(Repurposed(), 0u);
+    }
+}
+
 TEST_F(KestrowFullscreenAdWrapperTest, WithNothingKnownTheRewardedVideoServes) {
     Start();
     RunFor(3.1f);
@@ -46,8 +76,8 @@ TEST_F(KestrowFullscreenAdWrapperTest, WithNothingKnownTheRewardedVideoServes) {
 TEST_F(KestrowFullscreenAdWrapperTest, AtMostTwoInterstitialsInARowServeWhileTheyPayMore) {
     Start();
     RunFor(3.1f);
-    Obtained(Dummy().Interstitial(), 500);
-    Obtained(Dummy().RewardedVideo(), 300);
+    Obtained(*Dummy().Interstitial(), 500);
+    Obtained(*Dummy().RewardedVideo(), 300);
     EXPECT_THAT((std::vector<std::string>{Request(), Request(), Request(), Request()}),
                 ElementsAre("interstitial:success", "interstitial:success", "rewarded:success",
                             "interstitial:success"));
@@ -59,8 +89,8 @@ TEST_F(KestrowFullscreenAdWrapperTest, AtMostTwoInterstitialsInARowServeWhileThe
 TEST_F(KestrowFullscreenAdWrapperTest, ATieGoesToTheRewardedVideo) {
     Start();
     RunFor(3.1f);
-    Obtained(Dummy().Interstitial(), 400);
-    Obtained(Dummy().RewardedVideo(), 400);
+    Obtained(*Dummy().Interstitial(), 400);
+    Obtained(*Dummy().RewardedVideo(), 400);
     EXPECT_EQ(Request(), "rewarded:success");
 }
 
@@ -68,7 +98,7 @@ TEST_F(KestrowFullscreenAdWrapperTest, WithoutARewardedVideoTheInterstitialServe
     WriteDummyConfig({{"LoadRewardedVideoSuccessfully", false}});
     Start();
     RunFor(3.1f);
-    Obtained(Dummy().RewardedVideo(), 900);
+    Obtained(*Dummy().RewardedVideo(), 900);
     EXPECT_EQ(Request(), "interstitial:success");
 }
 

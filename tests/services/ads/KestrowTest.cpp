@@ -23,9 +23,9 @@ public:
     std::shared_ptr<const IMediationServiceConfig> ServiceConfig() override { return nullptr; }
     void Initialize() override {}
     void OpenDebugMenu() override {}
-    IAdPartialScreen& Banner() override { return DummyMediationService::Instance().Banner(); }
-    IAdFullScreen& Interstitial() override { return DummyMediationService::Instance().Interstitial(); }
-    IAdFullScreen& RewardedVideo() override { return DummyMediationService::Instance().RewardedVideo(); }
+    IAdPartialScreen* Banner() override { return nullptr; }
+    IAdFullScreen* Interstitial() override { return nullptr; }
+    IAdFullScreen* RewardedVideo() override { return nullptr; }
 };
 
 class KestrowTest : public AdsTest {};

@@ -191,12 +191,12 @@ TEST_F(ImpressionCountTest, ThresholdEventsFollowEveryFormatsImpressions) {
     for (int i = 0; i < 29; ++i) Kestrow::CountRewardedImpression();
     AdDTO ad;
     ad.Id = "inter";
-    Dummy().Interstitial().RevenueDataObtained.Raise(ad, AdRevenueDTO{});
+    Dummy().Interstitial()->RevenueDataObtained.Raise(ad, AdRevenueDTO{});
     EXPECT_EQ(Kestrow::InterstitialImpressionCount(), 1);
     EXPECT_THAT(Named(firebase->events, "adimpsx30"), ElementsAre("adimpsx30"));
     EXPECT_THAT(Named(adjust->events, "adimpsx30"), ElementsAre("adimpsx30"));
     ad.Id = "banner";
-    Dummy().Banner().RevenueDataObtained.Raise(ad, AdRevenueDTO{});
+    Dummy().Banner()->RevenueDataObtained.Raise(ad, AdRevenueDTO{});
     EXPECT_EQ(Kestrow::BannerImpressionCount(), 1);
     EXPECT_EQ(Named(firebase->events, "adimpsx30").size(), 2u);
     EXPECT_THAT(Named(firebase->events, "ad_revenue_total"), testing::SizeIs(1));

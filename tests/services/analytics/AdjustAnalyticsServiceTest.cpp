@@ -117,6 +117,21 @@ TEST_F(AdjustAnalyticsServiceTest, SendsWaitForTheStartAndRunInOrder) {
     EXPECT_THAT(lines, Contains("E|eventName is invalid!"));
 }
 
+TEST_F(AdjustAnalyticsServiceTest, AnEcpmEventCarriesTheValueAsRevenue) {
+    WritePellmorConfig(
+        {{"events", {{"ecpmGreaterThan10", {{"token", "ecpm10"}, {"_adjustToken", "tok_ecpm10"}}}}}});
+    Start();
+    Lines();
+    Service().SendECPMEvent("ecpmGreaterThan10", 0.012, "EUR");
+    ASSERT_EQ(Adjust::Events().size(), 1u);
+    const auto& event = Adjust::Events()[0];
+    EXPECT_EQ(event.eventToken, "tok_ecpm10");
+    EXPECT_EQ(event.currency, "EUR");
+    ASSERT_TRUE(event.revenue);
+    EXPECT_DOUBLE_EQ(*event.revenue, 0.012);
+    EXPECT_THAT(Lines(), Contains("O|Send ECPM event: ecpmGreaterThan10 (tok_ecpm10)"));
+}
+
 TEST_F(AdjustAnalyticsServiceTest, TheStoreFormIsSentAtOnceAndRefusesAnEmptyNameOnTheConsole) {
     Service().SendInAppPurchaseRevenueEvent("iap_total", "com.fernvale.noads", "", "purchase-1",
                                             1.0, "EUR");

@@ -63,8 +63,8 @@ void BusinessBannerAd::Initialize() {
 std::vector<IApplovinAd*> BusinessBannerAd::OtherFormats() {
     auto& service = ApplovinMediationService::Instance();
     std::vector<IApplovinAd*> formats;
-    for (IAd* ad : std::initializer_list<IAd*>{service.InterstitialIfCreated(),
-                                               service.RewardedVideoIfCreated(), &service.Mrec()})
+    for (IAd* ad : std::initializer_list<IAd*>{service.Interstitial(), service.RewardedVideo(),
+                                               &service.Mrec()})
         if (auto* blockable = dynamic_cast<IApplovinAd*>(ad)) formats.push_back(blockable);
     return formats;
 }

@@ -94,17 +94,31 @@ void UnitBannerAd::Load() {
 }
 
 void UnitBannerAd::LoadAmazonBanner() {
-    if (amazonRequest_) amazonRequest_->DestroyFetchManager();
+    ReleaseAmazonRequest();
     const auto config = ApplovinServiceAccess::ServiceConfig();
     amazonRequest_ = std::make_unique<sdk::AmazonBannerAdRequest>(
         config->AmazonBannerSize.Width, config->AmazonBannerSize.Height, config->AmazonBannerId());
     ApplovinServiceAccess::OnAmazonAnswer(
-        *amazonRequest_, [load = relay_->ToPlain(&UnitBannerAd::LoadBannerInternal),
-                          mainId = config->BannerID()](const char* key, const std::string& raw) {
+        *amazonRequest_,
+        [answered = relay_->ToPlain(&UnitBannerAd::OnAmazonAnswered), mainId = config->BannerID(),
+         request = amazonRequestNumber_](const char* key, const std::string& raw) {
             sdk::MaxSdk::SetBannerLocalExtraParameter(mainId, key, raw);
-            load();
+            answered(request);
         });
     amazonRequest_->LoadAd();
+}
+
+void UnitBannerAd::OnAmazonAnswered(const std::uint64_t& request) {
+    // An answer queued before the request was released (by a destroy or a newer load) would
+    // bring back a banner nobody wants any more.
+    if (request == amazonRequestNumber_) LoadBannerInternal();
+}
+
+void UnitBannerAd::ReleaseAmazonRequest() {
+    if (!amazonRequest_) return;
+    amazonRequest_->DestroyFetchManager();
+    amazonRequest_.reset();
+    ++amazonRequestNumber_;
 }
 
 float UnitBannerAd::OffsetBannerY(int placement, float offsetPixels, float density,
@@ -175,6 +189,7 @@ void UnitBannerAd::Hide() {
 
 void UnitBannerAd::Destroy() {
     unit_banner_ad::Info("Destroy banner: " + BannerUnitId);
+    ReleaseAmazonRequest();
     sdk::MaxSdk::DestroyBanner(BannerUnitId);
     ReportDestroyed();
 }

@@ -4,6 +4,7 @@
 #include "services/ads/applovin/MainThreadRelay.h"
 #include "services/ads/applovin/MaxViewAdUnit.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -48,6 +49,9 @@ private:
     std::string RecordedUnitId() const override { return BannerUnitId; }
 
     void LoadAmazonBanner();
+    void OnAmazonAnswered(const std::uint64_t& request);
+    /// Drops the pending bid, whose answer then creates no banner.
+    void ReleaseAmazonRequest();
     void LoadBannerInternal();
     void AdjustBannerSizeForNetwork();
     void HandleLoaded(const sdk::MaxAdInfo& info);
@@ -60,6 +64,8 @@ private:
     std::string networkName_;
     float dpScreenWidth_ = 0;
     std::unique_ptr<sdk::AmazonBannerAdRequest> amazonRequest_;
+    /// Counts released requests; an answer carries the count of its own request.
+    std::uint64_t amazonRequestNumber_ = 0;
     bool initialized_ = false;
     double revenue_ = 0;
     /// Replaced by `Dispose`, which leaves the SDK's handlers with nothing to reach.

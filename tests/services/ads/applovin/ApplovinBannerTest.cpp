@@ -4,6 +4,7 @@
 #include "services/ads/applovin/banner/UnitBannerAd.h"
 
 #include "engine/application/Application.h"
+#include "engine/routine/Scheduler.h"
 #include "services/consent/DataUsageConsentManager.h"
 #include "tests/services/ads/applovin/ApplovinFixture.h"
 
@@ -120,6 +121,31 @@ TEST_F(ApplovinBannerTest, TheMainUnitAsksAmazonAtEveryLoadAndOthersNever) {
         << "the released request's answer is dropped";
 }
 
+TEST_F(ApplovinBannerTest, ADestroyDuringTheAmazonBidLeavesNoBanner) {
+    struct Row {
+        const char* name;
+        double destroyAfter;
+    };
+    WriteApplovinConfig({{"AmazonAdapterEnabled", true}, {"_amazonAndroidBannerId", "amazon-banner"}});
+    auto& main = *UnitBannerAd::New("banner");
+    main.Initialize();
+    for (const Row& row : {Row{"bid pending", 0.2}, Row{"answer queued", 0.5}}) {
+        SCOPED_TRACE(row.name);
+        main.Load();
+        // Scheduled after the bid, so at 0.5 s it runs once the answer is queued.
+        engine::Scheduler::Current().CallAfter(row.destroyAfter, [&] { main.Destroy(); });
+        RunFor(2.f);
+        EXPECT_THAT(TakeCallsStarting("CreateBanner"), IsEmpty());
+        EXPECT_TRUE(main.IsDestroyed());
+        EXPECT_FALSE(main.IsLoaded());
+        EXPECT_FALSE(main.IsLoading());
+    }
+    main.Load();
+    RunFor(2.f);
+    EXPECT_THAT(TakeCallsStarting("CreateBanner"), ElementsAre("CreateBanner(banner, 7)"));
+    EXPECT_TRUE(main.IsLoaded());
+}
+
 TEST_F(ApplovinBannerTest, AFailedLoadReportsItsCodeWithoutAChange) {
     auto& unit = *UnitBannerAd::New("empty");
     unit.Initialize();
@@ -166,11 +192,11 @@ TEST_F(ApplovinBannerTest, WithoutAFastIdTheDefaultBannerLoadsAndNothingIsHeldBa
     auto& service = StartService();
     RunFor(1.f);
     ApplovinLines();
-    auto& banner = dynamic_cast<BusinessBannerAd&>(service.Banner());
+    auto& banner = dynamic_cast<BusinessBannerAd&>(*service.Banner());
     EXPECT_EQ(&banner.Current(), static_cast<const IAdPartialScreen*>(&banner.DefaultBanner()));
     TakeCalls();
     banner.Load();
-    service.Interstitial().Load();
+    service.Interstitial()->Load();
     EXPECT_THAT(TakeCalls(), Contains("LoadInterstitial(inter)"));
 }
 
@@ -178,13 +204,13 @@ TEST_F(ApplovinBannerTest, TheFastPhaseHoldsBackOtherFormatsUntilTheFastBannerIs
     WriteApplovinConfig({{"androidFastBannerAdUnitId", " fast "}});
     auto& service = StartService();
     RunFor(1.f);
-    auto& banner = dynamic_cast<BusinessBannerAd&>(service.Banner());
+    auto& banner = dynamic_cast<BusinessBannerAd&>(*service.Banner());
     EXPECT_EQ(&banner.Current(), static_cast<const IAdPartialScreen*>(&banner.FastBanner()));
     TakeCalls();
     banner.Load();
     banner.Load();
-    service.Interstitial().Load();
-    service.RewardedVideo().Load();
+    service.Interstitial()->Load();
+    service.RewardedVideo()->Load();
     service.Mrec().Load();
     service.AppOpen().Load();
     EXPECT_THAT(TakeCalls(), ElementsAre("CreateBanner(fast, 7)", StartsWith("SetBannerBackgroundColor"),
@@ -205,9 +231,9 @@ TEST_F(ApplovinBannerTest, TheFastPhaseEndsAtItsTimeOutOnce) {
     sdk::Scenario::Set({{"applovin", {{"loadSeconds", 1}, {"noFillUnits", {"fast"}}}}});
     auto& service = StartService();
     RunFor(1.f);
-    auto& banner = service.Banner();
+    auto& banner = *service.Banner();
     banner.Load();
-    service.Interstitial().Load();
+    service.Interstitial()->Load();
     RunFor(2.f);
     banner.Load();
     TakeCalls();
@@ -255,7 +281,7 @@ TEST_F(ApplovinBannerTest, ALoadWhileShowingResizesForTheNewNetworkAndAHiddenOne
 TEST_F(ApplovinBannerTest, AfterDestroyTheBusinessBannerPassesNothingOn) {
     auto& service = StartService();
     RunFor(1.f);
-    auto& banner = service.Banner();
+    auto& banner = *service.Banner();
     auto loaded = Count(banner.Loaded);
     auto destroyed = Count(banner.Destroyed);
     banner.Load();
@@ -289,7 +315,7 @@ TEST_F(ApplovinBannerTest, AFastIdEqualToTheMainIdIsOneUnitWhosePhaseRunsOnce) {
     WriteApplovinConfig({{"androidFastBannerAdUnitId", "banner"}});
     auto& service = StartService();
     RunFor(1.f);
-    auto& banner = dynamic_cast<BusinessBannerAd&>(service.Banner());
+    auto& banner = dynamic_cast<BusinessBannerAd&>(*service.Banner());
     EXPECT_EQ(&banner.FastBanner(), &banner.DefaultBanner());
     EXPECT_EQ(banner.MultiBanner().Units().size(), 1u);
     banner.Load();

@@ -38,7 +38,46 @@ TEST_F(ApplovinMediationServiceTest, AnEmptyKeyFailsAtOnceWithoutTheSdkOrTheCons
     const auto lines = ApplovinLines();
     EXPECT_THAT(lines, Contains("E|Application ID is invalid!"));
     EXPECT_THAT(lines, Not(Contains(::testing::StartsWith("W|DataUsageConsentManager"))));
-    EXPECT_EQ(Service().BannerIfCreated(), nullptr);
+    EXPECT_EQ(Service().Banner(), nullptr);
+}
+
+TEST_F(ApplovinMediationServiceTest, TheModuleAdsAreDisabledWhileTheServiceHasNoAdObjects) {
+    struct Row {
+        const char* name;
+        const char* sdkKey;
+        InitializationResult serviceState;
+    };
+    for (const Row& row : {Row{"empty key", "", InitializationResult::FailedToInitialize},
+                           Row{"before the SDK report", "key", InitializationResult::Initializing}}) {
+        SCOPED_TRACE(row.name);
+        ResetFramework();
+        ResetSdks();
+        WriteApplovinConfig({{"_maxSdkKey", row.sdkKey}});
+        ApplovinMediationService::Inject();
+        Start(false);
+        RunFor(1.f);
+        ASSERT_EQ(State(), row.serviceState) << "the consent module never answers";
+        EXPECT_EQ(Service().Banner(), nullptr);
+        EXPECT_EQ(Service().Interstitial(), nullptr);
+        EXPECT_EQ(Service().RewardedVideo(), nullptr);
+        auto& banner = Kestrow::Banner();
+        banner.Load();
+        banner.Show();
+        banner.Hide();
+        banner.Destroy();
+        EXPECT_FALSE(banner.Enabled());
+        EXPECT_FALSE(banner.IsLoaded());
+        EXPECT_FALSE(banner.IsShowing());
+        EXPECT_EQ(banner.Data(), nullptr);
+        for (IAdFullScreen* ad : std::initializer_list<IAdFullScreen*>{&Kestrow::Interstitial(),
+                                                                      &Kestrow::RewardedVideo()}) {
+            ad->Load();
+            ad->Show();
+            EXPECT_FALSE(ad->Enabled());
+            EXPECT_FALSE(ad->IsLoaded());
+        }
+        EXPECT_THAT(TakeCalls(), Not(Contains(::testing::StartsWith("CreateBanner"))));
+    }
 }
 
 TEST_F(ApplovinMediationServiceTest, StartsAfterConsentWithAmazonFirstThenMakesTheAdsAndReports) {
@@ -59,14 +98,14 @@ TEST_F(ApplovinMediationServiceTest, StartsAfterConsentWithAmazonFirstThenMakesT
                             "EnableLogging(false)", "UseGeoLocation(false)", "SetMRAIDPolicy(3)",
                             "SetAdNetworkInfo(0)", "SetMRAIDSupportedVersions(1.0, 2.0, 3.0)"));
     EXPECT_THAT(TakeCalls(), ElementsAre("InitializeSdk()"));
-    EXPECT_EQ(Service().InterstitialIfCreated(), nullptr);
+    EXPECT_EQ(Service().Interstitial(), nullptr);
     EXPECT_FALSE(Service().AppOpen().IsLoading()) << "app open and MREC exist from the start";
 
     RunFor(1.f);
     EXPECT_EQ(State(), InitializationResult::Initialized);
-    EXPECT_NE(Service().BannerIfCreated(), nullptr);
-    EXPECT_NE(Service().InterstitialIfCreated(), nullptr);
-    EXPECT_NE(Service().RewardedVideoIfCreated(), nullptr);
+    EXPECT_NE(Service().Banner(), nullptr);
+    EXPECT_NE(Service().Interstitial(), nullptr);
+    EXPECT_NE(Service().RewardedVideo(), nullptr);
     EXPECT_THAT(TakeCalls(), ElementsAre("SetUserId(" + std::string(sdk::AdjustDeviceId::kDefaultAdid) + ")",
                                          "SetMuted(true)", "SetCreativeDebuggerEnabled(false)",
                                          "SetHasUserConsent(true)"));
@@ -97,7 +136,7 @@ TEST_F(ApplovinMediationServiceTest, AFailedSdkStartStillMakesTheAdsButFollowsNo
     RunFor(1.f);
     ASSERT_EQ(State(), InitializationResult::FailedToInitialize);
     EXPECT_EQ(Service().FailureReason(), framework::FailureReason::Unknown);
-    EXPECT_NE(Service().BannerIfCreated(), nullptr);
+    EXPECT_NE(Service().Banner(), nullptr);
     EXPECT_THAT(TakeCalls(), Contains("SetHasUserConsent(true)"));
     consentPlatform.ConsentUpdated().Raise();
     EXPECT_THAT(TakeCalls(), IsEmpty());
