@@ -322,6 +322,28 @@ elseif(CASE STREQUAL "side-modes")
             message(FATAL_ERROR "no \"${expected}\" (${result}):\n${out}\n${err}")
         endif()
     endforeach()
+elseif(CASE STREQUAL "decision-during-completion")
+    # The offer opens while a level solved at once waits for its next-level panel: that panel
+    # opens over the decision level, its next button starts the next level under it, and the
+    # decision level's own panels still lead back to that level.
+    file(WRITE "${WORK}/remote.json" [=[{
+        "animalLevels": "[{\"containerToPlay\":0,\"displayIndex\":3}]",
+        "levelIndexToUnlock": 1
+    }]=])
+    execute_process(
+        COMMAND "${QUIMBLY}" autoplay --levels LV_1,LV_2,LV_600,LV_518 --data-dir "${WORK}/data"
+            --remote-config "${WORK}/remote.json"
+        RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    set(after -1)
+    foreach(expected "decision level offer: play" "next-level panel: Level_LV_600"
+            "decision level DecisionLevel_1: next" "level in play again: Level_LV_518"
+            "next-level panel: Level_LV_518" "autoplay: 4 passed, 0 failed")
+        string(FIND "${out}" "${expected}" at)
+        if(NOT result EQUAL 0 OR at LESS_EQUAL after)
+            message(FATAL_ERROR "no \"${expected}\" in order (${result}):\n${out}\n${err}")
+        endif()
+        set(after ${at})
+    endforeach()
 elseif(CASE STREQUAL "remote-cache")
     # A remote value reaches its bound field, is cached, and the next start reads the cache back
     # as the field's value while it waits for the providers; every key the modules register has

@@ -16,6 +16,7 @@
 #include "game/features/decision/TransitionPanel.h"
 #include "services/remoteconfig/RemoteBoundAsset.h"
 #include "tests/support/GameSceneFixture.h"
+#include "tests/support/RewardedVideoFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -314,6 +315,46 @@ TEST_F(DecisionLevelsTest, RewardedPickWithoutAVideoStaysOpen) {
     RunFor(1.f);
     EXPECT_FALSE(rewarded->IsClicked());
     EXPECT_TRUE(Level()->AreButtonsReady());
+}
+
+/// Decision levels with a rewarded video ready: every video shown is watched.
+class DecisionWithAVideo : public testing_support::WithRewardedVideo<DecisionLevelsTest> {
+protected:
+    /// A decision level at its second step, its buttons ready.
+    void AtTheSecondStep() {
+        Start();
+        ASSERT_NO_FATAL_FAILURE(LoadRewardedVideo());
+        Manager().CreateDecisionLevel(false, 0);
+        Pick(DecisionResultType::True);
+        UntilButtonsReady();
+        ASSERT_EQ(Level()->CurrentStepIndex(), 1);
+    }
+};
+
+TEST_F(DecisionWithAVideo, ARewardedPickTakesTheStepOnceTheVideoIsWatched) {
+    Start();
+    ASSERT_NO_FATAL_FAILURE(LoadRewardedVideo());
+    Manager().CreateDecisionLevel(false, 0);
+    UntilButtonsReady();
+    const auto rewarded = ButtonOf(DecisionResultType::Rewarded);
+    rewarded->Button()->Clicked().Raise();
+    EXPECT_TRUE(rewarded->IsClicked());
+    EXPECT_TRUE(Engine().RunUntil([&] { return Level() && Level()->CurrentStepIndex() == 1; }, 10.f))
+        << "the pick counts as the step's";
+}
+
+TEST_F(DecisionWithAVideo, TheFailPanelsContinueGivesTheSameStepAgain) {
+    ASSERT_NO_FATAL_FAILURE(AtTheSecondStep());
+    Pick(DecisionResultType::False);
+    ASSERT_TRUE(Engine().RunUntil([&] { return bool(Controller().CurrentDecisionLevelFailPanel()); }, 5.f));
+    int secondChances = 0;
+    engine::ScopedSubscription counting(Manager().OnGiveSecondChance, [&] { ++secondChances; });
+    Controller().CurrentDecisionLevelFailPanel()->Continue();
+    EXPECT_EQ(secondChances, 1);
+    EXPECT_FALSE(Controller().CurrentDecisionLevelFailPanel());
+    EXPECT_EQ(Level()->CurrentStepIndex(), 1);
+    Pick(DecisionResultType::True);
+    EXPECT_TRUE(Engine().RunUntil([&] { return bool(Controller().CurrentDecisionLevelWinPanel()); }, 10.f));
 }
 
 } // namespace
