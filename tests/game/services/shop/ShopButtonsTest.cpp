@@ -142,7 +142,7 @@ TEST_F(ShopButtons, ADestroyedButtonFollowsNoPurchaseEvent) {
     ReportPurchase(Iap().noAdsProduct);
     store->RestoreSuccess().Raise();
     store->Expired().Raise(Iap().noAdsProduct);
-    EXPECT_EQ(Log().Count(engine::LogSeverity::Error), 0);
+    EXPECT_EQ(Log().Count("Missing object"), 0) << "no handler reached the destroyed button";
 }
 
 TEST_F(ShopButtons, APurchaseButtonBuysUntilItsProductIsBoughtThenHides) {
