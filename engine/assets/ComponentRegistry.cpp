@@ -21,6 +21,21 @@ const ComponentType::Field* ComponentType::FindField(std::string_view name) cons
     return it == fields.end() ? nullptr : &*it;
 }
 
+const std::vector<ComponentType::Operation>& ComponentType::Operations() const {
+    if (!operationsDescribed_) {
+        operations_ = describeOperations_();
+        operationsDescribed_ = true;
+    }
+    return operations_;
+}
+
+const ComponentType::Operation* ComponentType::FindOperation(std::string_view name) const {
+    const auto& operations = Operations();
+    auto it = std::find_if(operations.begin(), operations.end(),
+                           [name](const Operation& o) { return o.name == name; });
+    return it == operations.end() ? nullptr : &*it;
+}
+
 ComponentRegistry& ComponentRegistry::Instance() {
     static ComponentRegistry registry;
     return registry;

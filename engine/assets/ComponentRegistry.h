@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/FieldCodec.h"
+#include "engine/assets/OperationList.h"
 #include "engine/object/Component.h"
 
 #include <functional>
@@ -12,9 +13,16 @@
 
 namespace engine {
 
-/// One registered component type: its name, a factory and its serialized fields.
+/// One registered component type: its name, a factory, its serialized fields and the
+/// operations assets may name.
 class ComponentType {
 public:
+    /// An operation on a component of this type.
+    struct Operation {
+        std::string name;
+        std::function<void(Component&)> invoke;
+    };
+
     /// A field on a component of this type.
     struct Field : FieldBinding {
         void* (*toOwner)(Component*) = nullptr;
@@ -33,6 +41,11 @@ public:
     /// The fields, described on first use.
     const std::vector<Field>& Fields() const;
     const Field* FindField(std::string_view name) const;
+    /// The operations, described on first use.
+    const std::vector<Operation>& Operations() const;
+    const Operation* FindOperation(std::string_view name) const;
+    /// Whether `component` is of this type or of a type derived from it.
+    bool Matches(const Component& component) const { return matches_(component); }
 
 private:
     friend class ComponentRegistry;
@@ -41,13 +54,18 @@ private:
     // Plain function pointers: a registered type costs no callable wrappers of its own.
     std::shared_ptr<Component> (*factory_)() = nullptr;
     std::vector<Field> (*describe_)() = nullptr;
+    std::vector<Operation> (*describeOperations_)() = nullptr;
+    bool (*matches_)(const Component&) = nullptr;
     mutable std::vector<Field> fields_;
     mutable bool described_ = false;
+    mutable std::vector<Operation> operations_;
+    mutable bool operationsDescribed_ = false;
 };
 
 /// Component types by name, for assets and cloning. A component type takes part in assets
 /// when it is registered with `QUIMBLY_REGISTER_COMPONENT(Type)` beside its definition; its
-/// fields come from an optional `static void DescribeFields(FieldList<Type>&)`.
+/// fields come from an optional `static void DescribeFields(FieldList<Type>&)` and its named
+/// operations from an optional `static void DescribeOperations(OperationList<Type>&)`.
 class ComponentRegistry {
 public:
     static ComponentRegistry& Instance();
@@ -61,6 +79,8 @@ public:
         type.type_ = typeid(T);
         type.factory_ = &Make<T>;
         type.describe_ = &Describe<T>;
+        type.describeOperations_ = &DescribeOperations<T>;
+        type.matches_ = &Matches<T>;
         return Add(std::move(type));
     }
 
@@ -89,6 +109,29 @@ private:
             }
         }
         return result;
+    }
+
+    template <class T, class = void> struct HasOperations : std::false_type {};
+    template <class T>
+    struct HasOperations<T, std::void_t<decltype(T::DescribeOperations(
+                                std::declval<OperationList<T>&>()))>> : std::true_type {};
+
+    template <class T> static std::vector<ComponentType::Operation> DescribeOperations() {
+        std::vector<ComponentType::Operation> result;
+        if constexpr (HasOperations<T>::value) {
+            OperationList<T> list;
+            T::DescribeOperations(list);
+            for (const auto& operation : list.Operations()) {
+                result.push_back({operation.name, [invoke = operation.invoke](Component& c) {
+                                      invoke(static_cast<T&>(c));
+                                  }});
+            }
+        }
+        return result;
+    }
+
+    template <class T> static bool Matches(const Component& component) {
+        return dynamic_cast<const T*>(&component) != nullptr;
     }
 
     std::vector<std::unique_ptr<ComponentType>> types_;

@@ -7,7 +7,9 @@ namespace engine {
 QUIMBLY_REGISTER_COMPONENT(Button);
 
 void Button::OnPointerClick(PointerEventData& /*eventData*/) {
-    if (IsInteractable()) clicked_.Raise();
+    if (!IsInteractable()) return;
+    for (const auto& call : onClick_) call.Invoke();
+    clicked_.Raise();
 }
 
 } // namespace engine

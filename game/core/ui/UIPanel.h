@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/OperationList.h"
 #include "game/core/CustomBehaviour.h"
 
 namespace game {
@@ -35,6 +36,9 @@ public:
     template <class Owner> static void DescribeFields(engine::FieldList<Owner>& fields) {
         CustomBehaviour::DescribeFields(fields);
         fields.Add("SubMain", &UIPanel::SubMain);
+    }
+    template <class Owner> static void DescribeOperations(engine::OperationList<Owner>& list) {
+        list.Add("ShowPanel", &UIPanel::ShowPanel).Add("HidePanel", &UIPanel::HidePanel);
     }
 
     /// The child that holds the panel's visible content.

@@ -14,8 +14,10 @@ void JBLevelsCardHandler::Initialize() {
     BaseSpecialLevelsCardHandler::Initialize();
     cards_.clear();
     std::vector<std::shared_ptr<SpecialLevelChapter>> chapters;
-    for (const auto& chapter : specialLevelChaptersData) {
-        chapters.push_back(std::make_shared<SpecialLevelChapter>(chapter));
+    if (specialLevelChaptersData) {
+        for (const auto& chapter : specialLevelChaptersData->SpecialLevelChapters) {
+            if (chapter) chapters.push_back(std::make_shared<SpecialLevelChapter>(*chapter));
+        }
     }
     std::stable_partition(chapters.begin(), chapters.end(),
                           [](const auto& chapter) { return !chapter->IsCompleted(); });

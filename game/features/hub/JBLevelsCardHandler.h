@@ -1,8 +1,9 @@
 #pragma once
 
 #include "game/features/hub/BaseSpecialLevelsCardHandler.h"
-#include "game/features/specials/SpecialLevelChapter.h"
+#include "game/features/specials/SpecialLevelChaptersData.h"
 
+#include <memory>
 #include <vector>
 
 namespace game {
@@ -21,8 +22,8 @@ public:
         fields.Add("specialLevelChaptersData", &JBLevelsCardHandler::specialLevelChaptersData);
     }
 
-    /// The group's own chapters, in their order.
-    std::vector<SpecialLevelChapter> specialLevelChaptersData;
+    /// The group's own chapter set (a resource path in the asset), in its order.
+    std::shared_ptr<SpecialLevelChaptersData> specialLevelChaptersData;
 
 private:
     std::vector<engine::Ref<JBLevelCard>> cards_;

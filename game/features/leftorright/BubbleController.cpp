@@ -64,10 +64,6 @@ void BubbleController::ReleaseIcon() {
     }
 }
 
-void BubbleController::DisableIcon() {
-    GenericTools::SetActive(iconRenderer, false);
-}
-
 void BubbleController::MoveToTab(engine::Vector3 target, std::function<void()> onCompleteCallback) {
     GenericTools::SetActive(rewardedIconRenderer, false);
     const auto icon = iconRenderer;

@@ -30,7 +30,6 @@ public:
     void MoveToTab(engine::Vector3 target, std::function<void()> onCompleteCallback);
     /// Detaches the icon and the burst to the top of the scene and plays the burst.
     void ReleaseIcon();
-    void DisableIcon();
     bool IsLeft() const { return _isLeft; }
 
     template <class Owner> static void DescribeFields(engine::FieldList<Owner>& fields) {

@@ -13,6 +13,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/WeakAction.h"
 #include "game/core/audio/AudioManager.h"
+#include "game/core/tools/GenericTools.h"
 #include "game/core/tools/SkeletonTools.h"
 #include "game/core/ui/UIManager.h"
 #include "game/features/leftorright/BubbleController.h"
@@ -94,15 +95,21 @@ void LeftOrRightLevel::MoveBubbleToTab(bool isLeftSelected) {
     if (index >= bubbleControllers.size() || !bubbleControllers[index]) return;
     const auto tab = leftOrRightPanel ? leftOrRightPanel->CurrentTab() : engine::Ref<LeftOrRightCategoryTab>();
     const auto target = tab ? tab->GetTransform()->Position() : engine::Vector3{};
-    bubbleControllers[index]->MoveToTab(
-        target, [self = Self<LeftOrRightLevel>(), isLeftSelected, bubble = bubbleControllers[index], tab] {
+    const auto& bubble = bubbleControllers[index];
+    // The icon and the burst leave the bubble, which is gone before the icon lands: the level
+    // switches the icon off itself and takes both away when it goes.
+    const auto icon = bubble->iconRenderer;
+    if (icon) released_.push_back(icon->GetSceneObject());
+    if (bubble->bubbleParticle) released_.push_back(bubble->bubbleParticle);
+    bubble->MoveToTab(
+        target, [self = Self<LeftOrRightLevel>(), isLeftSelected, icon, tab] {
             if (!self) return;
             self->UpdateTemporarySaveData(static_cast<CategoryType>(self->CurrentStep - 1), isLeftSelected);
             const auto& root = GameManager::Instance;
             if (root && root->EventManager) root->EventManager->UpdateLeftOrRightTab(self->CurrentStep);
             if (tab) tab->ScaleUpDown();
             SettingsPanel::TryVibrate(services::VibrationType::Medium);
-            if (bubble) bubble->DisableIcon();
+            GenericTools::SetActive(icon, false);
         });
 }
 
@@ -184,6 +191,14 @@ void LeftOrRightLevel::StopRoutine() {
 void LeftOrRightLevel::OnDisable() {
     ToggleEvents(false);
     StopRoutine();
+}
+
+void LeftOrRightLevel::OnDestroy() {
+    for (const auto& object : released_) {
+        if (object) engine::Destroy(object);
+    }
+    released_.clear();
+    LevelBase::OnDestroy();
 }
 
 } // namespace game

@@ -86,6 +86,7 @@ public:
 
 protected:
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     engine::Routine PlaySelection(bool isLeftSelected);
@@ -98,6 +99,8 @@ private:
     std::shared_ptr<LeftOrRightSelectionContainer> selectionContainer_;
     bool _isCurrentOptionSelected = false;
     engine::RoutineHandle stepChange_;
+    /// The icons and bursts the chosen bubbles left at the top of the scene.
+    std::vector<engine::Ref<engine::SceneObject>> released_;
     engine::ScopedSubscription optionSelected_;
 };
 

@@ -52,6 +52,10 @@ public:
             .Add("_animationEndingPoint", &Self::_animationEndingPoint)
             .Add("_bgTransform", &Self::_bgTransform);
     }
+    template <class Owner> static void DescribeOperations(engine::OperationList<Owner>& list) {
+        LiveEventPanel::DescribeOperations(list);
+        list.Add("CloseMenu", &ChristmasProgressionMenuPanel::CloseMenu);
+    }
 
     /// One per reward, in track order.
     std::vector<engine::Ref<game::ChristmasProgressionMenuPanelConnector>> _connectorList;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/OperationList.h"
 #include "engine/routine/Routine.h"
 #include "game/core/CurrentLevelType.h"
 #include "game/core/CustomBehaviour.h"
@@ -29,6 +30,9 @@ public:
 
     template <class Owner> static void DescribeFields(engine::FieldList<Owner>& fields) {
         CustomBehaviour::DescribeFields(fields);
+    }
+    template <class Owner> static void DescribeOperations(engine::OperationList<Owner>& list) {
+        list.Add("OpenPreChristmasInfoPanel", &PreChristmasEventManager::OpenPreChristmasInfoPanel);
     }
 
 private:

@@ -24,6 +24,10 @@ public:
             .Add("_animationStartingPoint", &PreChristmasInfoPanel::_animationStartingPoint)
             .Add("_animationEndingPoint", &PreChristmasInfoPanel::_animationEndingPoint);
     }
+    template <class Owner> static void DescribeOperations(engine::OperationList<Owner>& list) {
+        LiveEventPanel::DescribeOperations(list);
+        list.Add("CloseMenu", &PreChristmasInfoPanel::CloseMenu);
+    }
 
     engine::Ref<engine::Text> _headerText;
     /// World positions the panel moves between when it opens and closes.

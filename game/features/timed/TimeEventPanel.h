@@ -53,6 +53,10 @@ public:
             .Add("_timeText", &TimeEventPanel::_timeText)
             .Add("_completedLevelCounterText", &TimeEventPanel::_completedLevelCounterText);
     }
+    template <class Owner> static void DescribeOperations(engine::OperationList<Owner>& list) {
+        UIPanel::DescribeOperations(list);
+        list.Add("RequestInfoPage", &TimeEventPanel::RequestInfoPage);
+    }
 
     engine::Ref<engine::Transform> _popupParent;
     std::string _offerPage;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/OperationList.h"
 #include "engine/text/DateTime.h"
 #include "engine/text/TimeSpan.h"
 #include "engine/util/Event.h"
@@ -77,6 +78,10 @@ public:
     template <class Owner> static void DescribeFields(engine::FieldList<Owner>& fields) {
         CustomBehaviour::DescribeFields(fields);
         fields.Add("_eventHour", &TimeLevelEventController::_eventHour);
+    }
+    template <class Owner> static void DescribeOperations(engine::OperationList<Owner>& list) {
+        list.Add("RequestOfferPanelWithButton",
+                 &TimeLevelEventController::RequestOfferPanelWithButton);
     }
 
     /// The challenge length in hours.

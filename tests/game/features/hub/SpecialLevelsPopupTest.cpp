@@ -151,7 +151,10 @@ TEST_F(SpecialLevelsPopupTest, CompletedChaptersComeLast) {
     open.chapterPrompt = "CHAPTER_OPEN";
     open.specialLevelids = {"JB_2", "JB_3"};
     engine::StoredPreferences::SetInt("CHAPTER_DONECompletedLevelNumber", 1);
-    hub->jbLevelsCardHandler->specialLevelChaptersData = {done, open};
+    auto chapters = std::make_shared<game::SpecialLevelChaptersData>();
+    chapters->SpecialLevelChapters = {std::make_shared<game::SpecialLevelChapter>(done),
+                                      std::make_shared<game::SpecialLevelChapter>(open)};
+    hub->jbLevelsCardHandler->specialLevelChaptersData = chapters;
     hub->jbLevelsCardHandler->Initialize();
     const auto& cards = hub->jbLevelsCardHandler->Cards();
     ASSERT_EQ(cards.size(), 2u);

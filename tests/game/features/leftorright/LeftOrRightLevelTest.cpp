@@ -1,4 +1,6 @@
 #include "engine/object/SceneObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "game/autoplay/LeftOrRightAutoplay.h"
 #include "game/core/popups/PopupManager.h"
 #include "game/features/hub/LeftOrRightLevelCard.h"
@@ -300,6 +302,36 @@ TEST_F(LeftOrRightLevelTest, TheHubsCardReplaysALevelThatThePlayerPlaysThroughTo
     ASSERT_EQ(saved.leftOrRightSkinDictionary.size(), 1u);
     EXPECT_EQ(saved.leftOrRightSkinDictionary[0].first, "LOR_1") << "keyed by the level played";
     EXPECT_EQ(saved.leftOrRightSkinDictionary[0].second.size(), 6u);
+}
+
+} // namespace
+
+namespace {
+
+/// The objects at the top of the active scene with that name.
+std::vector<engine::Ref<engine::SceneObject>> RootObjectsNamed(const std::string& name) {
+    std::vector<engine::Ref<engine::SceneObject>> found;
+    for (const auto& object : engine::SceneManager::Current().ActiveScene().RootObjects()) {
+        if (object && object->Name() == name) found.push_back(object);
+    }
+    return found;
+}
+
+TEST_F(LeftOrRightLevelTest, LandedIconsGoOffAndTheReleasedObjectsLeaveWithTheLevel) {
+    StartLevel();
+    for (int step = 1; step <= 2; ++step) {
+        SCOPED_TRACE(step);
+        Choose(Panel()->GetRightContentType() == game::ContentType::Rewarded || step == 1);
+        const auto icons = RootObjectsNamed("Icon");
+        ASSERT_EQ(icons.size(), static_cast<std::size_t>(step)) << "one icon per choice";
+        for (const auto& icon : icons) EXPECT_FALSE(icon->ActiveSelf()) << "switched off on landing";
+        EXPECT_EQ(RootObjectsNamed("Burst").size(), static_cast<std::size_t>(step));
+    }
+    Root().StreamingManager->ShowHomePage();
+    Frame();
+    EXPECT_FALSE(Level());
+    EXPECT_TRUE(RootObjectsNamed("Icon").empty());
+    EXPECT_TRUE(RootObjectsNamed("Burst").empty());
 }
 
 } // namespace
