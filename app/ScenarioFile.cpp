@@ -2,9 +2,12 @@
 
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
+#include "engine/math/Random.h"
 #include "engine/web/SimulatedNetwork.h"
 #include "sdk/NetworkScenario.h"
 #include "sdk/Scenario.h"
+
+#include <cstdint>
 
 namespace app {
 
@@ -18,6 +21,8 @@ std::optional<std::string> LoadScenario(const std::string& file) {
     if (!file.empty()) {
         if (auto error = sdk::Scenario::MergeFile(file)) return error;
     }
+    if (const auto& random = sdk::Scenario::Section("random"); random.contains("seed"))
+        engine::Random::Seed(random["seed"].get<std::uint64_t>());
     if (engine::Engine::Current().Clock() != engine::ClockMode::Simulated) return std::nullopt;
     engine::SimulatedNetworkDefinition network;
     // Checked when the scenario was read.

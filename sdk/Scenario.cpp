@@ -46,11 +46,13 @@ std::optional<std::string> Scenario::Check(const nlohmann::json& scenario) {
                                                  "applovin",
                                                  "dummyMediation",
                                                  "engineServices",
+                                                 "facebook",
                                                  "firebase",
                                                  "firebaseAnalytics",
                                                  "firebaseCrashlytics",
                                                  "firebaseRemoteConfig",
                                                  "network",
+                                                 "random",
                                                  "store",
                                                  "usercentrics"};
     if (!scenario.is_object()) return std::string("a scenario must be a JSON object");
@@ -67,6 +69,13 @@ std::optional<std::string> Scenario::Check(const nlohmann::json& scenario) {
         network != scenario.end() && network->is_object()) {
         engine::SimulatedNetworkDefinition definition;
         if (auto error = NetworkScenario::Read(*network, definition)) return error;
+    }
+    if (auto random = scenario.find("random"); random != scenario.end()) {
+        for (const auto& [name, value] : random->items()) {
+            if (name != "seed") return "random." + name + " is not a member of random (seed)";
+            if (!value.is_number_unsigned())
+                return std::string("random.seed must be a whole number of 0 or more");
+        }
     }
     return std::nullopt;
 }

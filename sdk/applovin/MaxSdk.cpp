@@ -1,10 +1,13 @@
 #include "sdk/applovin/MaxSdk.h"
 
+#include "engine/math/NumberAs.h"
+
 #include "engine/routine/Scheduler.h"
 #include "sdk/Scenario.h"
 #include "sdk/SdkTrace.h"
 
 #include <algorithm>
+#include <cmath>
 #include <mutex>
 #include <set>
 #include <sstream>
@@ -124,8 +127,8 @@ MaxAdInfo AdInfo(const char* format, const std::string& adUnitId, const std::str
     info.Placement = placement;
     info.CreativeIdentifier = adUnitId + "-creative";
     info.Revenue = Scenario::Number(kSection, "revenue", 0.001);
-    info.WaterfallInfo.LatencyMillis =
-        static_cast<std::int64_t>(Scenario::Number(kSection, "loadSeconds", 1) * 1000);
+    const double latency = std::round(Scenario::Number(kSection, "loadSeconds", 1) * 1000);
+    info.WaterfallInfo.LatencyMillis = engine::NumberAs<std::int64_t>(latency).value_or(1000);
     return info;
 }
 
@@ -168,7 +171,7 @@ void Show(Format& format, const std::string& adUnitId, const std::string& placem
         format.callbacks.OnAdRevenuePaidEvent.Raise(adUnitId, info);
     });
     const MaxReward reward{Text("rewardLabel", "coins"),
-                           static_cast<int>(Scenario::Number(kSection, "rewardAmount", 1))};
+                           Scenario::Integer(kSection, "rewardAmount", 1)};
     DeliverAfter(Scenario::Number(kSection, "showSeconds", 0), [&format, adUnitId, info, reward] {
         if (format.rewarded && Scenario::Flag(kSection, "rewardGranted", true))
             format.callbacks.OnAdReceivedRewardEvent.Raise(adUnitId, reward, info);

@@ -74,6 +74,10 @@ TEST_F(ScenarioTest, ABadFileIsNamedWithWhatIsWrongAndChangesNothing) {
          ".body must be a text"},
         {"an unknown answer member", R"({"network": {"answers": {"https://a.example/": {"wait": 3}}}})",
          ".wait is not a member of an answer"},
+        {"a negative seed", R"({"random": {"seed": -4}})", "random.seed must be a whole number"},
+        {"a seed that is not a number", R"({"random": {"seed": "7"}})", "random.seed must be"},
+        {"an unknown random member", R"({"random": {"sequence": 2}})",
+         "random.sequence is not a member"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
