@@ -49,20 +49,6 @@ Bytes Truncated(Bytes bytes, std::size_t size) {
     return bytes;
 }
 
-int BoundLoopbackSocket(int& port) {
-    const int fd = ::socket(AF_INET, SOCK_DGRAM, IPPROTO_UDP);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-        ADD_FAILURE() << "no loopback socket";
-    }
-    port = ntohs(address.sin_port);
-    return fd;
-}
-
 int UnusedLoopbackPort() {
     return testing_support::UnusedLoopbackPort(SOCK_DGRAM);
 }
@@ -72,7 +58,8 @@ int UnusedLoopbackPort() {
 class FakeTimeServer {
 public:
     explicit FakeTimeServer(std::optional<Bytes> reply)
-        : fd_(BoundLoopbackSocket(port_)), reply_(std::move(reply)), thread_([this] { Serve(); }) {}
+        : fd_(testing_support::BoundLoopbackSocket(port_, SOCK_DGRAM)), reply_(std::move(reply)),
+          thread_([this] { Serve(); }) {}
     ~FakeTimeServer() {
         thread_.join();
         ::close(fd_);
