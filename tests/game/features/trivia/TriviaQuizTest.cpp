@@ -1,6 +1,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/object/SceneObject.h"
 #include "engine/storage/StoredPreferences.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
 #include "game/core/popups/PopupManager.h"
 #include "game/features/trivia/TriviaQuizCardController.h"
@@ -14,6 +15,7 @@
 #include "game/features/trivia/TriviaQuizWinPanel.h"
 #include "game/levels/LevelManager.h"
 #include "tests/support/GameSceneFixture.h"
+#include "tests/support/RewardedVideoFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +68,17 @@ protected:
             }
         }
         FAIL() << "no such answer on page " << card->CurrentPage()->PageIndex();
+    }
+    /// The first chapter opened at level 9, page 1 answered right and page 2 wrong; null when
+    /// page 2 did not come.
+    engine::Ref<game::TriviaQuizCardController> FailOnPageTwo() {
+        SetLevelNumber(9);
+        const auto card = OpenChapter(0);
+        Answer(card, true);
+        if (!Engine().RunUntil([&] { return card->CurrentPage()->PageIndex() == 2; }, 2.f))
+            return {};
+        Answer(card, false);
+        return card;
     }
     engine::Ref<game::TriviaQuizStartPopup> StartPopup() {
         return Root().popupManager->Get(PopupType::TriviaQuizStartPopup).As<game::TriviaQuizStartPopup>();
@@ -154,11 +167,8 @@ TEST_F(TriviaQuizTest, AllRightWinsOnceAndSavesTheCompletion) {
 
 TEST_F(TriviaQuizTest, WrongAnswerLocksThePageAndRestartStartsAtPageOne) {
     Start();
-    SetLevelNumber(9);
-    const auto card = OpenChapter(0);
-    Answer(card, true);
-    ASSERT_TRUE(Engine().RunUntil([&] { return card->CurrentPage()->PageIndex() == 2; }, 2.f));
-    Answer(card, false);
+    const auto card = FailOnPageTwo();
+    ASSERT_TRUE(card);
     const auto page = card->CurrentPage();
     for (const auto& toggle : page->quizToggles) EXPECT_FALSE(toggle->Interactable());
     EXPECT_TRUE(StartPopup()->failPanel->GetSceneObject()->ActiveSelf());
@@ -168,6 +178,30 @@ TEST_F(TriviaQuizTest, WrongAnswerLocksThePageAndRestartStartsAtPageOne) {
     RunFor(0.1f);
     EXPECT_EQ(card->CurrentPage()->PageIndex(), 1) << "page 1 follows at once";
     EXPECT_EQ(Log().Count("Chapter1_Started"), 1);
+}
+
+using TriviaWithAVideo = testing_support::WithRewardedVideo<TriviaQuizTest>;
+
+TEST_F(TriviaWithAVideo, TheFailPanelsContinueAfterAWatchedVideoAsksTheFailedQuestionAgain) {
+    Start();
+    ASSERT_NO_FATAL_FAILURE(LoadRewardedVideo());
+    const auto card = FailOnPageTwo();
+    ASSERT_TRUE(card);
+    const auto failed = card->CurrentPage();
+    const auto& panel = StartPopup()->failPanel;
+    ASSERT_TRUE(panel->GetSceneObject()->ActiveSelf());
+
+    engine::PointerEventData press;
+    panel->continueButton->OnPointerClick(press);
+    ASSERT_TRUE(Engine().RunUntil([&] { return card->CurrentPage() != failed; }, 5.f));
+    EXPECT_FALSE(panel->GetSceneObject()->ActiveSelf());
+    EXPECT_EQ(card->CurrentPage()->PageIndex(), 2) << "the failed question, asked anew";
+    Answer(card, true);
+    ASSERT_TRUE(Engine().RunUntil([&] { return card->CurrentPage()->PageIndex() == 3; }, 2.f));
+    Answer(card, true);
+    Frame();
+    EXPECT_TRUE(StartPopup()->winPanel->GetSceneObject()->ActiveSelf());
+    EXPECT_EQ(Log().Count("Chapter1_Started"), 1) << "no restart on the way";
 }
 
 TEST_F(TriviaQuizTest, OnlyTheTappedAnswerTakesTheRightOrTheWrongColour) {
