@@ -4,10 +4,14 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
 #include "game/core/popups/PopupManager.h"
+#include "game/core/ui/UIManager.h"
 #include "game/features/trivia/TriviaQuizCardController.h"
 #include "game/features/trivia/TriviaQuizFailPanel.h"
 #include "game/features/trivia/TriviaQuizManager.h"
 #include "game/features/trivia/TriviaQuizPage.h"
+#include "game/features/trivia/TriviaQuizPanelButton.h"
+#include "game/features/trivia/TriviaQuizPopup.h"
+#include "game/features/trivia/TriviaQuizContentPanel.h"
 #include "game/features/trivia/TriviaQuizStartPopup.h"
 #include "game/features/trivia/TriviaQuizToggle.h"
 #include "game/features/trivia/TextHandler.h"
@@ -97,6 +101,66 @@ TEST_F(TriviaQuizTest, OfferShowsOnceAndMarksEarlierOffersRevealed) {
     EXPECT_TRUE(Manager().RevealData()[1].isRevealed);
     SetLevelNumber(12);
     EXPECT_TRUE(Manager().IsPopupRevealedOnce());
+}
+
+TEST_F(TriviaQuizTest, TheOffersContinueOpensTheHubOnItsChapterAndItsExitClosesIt) {
+    const struct Row {
+        const char* name;
+        bool play;
+    } rows[] = {{"continue", true}, {"exit", false}};
+    Start();
+    SetLevelNumber(12);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Hub().ShowPopup(PopupType::TriviaQuizOfferPopup);
+        RunFor(0.1f);
+        ASSERT_TRUE(IsOpen(PopupType::TriviaQuizOfferPopup));
+        const auto offer = Root().popupManager->Get(PopupType::TriviaQuizOfferPopup);
+        engine::PointerEventData press;
+        (row.play ? offer.As<game::TriviaQuizPopup>()->continueButton : offer->exitButton)
+            ->OnPointerClick(press);
+        RunFor(0.5f);
+        EXPECT_FALSE(IsOpen(PopupType::TriviaQuizOfferPopup));
+        EXPECT_EQ(IsOpen(PopupType::SpecialLevels), row.play);
+        EXPECT_EQ(IsOpen(PopupType::TriviaQuizStartPopup), row.play);
+        if (row.play) {
+            ASSERT_TRUE(Manager().triviaQuizCardController);
+            EXPECT_EQ(Manager().triviaQuizCardController->TriviaQuizLevelData().dataID, "Animals");
+        }
+        Hub().HidePopup(PopupType::TriviaQuizStartPopup);
+        Hub().HidePopup(PopupType::SpecialLevels);
+        RunFor(0.5f);
+    }
+}
+
+TEST_F(TriviaQuizTest, TheTriviaButtonShowsWhileTriviaIsOnAndOpensTheChapterListAtTheActiveOne) {
+    Start();
+    const auto button = engine::SceneObject::FindObjectOfType<game::TriviaQuizPanelButton>(true);
+    ASSERT_TRUE(button);
+    const struct Row {
+        const char* name;
+        int unlockLevel;
+        bool shown;
+    } rows[] = {{"switched off", -1, false}, {"not reached", 25, false}, {"reached", 1, true}};
+    SetLevelNumber(20);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Config().levelIndexToUnlock = row.unlockLevel;
+        Root().OnLevelCompleted.Raise();
+        EXPECT_EQ(button->buttonImage->ActiveSelf(), row.shown);
+    }
+
+    const auto panel = Ui().triviaQuizContentPanel;
+    button->panelAppearButton->Clicked().Raise();
+    EXPECT_TRUE(panel->isPanelShown);
+    ASSERT_EQ(Manager().CreatedCardControllers().size(), 2u) << "a card per chapter";
+    EXPECT_EQ(panel->scrollRect->NormalizedPosition().y, 0.f) << "level 20 plays the last chapter";
+    const auto first = Manager().CreatedCardControllers()[0];
+    panel->closeButton->Clicked().Raise();
+    Frame();
+    EXPECT_FALSE(panel->isPanelShown);
+    EXPECT_TRUE(Manager().CreatedCardControllers().empty());
+    EXPECT_FALSE(first) << "the list's cards go with it";
 }
 
 TEST_F(TriviaQuizTest, LevelDataArrivingAfterCreationIsOfferedOnce) {
