@@ -104,7 +104,8 @@ TEST_F(AutoplayScrubTest, AHoldKeepsThePressDownForItsSecondsThenReleases) {
     EXPECT_FALSE(engine::Input::PointerHeld());
 }
 
-TEST_F(AutoplayScrubTest, AGestureWhoseAnchorIsReleasedMidwayLiftsWhereItWouldHaveAndTouchesNothing) {
+TEST_F(AutoplayScrubTest,
+       AGestureWhoseAnchorIsReleasedMidwayLiftsWhereItWouldHaveAndTouchesNothing) {
     using game::AutoplayGestures;
     const Vector3 end{100.f, 0.f, 0.f};
     const struct Row {
@@ -114,8 +115,10 @@ TEST_F(AutoplayScrubTest, AGestureWhoseAnchorIsReleasedMidwayLiftsWhereItWouldHa
     } rows[] = {
         {"tap", [](const auto& anchor) { AutoplayGestures::Tap(anchor, {}); }, {}},
         {"hold", [](const auto& anchor) { AutoplayGestures::Hold(anchor, {}, 0.2f); }, {}},
-        {"stroke", [&](const auto& anchor) { AutoplayGestures::Stroke(anchor, {{}, end}); }, end},
-        {"scrub", [&](const auto& anchor) { AutoplayGestures::Scrub(anchor, {{}, end}, 1); }, {}},
+        {"stroke", [&](const auto& anchor) { AutoplayGestures::Stroke(anchor, {{}, end}); },
+         end},
+        {"scrub", [&](const auto& anchor) { AutoplayGestures::Scrub(anchor, {{}, end}, 1); },
+         {}},
         {"drag", [&](const auto& anchor) { AutoplayGestures::Drag(anchor, {end}); }, {}},
     };
     for (const auto& row : rows) {

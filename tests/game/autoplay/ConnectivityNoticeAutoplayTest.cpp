@@ -36,9 +36,8 @@ protected:
     }
 
     std::vector<std::string> lines_;
-    game::ConnectivityNoticeAutoplay player_{[this](const std::string& line) {
-        lines_.push_back(line);
-    }};
+    game::ConnectivityNoticeAutoplay player_{
+        [this](const std::string& line) { lines_.push_back(line); }};
 };
 
 TEST_F(ConnectivityNoticeAutoplayTest, GoesOnlinePressesOkAndGoesOfflineAgain) {
@@ -54,7 +53,8 @@ TEST_F(ConnectivityNoticeAutoplayTest, GoesOnlinePressesOkAndGoesOfflineAgain) {
 
 TEST_F(ConnectivityNoticeAutoplayTest, PressesThroughTheButtonAndSaysSoOnceWhenTheNoticeStays) {
     // A disabled button takes no press: the notice stays, and is not pressed every frame.
-    Root().popupManager->Get(PopupType::InternetConnection)
+    Root()
+        .popupManager->Get(PopupType::InternetConnection)
         .As<game::InternetConnectionPopup>()
         ->okBtn->Disable();
     player_.Step();

@@ -96,8 +96,8 @@ TEST_F(SpecialLevelsPopupTest, AChapterCardPressPlaysItsUnlockedChapterInPlaceOf
     EXPECT_EQ(Levels().currentLevelMode, game::LevelMode::Special);
     ASSERT_TRUE(Engine().RunUntil([&] { return bool(Levels().CurrentLevel); }, 10.f));
     EXPECT_EQ(Levels().currentSpecialLevelChapter, chapter);
-    EXPECT_EQ(Levels().CurrentLevel->GetSceneObject()->Name().find("Level_" + chapter->specialLevelids.at(0)), 0u)
-        << Levels().CurrentLevel->GetSceneObject()->Name();
+    const auto name = Levels().CurrentLevel->GetSceneObject()->Name();
+    EXPECT_TRUE(name.starts_with("Level_" + chapter->specialLevelids.at(0))) << name;
 }
 
 TEST_F(SpecialLevelsPopupTest, DecisionCardsOpenFromTheirOfferLevel) {

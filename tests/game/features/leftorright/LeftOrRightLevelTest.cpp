@@ -132,13 +132,15 @@ TEST_F(LeftOrRightWithAVideo, AWatchedVideoTakesTheRewardedOptionAsTheStepsChoic
     StartLevel();
     ASSERT_NO_FATAL_FAILURE(LoadRewardedVideo());
     Choose(true);
-    ASSERT_EQ(Panel()->GetRightContentType(), game::ContentType::Rewarded) << "the catalogue's step 2";
+    ASSERT_EQ(Panel()->GetRightContentType(), game::ContentType::Rewarded)
+        << "the catalogue's step 2";
     Panel()->HandleClickRight();
     // Recorded as the icon lands on its tab, after the video.
-    ASSERT_TRUE(Engine().RunUntil([&] { return Level()->selectionTemporarySaveData.size() == 2; }, 10.f));
+    const auto& choices = Level()->selectionTemporarySaveData;
+    ASSERT_TRUE(Engine().RunUntil([&] { return choices.size() == 2; }, 10.f));
     EXPECT_EQ(Level()->CurrentStep, 3);
-    EXPECT_EQ(Level()->selectionTemporarySaveData[1].categoryType, static_cast<CategoryType>(2));
-    EXPECT_FALSE(Level()->selectionTemporarySaveData[1].isLeftSideSelected);
+    EXPECT_EQ(choices[1].categoryType, static_cast<CategoryType>(2));
+    EXPECT_FALSE(choices[1].isLeftSideSelected);
 }
 
 TEST_F(LeftOrRightLevelTest, TheSixthChoiceOpensTheCurtainsOntoTheDressedCharacter) {
