@@ -37,8 +37,21 @@ void SimulatedNetwork::Install(SimulatedNetworkDefinition definition) {
     WebRequests::UseTransport(std::move(network));
 }
 
+std::shared_ptr<SimulatedNetwork> SimulatedNetwork::Installed() {
+    return std::dynamic_pointer_cast<SimulatedNetwork>(WebRequests::InstalledTransport());
+}
+
 SimulatedNetwork::SimulatedNetwork(SimulatedNetworkDefinition definition)
     : definition_(std::move(definition)), online_(definition_.online) {}
+
+void SimulatedNetwork::SetOnline(bool online) {
+    if (!online) {
+        GoOffline();
+        return;
+    }
+    online_ = true;
+    Application::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+}
 
 void SimulatedNetwork::Start(std::uint64_t id, WebRequestDefinition request, Deliver deliver) {
     inFlight_.push_back({.id = id, .deliver = std::move(deliver), .due = {}});

@@ -46,7 +46,15 @@ public:
     /// Makes the running engine's requests and reachability follow `definition`.
     static void Install(SimulatedNetworkDefinition definition);
 
+    /// The running engine's simulated network; null when its requests take another transport.
+    static std::shared_ptr<SimulatedNetwork> Installed();
+
     explicit SimulatedNetwork(SimulatedNetworkDefinition definition);
+
+    bool Online() const { return online_; }
+    /// Turns the device's connection on or off, as its owner would in the settings. Turning it
+    /// off fails what is in flight, as going offline does.
+    void SetOnline(bool online);
 
     void Start(std::uint64_t id, WebRequestDefinition definition, Deliver deliver) override;
     void Cancel(std::uint64_t id) override;

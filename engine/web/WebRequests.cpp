@@ -73,6 +73,10 @@ void WebRequests::UseTransport(std::shared_ptr<WebTransport> transport) {
     Current().transport_ = std::move(transport);
 }
 
+std::shared_ptr<WebTransport> WebRequests::InstalledTransport() {
+    return Current().transport_;
+}
+
 WebRequestHandle WebRequests::Send(WebRequestDefinition definition, Completion onComplete) {
     auto& requests = Current();
     auto id = ++requests.lastId_;

@@ -100,6 +100,8 @@ public:
     /// Sends the running engine's requests through `transport` from now on; set it before the
     /// first request, since requests in flight stay with the transport they were sent through.
     static void UseTransport(std::shared_ptr<WebTransport> transport);
+    /// The transport set for the running engine; null while none was set or used.
+    static std::shared_ptr<WebTransport> InstalledTransport();
 
     WebRequests();
     ~WebRequests();

@@ -15,8 +15,9 @@ namespace game {
 /// The autoplayer's finger: gestures made of injected pointer events on the primary finger,
 /// each event followed by one engine step of `kStepSeconds`, so every event meets a physics
 /// step and the triggers it causes are reported before the next one. Points are world points,
-/// turned into screen points the way the `anchor` component is seen: through its canvas's
-/// camera (the screen overlay for an overlay canvas), else through the main camera.
+/// turned into screen points the way the `anchor` component is seen as the gesture starts:
+/// through its canvas's camera (the screen overlay for an overlay canvas), else through the
+/// main camera. The anchor is not read again, so it may be released during the gesture.
 class AutoplayGestures {
 public:
     /// Seconds of simulated time after each pointer event: one physics step.

@@ -459,6 +459,7 @@ void Autoplayer::SkipLevel() {
 void Autoplayer::Step() {
     engine::Engine::Current().Step(settings_.frameSeconds);
     DeclineChapterOffer();
+    connectivityNotice_.Step();
 }
 
 void Autoplayer::DeclineChapterOffer() {

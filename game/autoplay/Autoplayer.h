@@ -5,6 +5,7 @@
 #include "engine/util/Event.h"
 #include "game/autoplay/AutoplayNarrator.h"
 #include "game/autoplay/AutoplayReport.h"
+#include "game/autoplay/ConnectivityNoticeAutoplay.h"
 #include "game/autoplay/DecisionLevelAutoplay.h"
 #include "game/autoplay/LeftOrRightAutoplay.h"
 #include "game/autoplay/TriviaAutoplay.h"
@@ -115,7 +116,8 @@ private:
     /// Moves the game past a level that failed.
     void SkipLevel();
     /// One engine step; a chapter offer popup that opened meanwhile is closed as a player who
-    /// declines it would (it holds the level's mechanics while open).
+    /// declines it would (it holds the level's mechanics while open), and a no-internet notice
+    /// is answered.
     void Step();
     void DeclineChapterOffer();
     void Narrate(const std::string& line) const;
@@ -140,6 +142,8 @@ private:
     TriviaAutoplay trivia_;
     /// Plays the left-or-right levels of the list.
     LeftOrRightAutoplay leftOrRight_;
+    /// Answers the no-internet notice of an offline device.
+    ConnectivityNoticeAutoplay connectivityNotice_{NarrationSink()};
 };
 
 } // namespace game

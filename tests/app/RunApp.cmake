@@ -374,6 +374,11 @@ elseif(CASE STREQUAL "decision-during-completion")
         endif()
         set(after ${at})
     endforeach()
+    # The level replaced under a move in progress leaves nothing released in use.
+    string(FIND "${err}" "Missing object" at)
+    if(NOT at EQUAL -1)
+        message(FATAL_ERROR "a released object was used:\n${err}")
+    endif()
 elseif(CASE STREQUAL "remote-cache")
     # A remote value reaches its bound field, is cached, and the next start reads the cache back
     # as the field's value while it waits for the providers; every key the modules register has

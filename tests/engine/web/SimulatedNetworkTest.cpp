@@ -170,5 +170,23 @@ TEST_F(SimulatedNetworkTest, GoingOfflineFailsWhatIsInFlightAndEveryLaterRequest
     EXPECT_EQ(later->response.status, WebStatus::ConnectionError);
 }
 
+TEST_F(SimulatedNetworkTest, TheDevicesConnectionTurnedOnAnswersAndTurnedOffFailsWhatIsInFlight) {
+    Install({.answers = {{kHello, {.body = "hello", .delaySeconds = 1.0}}}, .online = false});
+    const auto network = SimulatedNetwork::Installed();
+    ASSERT_TRUE(network);
+    network->SetOnline(true);
+    EXPECT_NE(Application::InternetReachability(), NetworkReachability::NotReachable);
+    auto& arrival = Send({.url = kHello});
+    ASSERT_TRUE(Engine().RunUntil([&] { return arrival.has_value(); }, 2.f));
+    EXPECT_EQ(arrival->response.body, "hello");
+    auto& cut = Send({.url = kHello});
+    RunFor(0.5f);
+    network->SetOnline(false);
+    EXPECT_EQ(Application::InternetReachability(), NetworkReachability::NotReachable);
+    Frame();
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->response.status, WebStatus::ConnectionError);
+}
+
 } // namespace
 } // namespace engine

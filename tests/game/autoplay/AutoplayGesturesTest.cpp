@@ -8,6 +8,7 @@
 #include "engine/input/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/object/SceneObject.h"
+#include "engine/routine/Scheduler.h"
 #include "engine/sprites/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "tests/support/EngineFixture.h"
@@ -101,6 +102,40 @@ TEST_F(AutoplayScrubTest, AHoldKeepsThePressDownForItsSecondsThenReleases) {
     EXPECT_NEAR(engine::Time::UnscaledElapsed() - startedAt,
                 1.f + game::AutoplayGestures::kStepSeconds, 1e-3f);
     EXPECT_FALSE(engine::Input::PointerHeld());
+}
+
+TEST_F(AutoplayScrubTest,
+       AGestureWhoseAnchorIsReleasedMidwayLiftsWhereItWouldHaveAndTouchesNothing) {
+    using game::AutoplayGestures;
+    const Vector3 end{100.f, 0.f, 0.f};
+    const struct Row {
+        const char* name;
+        std::function<void(const engine::Component&)> gesture;
+        Vector3 liftsAt;
+    } rows[] = {
+        {"tap", [](const auto& anchor) { AutoplayGestures::Tap(anchor, {}); }, {}},
+        {"hold", [](const auto& anchor) { AutoplayGestures::Hold(anchor, {}, 0.2f); }, {}},
+        {"stroke", [&](const auto& anchor) { AutoplayGestures::Stroke(anchor, {{}, end}); },
+         end},
+        {"scrub", [&](const auto& anchor) { AutoplayGestures::Scrub(anchor, {{}, end}, 1); },
+         {}},
+        {"drag", [&](const auto& anchor) { AutoplayGestures::Drag(anchor, {end}); }, {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        NewCard();
+        const auto expected = AutoplayGestures::ScreenPoint(*card, row.liftsAt);
+        const int missingBefore = Log().Count("Missing object");
+        // Gone at the end of the press's frame, as a level replaced under the finger is.
+        const auto object = card->GetSceneObject();
+        engine::Scheduler::Current().CallAfter(0.0, [object] { engine::Destroy(object); });
+        row.gesture(*card);
+        ASSERT_TRUE(card->IsDestroyed());
+        EXPECT_FALSE(engine::Input::PointerHeld());
+        EXPECT_EQ(engine::Input::PointerPosition(), expected);
+        EXPECT_EQ(Log().Count("Missing object"), missingBefore);
+        card = {};
+    }
 }
 
 } // namespace

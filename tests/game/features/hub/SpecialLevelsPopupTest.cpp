@@ -14,9 +14,11 @@
 #include "game/features/trivia/TriviaQuizCardController.h"
 #include "game/features/trivia/TriviaQuizManager.h"
 #include "game/levels/LevelManager.h"
+#include "sdk/remote/RemoteValues.h"
 #include "tests/support/GameSceneFixture.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -51,6 +53,51 @@ TEST_F(SpecialLevelsPopupTest, GroupsFollowTheirModes) {
     EXPECT_TRUE(Shown(hub->animalLevelsCardHandler));
     EXPECT_FALSE(Shown(hub->leftOrRightLevelCardHandler)) << "no LOR name in the list";
     EXPECT_TRUE(Shown(hub->jbLevelsCardHandler));
+}
+
+/// The hub over a main level in play.
+class HubOverALevelTest : public SpecialLevelsPopupTest {
+protected:
+    void SetUp() override {
+        testing_support::GameSceneTest::SetUp();
+        sdk::RemoteValues::Set(
+            {{"LevelOrderText: 1", nlohmann::json{{"NewList", {"LV_1", "LV_2"}}}.dump()}});
+        StartGameScene();
+        ASSERT_TRUE(Engine().RunUntil([&] { return bool(Levels().CurrentLevel); }, 10.f));
+    }
+};
+
+TEST_F(HubOverALevelTest, OpeningReleasesTheRunningLevelAndExitPlaysItAgain) {
+    const auto running = Levels().CurrentLevel;
+    const int index = Levels().CurrentLevelIndex();
+    const auto hub = OpenHub();
+    ASSERT_TRUE(hub);
+    Frame();
+    EXPECT_FALSE(running) << "released as the hub opens";
+
+    hub->ClickExit();
+    EXPECT_FALSE(IsOpen(PopupType::SpecialLevels));
+    ASSERT_TRUE(Engine().RunUntil([&] { return bool(Levels().CurrentLevel); }, 10.f));
+    EXPECT_NE(Levels().CurrentLevel, running);
+    EXPECT_EQ(Levels().currentLevelMode, game::LevelMode::Normal);
+    EXPECT_EQ(Levels().CurrentLevelIndex(), index);
+}
+
+TEST_F(SpecialLevelsPopupTest, AChapterCardPressPlaysItsUnlockedChapterInPlaceOfTheHub) {
+    const auto hub = OpenHub();
+    ASSERT_TRUE(hub);
+    const auto& cards = hub->jbLevelsCardHandler->Cards();
+    ASSERT_FALSE(cards.empty());
+    const auto chapter = cards[0]->Chapter();
+    ASSERT_TRUE(chapter);
+    chapter->SetIsUnlocked(true);
+    cards[0]->Button->Clicked().Raise();
+    EXPECT_FALSE(IsOpen(PopupType::SpecialLevels));
+    EXPECT_EQ(Levels().currentLevelMode, game::LevelMode::Special);
+    ASSERT_TRUE(Engine().RunUntil([&] { return bool(Levels().CurrentLevel); }, 10.f));
+    EXPECT_EQ(Levels().currentSpecialLevelChapter, chapter);
+    const auto name = Levels().CurrentLevel->GetSceneObject()->Name();
+    EXPECT_TRUE(name.starts_with("Level_" + chapter->specialLevelids.at(0))) << name;
 }
 
 TEST_F(SpecialLevelsPopupTest, DecisionCardsOpenFromTheirOfferLevel) {

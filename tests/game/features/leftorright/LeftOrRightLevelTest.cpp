@@ -25,6 +25,7 @@
 #include "game/features/leftorright/SocialPageReactionPool.h"
 #include "game/levels/LevelManager.h"
 #include "tests/support/LevelFixture.h"
+#include "tests/support/RewardedVideoFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +124,23 @@ TEST_F(LeftOrRightLevelTest, ARewardedOptionWithoutAVideoLeavesTheStepOpen) {
     EXPECT_EQ(Level()->CurrentStep, 2);
     EXPECT_EQ(Level()->selectionTemporarySaveData.size(), 1u);
     EXPECT_TRUE(Panel()->CanSelect());
+}
+
+using LeftOrRightWithAVideo = testing_support::WithRewardedVideo<LeftOrRightLevelTest>;
+
+TEST_F(LeftOrRightWithAVideo, AWatchedVideoTakesTheRewardedOptionAsTheStepsChoice) {
+    StartLevel();
+    ASSERT_NO_FATAL_FAILURE(LoadRewardedVideo());
+    Choose(true);
+    ASSERT_EQ(Panel()->GetRightContentType(), game::ContentType::Rewarded)
+        << "the catalogue's step 2";
+    Panel()->HandleClickRight();
+    // Recorded as the icon lands on its tab, after the video.
+    const auto& choices = Level()->selectionTemporarySaveData;
+    ASSERT_TRUE(Engine().RunUntil([&] { return choices.size() == 2; }, 10.f));
+    EXPECT_EQ(Level()->CurrentStep, 3);
+    EXPECT_EQ(choices[1].categoryType, static_cast<CategoryType>(2));
+    EXPECT_FALSE(choices[1].isLeftSideSelected);
 }
 
 TEST_F(LeftOrRightLevelTest, TheSixthChoiceOpensTheCurtainsOntoTheDressedCharacter) {

@@ -1,12 +1,17 @@
 #include "engine/assets/Resources.h"
 #include "engine/object/SceneObject.h"
 #include "engine/storage/StoredPreferences.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
 #include "game/core/popups/PopupManager.h"
+#include "game/core/ui/UIManager.h"
 #include "game/features/trivia/TriviaQuizCardController.h"
+#include "game/features/trivia/TriviaQuizContentPanel.h"
 #include "game/features/trivia/TriviaQuizFailPanel.h"
 #include "game/features/trivia/TriviaQuizManager.h"
 #include "game/features/trivia/TriviaQuizPage.h"
+#include "game/features/trivia/TriviaQuizPanelButton.h"
+#include "game/features/trivia/TriviaQuizPopup.h"
 #include "game/features/trivia/TriviaQuizStartPopup.h"
 #include "game/features/trivia/TriviaQuizToggle.h"
 #include "game/features/trivia/TextHandler.h"
@@ -14,6 +19,7 @@
 #include "game/features/trivia/TriviaQuizWinPanel.h"
 #include "game/levels/LevelManager.h"
 #include "tests/support/GameSceneFixture.h"
+#include "tests/support/RewardedVideoFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +73,17 @@ protected:
         }
         FAIL() << "no such answer on page " << card->CurrentPage()->PageIndex();
     }
+    /// The first chapter opened at level 9, page 1 answered right and page 2 wrong; null when
+    /// page 2 did not come.
+    engine::Ref<game::TriviaQuizCardController> FailOnPageTwo() {
+        SetLevelNumber(9);
+        const auto card = OpenChapter(0);
+        Answer(card, true);
+        if (!Engine().RunUntil([&] { return card->CurrentPage()->PageIndex() == 2; }, 2.f))
+            return {};
+        Answer(card, false);
+        return card;
+    }
     engine::Ref<game::TriviaQuizStartPopup> StartPopup() {
         return Root().popupManager->Get(PopupType::TriviaQuizStartPopup).As<game::TriviaQuizStartPopup>();
     }
@@ -84,6 +101,66 @@ TEST_F(TriviaQuizTest, OfferShowsOnceAndMarksEarlierOffersRevealed) {
     EXPECT_TRUE(Manager().RevealData()[1].isRevealed);
     SetLevelNumber(12);
     EXPECT_TRUE(Manager().IsPopupRevealedOnce());
+}
+
+TEST_F(TriviaQuizTest, TheOffersContinueOpensTheHubOnItsChapterAndItsExitClosesIt) {
+    const struct Row {
+        const char* name;
+        bool play;
+    } rows[] = {{"continue", true}, {"exit", false}};
+    Start();
+    SetLevelNumber(12);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Hub().ShowPopup(PopupType::TriviaQuizOfferPopup);
+        RunFor(0.1f);
+        ASSERT_TRUE(IsOpen(PopupType::TriviaQuizOfferPopup));
+        const auto offer = Root().popupManager->Get(PopupType::TriviaQuizOfferPopup);
+        engine::PointerEventData press;
+        (row.play ? offer.As<game::TriviaQuizPopup>()->continueButton : offer->exitButton)
+            ->OnPointerClick(press);
+        RunFor(0.5f);
+        EXPECT_FALSE(IsOpen(PopupType::TriviaQuizOfferPopup));
+        EXPECT_EQ(IsOpen(PopupType::SpecialLevels), row.play);
+        EXPECT_EQ(IsOpen(PopupType::TriviaQuizStartPopup), row.play);
+        if (row.play) {
+            ASSERT_TRUE(Manager().triviaQuizCardController);
+            EXPECT_EQ(Manager().triviaQuizCardController->TriviaQuizLevelData().dataID, "Animals");
+        }
+        Hub().HidePopup(PopupType::TriviaQuizStartPopup);
+        Hub().HidePopup(PopupType::SpecialLevels);
+        RunFor(0.5f);
+    }
+}
+
+TEST_F(TriviaQuizTest, TheTriviaButtonShowsWhileTriviaIsOnAndOpensTheChapterListAtTheActiveOne) {
+    Start();
+    const auto button = engine::SceneObject::FindObjectOfType<game::TriviaQuizPanelButton>(true);
+    ASSERT_TRUE(button);
+    const struct Row {
+        const char* name;
+        int unlockLevel;
+        bool shown;
+    } rows[] = {{"switched off", -1, false}, {"not reached", 25, false}, {"reached", 1, true}};
+    SetLevelNumber(20);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Config().levelIndexToUnlock = row.unlockLevel;
+        Root().OnLevelCompleted.Raise();
+        EXPECT_EQ(button->buttonImage->ActiveSelf(), row.shown);
+    }
+
+    const auto panel = Ui().triviaQuizContentPanel;
+    button->panelAppearButton->Clicked().Raise();
+    EXPECT_TRUE(panel->isPanelShown);
+    ASSERT_EQ(Manager().CreatedCardControllers().size(), 2u) << "a card per chapter";
+    EXPECT_EQ(panel->scrollRect->NormalizedPosition().y, 0.f) << "level 20 plays the last chapter";
+    const auto first = Manager().CreatedCardControllers()[0];
+    panel->closeButton->Clicked().Raise();
+    Frame();
+    EXPECT_FALSE(panel->isPanelShown);
+    EXPECT_TRUE(Manager().CreatedCardControllers().empty());
+    EXPECT_FALSE(first) << "the list's cards go with it";
 }
 
 TEST_F(TriviaQuizTest, LevelDataArrivingAfterCreationIsOfferedOnce) {
@@ -154,11 +231,8 @@ TEST_F(TriviaQuizTest, AllRightWinsOnceAndSavesTheCompletion) {
 
 TEST_F(TriviaQuizTest, WrongAnswerLocksThePageAndRestartStartsAtPageOne) {
     Start();
-    SetLevelNumber(9);
-    const auto card = OpenChapter(0);
-    Answer(card, true);
-    ASSERT_TRUE(Engine().RunUntil([&] { return card->CurrentPage()->PageIndex() == 2; }, 2.f));
-    Answer(card, false);
+    const auto card = FailOnPageTwo();
+    ASSERT_TRUE(card);
     const auto page = card->CurrentPage();
     for (const auto& toggle : page->quizToggles) EXPECT_FALSE(toggle->Interactable());
     EXPECT_TRUE(StartPopup()->failPanel->GetSceneObject()->ActiveSelf());
@@ -168,6 +242,30 @@ TEST_F(TriviaQuizTest, WrongAnswerLocksThePageAndRestartStartsAtPageOne) {
     RunFor(0.1f);
     EXPECT_EQ(card->CurrentPage()->PageIndex(), 1) << "page 1 follows at once";
     EXPECT_EQ(Log().Count("Chapter1_Started"), 1);
+}
+
+using TriviaWithAVideo = testing_support::WithRewardedVideo<TriviaQuizTest>;
+
+TEST_F(TriviaWithAVideo, TheFailPanelsContinueAfterAWatchedVideoAsksTheFailedQuestionAgain) {
+    Start();
+    ASSERT_NO_FATAL_FAILURE(LoadRewardedVideo());
+    const auto card = FailOnPageTwo();
+    ASSERT_TRUE(card);
+    const auto failed = card->CurrentPage();
+    const auto& panel = StartPopup()->failPanel;
+    ASSERT_TRUE(panel->GetSceneObject()->ActiveSelf());
+
+    engine::PointerEventData press;
+    panel->continueButton->OnPointerClick(press);
+    ASSERT_TRUE(Engine().RunUntil([&] { return card->CurrentPage() != failed; }, 5.f));
+    EXPECT_FALSE(panel->GetSceneObject()->ActiveSelf());
+    EXPECT_EQ(card->CurrentPage()->PageIndex(), 2) << "the failed question, asked anew";
+    Answer(card, true);
+    ASSERT_TRUE(Engine().RunUntil([&] { return card->CurrentPage()->PageIndex() == 3; }, 2.f));
+    Answer(card, true);
+    Frame();
+    EXPECT_TRUE(StartPopup()->winPanel->GetSceneObject()->ActiveSelf());
+    EXPECT_EQ(Log().Count("Chapter1_Started"), 1) << "no restart on the way";
 }
 
 TEST_F(TriviaQuizTest, OnlyTheTappedAnswerTakesTheRightOrTheWrongColour) {
