@@ -241,7 +241,11 @@ int main(int argc, char** argv) {
             std::puts(line.c_str());
         }
     };
-    game::ConsentPopupAutoplay consent(timelineLine);
+    game::ConsentPopupAutoplay consent([&timelineLine](const std::string& line) {
+        char stamp[24];
+        std::snprintf(stamp, sizeof stamp, "[%8.3f] ", engine::Time::Elapsed());
+        timelineLine(stamp + line);
+    });
     const auto gameSceneUp = [&consent] {
         consent.Step();
         return static_cast<bool>(game::GameManager::Instance);
