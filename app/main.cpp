@@ -257,7 +257,8 @@ int main(int argc, char** argv) {
     }
     if (auto root = game::GameManager::Instance; root && root->UiManager) {
         timelineLine("quimbly: game scene " + std::string(game::GameScene::kName) + ": " +
-                     std::to_string(managersInitialized) + " managers initialised, UI root up with " +
+                     std::to_string(managersInitialized) +
+                     " managers initialised, UI root up with " +
                      std::to_string(root->UiManager->Panels().size()) + " panels");
     } else {
         std::fprintf(stderr, "quimbly: the game scene did not come up\n");

@@ -23,7 +23,6 @@ engine::Ref<services::UpdateRequiredPopup> OpenPopup() {
     return engine::SceneObject::FindObjectOfType<services::UpdateRequiredPopup>();
 }
 
-
 bool Shown(const engine::Ref<engine::Button>& button) {
     return button && button->GetSceneObject()->ActiveInHierarchy();
 }
@@ -62,9 +61,11 @@ bool UpdatePopupAutoplay::SkipSoftUpdate() {
     if (!Shown(popup->skipVersionButton)) return fail("no skip button to press");
     Narrate("soft update popup: skip");
     Tap(popup->skipVersionButton);
-    if (!StepUntil([&popup] {
-            return !popup && RequorState() == framework::InitializationResult::Initialized;
-        }, kWaitSeconds))
+    if (!StepUntil(
+            [&popup] {
+                return !popup && RequorState() == framework::InitializationResult::Initialized;
+            },
+            kWaitSeconds))
         return fail("skip did not close it and let the boot go on");
     return true;
 }

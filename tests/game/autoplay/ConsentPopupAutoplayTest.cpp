@@ -1,13 +1,13 @@
 #include "game/autoplay/ConsentPopupAutoplay.h"
 
 #include "engine/object/SceneObject.h"
-#include "engine/storage/StoredPreferences.h"
 #include "engine/object/Transform.h"
+#include "engine/storage/StoredPreferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLinks.h"
-#include "game/autoplay/AutoplayGestures.h"
 #include "framework/runtime/GlobalEventsManager.h"
+#include "game/autoplay/AutoplayGestures.h"
 #include "services/consent/DataUsageConsentManager.h"
 #include "services/consent/DetailedConsentView.h"
 #include "services/localization/Lingwa.h"
@@ -41,7 +41,9 @@ protected:
     static engine::Ref<services::DetailedConsentView> Popup() {
         return engine::SceneObject::FindObjectOfType<services::DetailedConsentView>();
     }
-    static InitializationResult State() { return DataUsageConsentManager::Instance().State().Value(); }
+    static InitializationResult State() {
+        return DataUsageConsentManager::Instance().State().Value();
+    }
 
     ConsentPopupAutoplay player{[this](const std::string& line) { lines.push_back(line); }};
     std::vector<std::string> lines;
@@ -81,7 +83,8 @@ TEST_F(ConsentPopupAutoplayTest, ALinkOpensItsDocumentAboveThePopupAndItsCloseBu
                               paragraph.GetTransform()->TransformPoint({local->x, local->y, 0}));
         const auto document = engine::SceneObject::FindObjectOfType<services::PrivacyPolicyView>();
         ASSERT_TRUE(document);
-        EXPECT_EQ(document->Title(), link.id == "privacy" ? "Privacy Policy" : "Terms & Conditions");
+        EXPECT_EQ(document->Title(),
+                  link.id == "privacy" ? "Privacy Policy" : "Terms & Conditions");
         const auto& close = document->closeButton;
         AutoplayGestures::Tap(*close, close->GetTransform()->Position());
         RunFor(0.5f);

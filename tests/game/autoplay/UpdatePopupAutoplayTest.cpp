@@ -5,8 +5,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Slider.h"
-#include "game/startup/GameInitializeManager.h"
 #include "framework/runtime/GlobalEventsManager.h"
+#include "game/startup/GameInitializeManager.h"
 #include "game/startup/LoadingScreenHandler.h"
 #include "services/consent/DataUsageConsentManager.h"
 #include "services/localization/Lingwa.h"
@@ -46,16 +46,18 @@ protected:
             return StartupModule{.name = name,
                                  .touch = [] {},
                                  .start = [] {},
-                                 .whenReady = [](const StartupModule::ReadyCallback& callback) {
-                                     callback(InitializationResult::Initialized);
-                                 }};
+                                 .whenReady =
+                                     [](const StartupModule::ReadyCallback& callback) {
+                                         callback(InitializationResult::Initialized);
+                                     }};
         };
-        auto modules = StartupModules{
-            reporting("Vigent"),  reporting("PlayerDataManager"), reporting("Dorvish"),
-            reporting("PrivacyPolicy"), reporting("Nudget"), reporting("Holdra"),
-            reporting("Tradwin"), reporting("Plaudo"), reporting("Requor"),
-            reporting("DataUsageConsentManager"), reporting("Brisel"), reporting("Pellmor"),
-            reporting("Kestrow"), reporting("Vibrator")};
+        auto modules = StartupModules{reporting("Vigent"),  reporting("PlayerDataManager"),
+                                      reporting("Dorvish"), reporting("PrivacyPolicy"),
+                                      reporting("Nudget"),  reporting("Holdra"),
+                                      reporting("Tradwin"), reporting("Plaudo"),
+                                      reporting("Requor"),  reporting("DataUsageConsentManager"),
+                                      reporting("Brisel"),  reporting("Pellmor"),
+                                      reporting("Kestrow"), reporting("Vibrator")};
         modules.privacyPolicy = StartupModule::Of<services::PrivacyPolicy>("PrivacyPolicy");
         modules.dataUsageConsentManager =
             StartupModule::Of<services::DataUsageConsentManager>("DataUsageConsentManager");
@@ -96,9 +98,9 @@ TEST_F(UpdatePopupAutoplayTest, TheSoftPopupIsLeftThroughItsSkipButton) {
     EXPECT_THAT(lines, ElementsAre("consent popup: OK", "soft update popup: skip"));
     EXPECT_EQ(RequorState(), InitializationResult::Initialized);
     EXPECT_FALSE(engine::SceneObject::FindObjectOfType<services::UpdateRequiredPopup>());
-    ASSERT_TRUE(Engine().RunUntil([] {
-        return engine::SceneManager::Current().ActiveScene().Name() == kGameScene;
-    }, 5.f)) << "the boot goes on to the game scene";
+    ASSERT_TRUE(Engine().RunUntil(
+        [] { return engine::SceneManager::Current().ActiveScene().Name() == kGameScene; }, 5.f))
+        << "the boot goes on to the game scene";
 }
 
 TEST_F(UpdatePopupAutoplayTest, TheForcedPopupOpensTheStoreAndHoldsTheBoot) {
@@ -131,8 +133,8 @@ TEST_P(UpdatePopupAutoplayFailureTest, FailsWithItsReason) {
     auto player = Player();
     if (row.skip) {
         EXPECT_FALSE(player.SkipSoftUpdate());
-        EXPECT_THAT(lines,
-                    ElementsAre("consent popup: OK", std::string("soft update popup: ") + row.reason));
+        EXPECT_THAT(lines, ElementsAre("consent popup: OK",
+                                       std::string("soft update popup: ") + row.reason));
     } else {
         EXPECT_THAT(player.VisitForcedUpdate(), Optional(std::string(row.reason)));
         EXPECT_THAT(lines, ElementsAre("consent popup: OK"));
@@ -144,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, UpdatePopupAutoplayFailureTest,
     ::testing::Values(WrongPopupRow{"999.0", true, true, "it opened forced"},
                       WrongPopupRow{"", false, true, "it did not open"},
-                      WrongPopupRow{"999.0", false, false, "the update popup opened soft, not forced"},
+                      WrongPopupRow{"999.0", false, false,
+                                    "the update popup opened soft, not forced"},
                       WrongPopupRow{"", false, false, "the forced update popup did not open"}));
 
 } // namespace
