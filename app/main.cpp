@@ -241,7 +241,11 @@ int main(int argc, char** argv) {
             std::puts(line.c_str());
         }
     };
-    game::ConsentPopupAutoplay consent(timelineLine);
+    game::ConsentPopupAutoplay consent([&timelineLine](const std::string& line) {
+        char stamp[24];
+        std::snprintf(stamp, sizeof stamp, "[%8.3f] ", engine::Time::Elapsed());
+        timelineLine(stamp + line);
+    });
     const auto gameSceneUp = [&consent] {
         consent.Step();
         return static_cast<bool>(game::GameManager::Instance);
@@ -253,7 +257,8 @@ int main(int argc, char** argv) {
     }
     if (auto root = game::GameManager::Instance; root && root->UiManager) {
         timelineLine("quimbly: game scene " + std::string(game::GameScene::kName) + ": " +
-                     std::to_string(managersInitialized) + " managers initialised, UI root up with " +
+                     std::to_string(managersInitialized) +
+                     " managers initialised, UI root up with " +
                      std::to_string(root->UiManager->Panels().size()) + " panels");
     } else {
         std::fprintf(stderr, "quimbly: the game scene did not come up\n");

@@ -16,7 +16,7 @@ class ConsentPopupAutoplay : private AutoplayNarrator {
 public:
     explicit ConsentPopupAutoplay(Sink narrate);
 
-    /// One look: taps OK on a popup not tapped yet. True when it tapped.
+    /// One look: taps OK on a popup not tapped yet. True when the tap stored the answer.
     bool Step();
 
 private:

@@ -23,11 +23,6 @@ engine::Ref<services::UpdateRequiredPopup> OpenPopup() {
     return engine::SceneObject::FindObjectOfType<services::UpdateRequiredPopup>();
 }
 
-/// Steps until `done` holds; false after `seconds`.
-bool StepUntil(const std::function<bool()>& done, float seconds) {
-    return engine::Engine::Current().RunUntil(done, seconds, UpdatePopupAutoplay::kFrameSeconds);
-}
-
 bool Shown(const engine::Ref<engine::Button>& button) {
     return button && button->GetSceneObject()->ActiveInHierarchy();
 }
@@ -42,7 +37,17 @@ framework::InitializationResult RequorState() {
 
 } // namespace
 
-UpdatePopupAutoplay::UpdatePopupAutoplay(Sink narrate) : AutoplayNarrator(std::move(narrate)) {}
+UpdatePopupAutoplay::UpdatePopupAutoplay(Sink narrate)
+    : AutoplayNarrator(narrate), consent_(std::move(narrate)) {}
+
+bool UpdatePopupAutoplay::StepUntil(const std::function<bool()>& done, float seconds) {
+    return engine::Engine::Current().RunUntil(
+        [this, &done] {
+            consent_.Step();
+            return done();
+        },
+        seconds, kFrameSeconds);
+}
 
 bool UpdatePopupAutoplay::SkipSoftUpdate() {
     const auto fail = [this](const std::string& reason) {
@@ -56,9 +61,11 @@ bool UpdatePopupAutoplay::SkipSoftUpdate() {
     if (!Shown(popup->skipVersionButton)) return fail("no skip button to press");
     Narrate("soft update popup: skip");
     Tap(popup->skipVersionButton);
-    if (!StepUntil([&popup] {
-            return !popup && RequorState() == framework::InitializationResult::Initialized;
-        }, kWaitSeconds))
+    if (!StepUntil(
+            [&popup] {
+                return !popup && RequorState() == framework::InitializationResult::Initialized;
+            },
+            kWaitSeconds))
         return fail("skip did not close it and let the boot go on");
     return true;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "game/autoplay/AutoplayNarrator.h"
+#include "game/autoplay/ConsentPopupAutoplay.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -10,7 +12,9 @@ namespace game {
 /// Answers the update popup the forced-update module opens during the boot, as a player: the
 /// soft one is left through its skip button; the forced one is visited through its store
 /// button, and the boot must stay held behind it. Each call steps the running engine itself,
-/// in steps of `kFrameSeconds`, until the popup shows or `kWaitSeconds` have passed.
+/// in steps of `kFrameSeconds`, until the popup shows or `kWaitSeconds` have passed, answering
+/// on the way the consent popup a fresh install's boot asks first; so either may be called
+/// right after the boot has begun.
 class UpdatePopupAutoplay : private AutoplayNarrator {
 public:
     static constexpr float kFrameSeconds = 0.02f;
@@ -28,6 +32,12 @@ public:
     /// soft store buttons are hidden, the module never reports and the loading bar stays short
     /// of full with the game scene not up. The failure's reason, or nothing.
     std::optional<std::string> VisitForcedUpdate();
+
+private:
+    /// Steps until `done` holds; false after `seconds`.
+    bool StepUntil(const std::function<bool()>& done, float seconds);
+
+    ConsentPopupAutoplay consent_;
 };
 
 } // namespace game

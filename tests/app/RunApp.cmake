@@ -1,6 +1,6 @@
 # Runs quimbly headless with a remote-values file and checks what it printed.
 #   -DQUIMBLY=<executable> -DWORK=<scratch folder>
-#   -DCASE=order|boot-order|ads-service|bad|bad-scenario|autoplay|autoplay-fresh|autoplay-chapters|
+#   -DCASE=order|boot-order|consent-asked|ads-service|bad|bad-scenario|autoplay|autoplay-fresh|autoplay-chapters|
 #          autoplay-output|trace|repeat|date
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data")
@@ -74,6 +74,34 @@ elseif(CASE STREQUAL "boot-order")
     string(FIND "${err}" "[PackageName, DataUsageConsentManager]\n[PackageInitResult, Initialized]" at)
     if(at EQUAL -1)
         message(FATAL_ERROR "the consent module did not start:\n${err}")
+    endif()
+elseif(CASE STREQUAL "consent-asked")
+    # A fresh install is asked for its consent through the popup and the player's answer is
+    # kept: the start-up record carries the time it took, and the next start asks no more.
+    foreach(run 1 2)
+        execute_process(
+            COMMAND "${QUIMBLY}" autoplay --levels LV_1 --data-dir "${WORK}/data"
+                --trace "${WORK}/trace${run}.jsonl"
+            RESULT_VARIABLE result OUTPUT_VARIABLE out${run} ERROR_VARIABLE err)
+        string(FIND "${out${run}}" "start-up: DataUsageConsentManager Initialized" started)
+        if(NOT result EQUAL 0 OR started EQUAL -1)
+            message(FATAL_ERROR "autoplay run ${run} failed or its consent module did not start "
+                                "(${result}):\n${out${run}}\n${err}")
+        endif()
+        string(FIND "${out${run}}" "consent popup: OK" asked${run})
+    endforeach()
+    string(FIND "${out1}" "start-up: DataUsageConsentManager Initialized" started)
+    if(asked1 EQUAL -1 OR asked1 GREATER started)
+        message(FATAL_ERROR "the first start did not ask before the module started:\n${out1}")
+    endif()
+    file(READ "${WORK}/trace1.jsonl" trace)
+    string(REGEX MATCH "\\[\"PackageName\",\"DataUsageConsentManager\"\\][^\n]*\\[\"UserResponseDuration\",(0\\.0*[1-9]|[1-9])"
+        record "${trace}")
+    if(NOT record)
+        message(FATAL_ERROR "the start-up record lacks the player's answer time:\n${trace}")
+    endif()
+    if(NOT asked2 EQUAL -1)
+        message(FATAL_ERROR "the second start asked again, the answer was not stored:\n${out2}")
     endif()
 elseif(CASE STREQUAL "bad")
     file(WRITE "${WORK}/remote.json" "{\"levelOrderId\": ")

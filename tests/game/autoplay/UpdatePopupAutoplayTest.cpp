@@ -5,8 +5,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Slider.h"
+#include "framework/runtime/GlobalEventsManager.h"
 #include "game/startup/GameInitializeManager.h"
 #include "game/startup/LoadingScreenHandler.h"
+#include "services/consent/DataUsageConsentManager.h"
+#include "services/localization/Lingwa.h"
+#include "services/privacy/PrivacyPolicy.h"
 #include "services/remoteconfig/Dorvish.h"
 #include "services/update/Requor.h"
 #include "services/update/UpdateRequiredPopup.h"
@@ -26,9 +30,10 @@ using framework::InitializationResult;
 using ::testing::ElementsAre;
 using ::testing::Optional;
 
-/// A boot through the sequencer with its loading bar, where every module but the forced-update
-/// module reports at once; that one runs as shipped (its popup, its store link) over remote
-/// configuration that is switched off, and asks for an update above any app version.
+/// A fresh install's boot through the sequencer with its loading bar. The privacy, consent and
+/// forced-update modules run as shipped (popups, addresses, store link); every other module
+/// reports at once, remote configuration is switched off, and the update asked for is above any
+/// app version.
 class UpdatePopupAutoplayTest : public testing_support::ShippedFrameworkTest {
 protected:
     static constexpr const char* kGameScene = "UpdateTestGame";
@@ -41,17 +46,24 @@ protected:
             return StartupModule{.name = name,
                                  .touch = [] {},
                                  .start = [] {},
-                                 .whenReady = [](const StartupModule::ReadyCallback& callback) {
-                                     callback(InitializationResult::Initialized);
-                                 }};
+                                 .whenReady =
+                                     [](const StartupModule::ReadyCallback& callback) {
+                                         callback(InitializationResult::Initialized);
+                                     }};
         };
-        auto modules = StartupModules{
-            reporting("Vigent"),  reporting("PlayerDataManager"), reporting("Dorvish"),
-            reporting("PrivacyPolicy"), reporting("Nudget"), reporting("Holdra"),
-            reporting("Tradwin"), reporting("Plaudo"), reporting("Requor"),
-            reporting("DataUsageConsentManager"), reporting("Brisel"), reporting("Pellmor"),
-            reporting("Kestrow"), reporting("Vibrator")};
+        auto modules = StartupModules{reporting("Vigent"),  reporting("PlayerDataManager"),
+                                      reporting("Dorvish"), reporting("PrivacyPolicy"),
+                                      reporting("Nudget"),  reporting("Holdra"),
+                                      reporting("Tradwin"), reporting("Plaudo"),
+                                      reporting("Requor"),  reporting("DataUsageConsentManager"),
+                                      reporting("Brisel"),  reporting("Pellmor"),
+                                      reporting("Kestrow"), reporting("Vibrator")};
+        modules.privacyPolicy = StartupModule::Of<services::PrivacyPolicy>("PrivacyPolicy");
+        modules.dataUsageConsentManager =
+            StartupModule::Of<services::DataUsageConsentManager>("DataUsageConsentManager");
         modules.requor = StartupModule::Of<services::Requor>("Requor");
+        framework::GlobalEventsManager::Instance();
+        services::Lingwa::InjectDefault();
         GameInitializeManager::UseModules(std::move(modules));
         services::Dorvish::Config()->SetEnabled(false);
         services::Dorvish::Instance().Initialize();
@@ -83,12 +95,12 @@ protected:
 TEST_F(UpdatePopupAutoplayTest, TheSoftPopupIsLeftThroughItsSkipButton) {
     Boot(false);
     EXPECT_TRUE(Player().SkipSoftUpdate());
-    EXPECT_THAT(lines, ElementsAre("soft update popup: skip"));
+    EXPECT_THAT(lines, ElementsAre("consent popup: OK", "soft update popup: skip"));
     EXPECT_EQ(RequorState(), InitializationResult::Initialized);
     EXPECT_FALSE(engine::SceneObject::FindObjectOfType<services::UpdateRequiredPopup>());
-    ASSERT_TRUE(Engine().RunUntil([] {
-        return engine::SceneManager::Current().ActiveScene().Name() == kGameScene;
-    }, 5.f)) << "the boot goes on to the game scene";
+    ASSERT_TRUE(Engine().RunUntil(
+        [] { return engine::SceneManager::Current().ActiveScene().Name() == kGameScene; }, 5.f))
+        << "the boot goes on to the game scene";
 }
 
 TEST_F(UpdatePopupAutoplayTest, TheForcedPopupOpensTheStoreAndHoldsTheBoot) {
@@ -96,7 +108,7 @@ TEST_F(UpdatePopupAutoplayTest, TheForcedPopupOpensTheStoreAndHoldsTheBoot) {
     EXPECT_EQ(Player().VisitForcedUpdate(), std::nullopt);
     EXPECT_THAT(engine::Application::OpenedUrls(),
                 ElementsAre(services::Requor::Config()->playStoreLink));
-    EXPECT_THAT(lines, ElementsAre("forced update popup: store",
+    EXPECT_THAT(lines, ElementsAre("consent popup: OK", "forced update popup: store",
                                    "forced update popup: the boot stays held"));
     EXPECT_EQ(RequorState(), InitializationResult::Initializing);
     EXPECT_LT(bar->Value(), 1.f);
@@ -121,10 +133,11 @@ TEST_P(UpdatePopupAutoplayFailureTest, FailsWithItsReason) {
     auto player = Player();
     if (row.skip) {
         EXPECT_FALSE(player.SkipSoftUpdate());
-        EXPECT_THAT(lines, ElementsAre(std::string("soft update popup: ") + row.reason));
+        EXPECT_THAT(lines, ElementsAre("consent popup: OK",
+                                       std::string("soft update popup: ") + row.reason));
     } else {
         EXPECT_THAT(player.VisitForcedUpdate(), Optional(std::string(row.reason)));
-        EXPECT_THAT(lines, ::testing::IsEmpty());
+        EXPECT_THAT(lines, ElementsAre("consent popup: OK"));
     }
     EXPECT_THAT(engine::Application::OpenedUrls(), ::testing::IsEmpty());
 }
@@ -133,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, UpdatePopupAutoplayFailureTest,
     ::testing::Values(WrongPopupRow{"999.0", true, true, "it opened forced"},
                       WrongPopupRow{"", false, true, "it did not open"},
-                      WrongPopupRow{"999.0", false, false, "the update popup opened soft, not forced"},
+                      WrongPopupRow{"999.0", false, false,
+                                    "the update popup opened soft, not forced"},
                       WrongPopupRow{"", false, false, "the forced update popup did not open"}));
 
 } // namespace

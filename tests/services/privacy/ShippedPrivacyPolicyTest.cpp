@@ -35,8 +35,10 @@ TEST_F(ShippedPrivacyPolicyTest, WaitsForTheSequencerFetchesItsTextsAndShowsLoca
         << "the start-up sequencer starts it";
     PrivacyPolicy::Instance().Initialize();
     ASSERT_TRUE(Engine().RunUntil(
-        [] { return PrivacyPolicy::Instance().State().Value() ==
-                    framework::InitializationResult::Initialized; },
+        [] {
+            return PrivacyPolicy::Instance().State().Value() ==
+                   framework::InitializationResult::Initialized;
+        },
         5.f));
     EXPECT_EQ(engine::WebRequests::InFlightCount(), 0);
     EXPECT_EQ(Log().Count("URL is invalid") + Log().Count("couldn't be fetched"), 0)
