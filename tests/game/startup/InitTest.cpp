@@ -3,6 +3,7 @@
 #include "engine/application/Application.h"
 #include "engine/object/SceneObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/storage/StoredPreferences.h"
 #include "engine/time/Time.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Slider.h"
@@ -130,6 +131,8 @@ TEST_F(StudioBoot, OkDuringTheFillStoresYesAndLoadsTheGameAtOnceAndOnce) {
     AnswerConsentPopup();
     ASSERT_TRUE(Engine().RunUntil([this] { return init->_loadingBarTween.IsActive(); }, 20.f));
     RunFor(1.f);
+    // The module's popup stored its answer already; only the boot screen's OK may store it now.
+    engine::StoredPreferences::DeleteKey(DataUsageConsentManager::kUserConsentKey);
     consent->ClickOkBtn();
     EXPECT_EQ(DataUsageConsentManager::UserConsent(), UserResponse::Yes);
     Frame();
