@@ -22,6 +22,7 @@ std::string AutoplayLevelReport::ToJsonLine() const {
     nlohmann::ordered_json line;
     line["level"] = level;
     line["asset"] = asset;
+    line["mode"] = mode;
     line["completed"] = completed;
     line["completions"] = completions;
     line["delay"] = delay ? nlohmann::ordered_json(Rounded(*delay, 4)) : nlohmann::ordered_json(nullptr);

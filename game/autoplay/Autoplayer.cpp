@@ -9,16 +9,22 @@
 #include "engine/skeleton/Skeleton.h"
 #include "engine/storage/StoredPreferences.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Selectable.h"
 #include "framework/holdra/Holdra.h"
 #include "game/autoplay/AutoplayGestures.h"
+#include "game/autoplay/AutoplayPress.h"
 #include "game/autoplay/ExpectedCompletions.h"
 #include "game/autoplay/SolutionRecipe.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/StreamingManager.h"
 #include "game/core/popups/PopupManager.h"
+#include "game/core/popups/RateUsPopup.h"
 #include "game/core/ui/CustomButton.h"
 #include "game/core/ui/UIManager.h"
+#include "game/features/hub/JBLevelCard.h"
+#include "game/features/hub/JBLevelsCardHandler.h"
+#include "game/features/hub/SpecialLevelsPopup.h"
 #include "game/features/mission/ChristmasEventManager.h"
 #include "game/features/specials/SpecialLevelsManager.h"
 #include "game/features/specials/SpecialLevelsOfferPopup.h"
@@ -102,6 +108,23 @@ std::optional<int> TrackZeroAnimation(const LevelBase& level) {
     return index >= 0 ? std::optional<int>(index) : std::nullopt;
 }
 
+/// The report's mode of the level in play: a left-or-right level by its creator, a chapter's
+/// by the special mode, a level order's "mission" while the mission runs, else "main".
+std::string LevelModeOfPlay() {
+    const auto levels = Levels();
+    if (!levels) return "main";
+    if (levels->CurrentCreator && levels->CurrentCreator == levels->LevelCreatorLOR) {
+        return "left-or-right";
+    }
+    if (levels->currentLevelMode == LevelMode::Special) return "chapter";
+    // A main level played while the mission runs counts toward its rewards.
+    return MissionAutoplay::Running() ? "mission" : "main";
+}
+
+/// The in-level button to the home page, and the home page's opener of the special-levels hub.
+constexpr const char* kHomePageButton = "UI/goToHomePagePanel/SubMain/HomePageButton";
+constexpr const char* kHubOpener = "UI/playPanel/SubMain/SpecialLevelsButton";
+
 const char* KindName(MechanicType type) {
     switch (type) {
     case MechanicType::Draw:
@@ -122,7 +145,8 @@ const char* KindName(MechanicType type) {
 
 Autoplayer::Autoplayer(AutoplaySettings settings)
     : settings_(std::move(settings)),
-      decisionLevels_(NarrationSink()), trivia_(NarrationSink()), leftOrRight_(NarrationSink()) {
+      decisionLevels_(NarrationSink()), trivia_(NarrationSink()), leftOrRight_(NarrationSink()),
+      mission_(NarrationSink()) {
     const auto& root = GameManager::Instance;
     if (root && root->EventManager) {
         subscriptions_.emplace_back(root->EventManager->OnPlayScreen, [this] {
@@ -168,7 +192,15 @@ Autoplayer::Play(const std::vector<std::string>& names,
     std::vector<AutoplayLevelReport> reports;
     OwnUnlimitedHints();
     for (std::size_t i = 0; i < names.size(); ++i) {
-        reports.push_back(PlayLevel(names[i]));
+        auto report = PlayLevel(names[i]);
+        // The side modes' levels played on the way come before the level they came up in.
+        for (auto sideLevels : {decisionLevels_.TakeCompleted(), trivia_.TakeCompleted()}) {
+            for (auto& side : sideLevels) {
+                reports.push_back(std::move(side));
+                if (onLevel) onLevel(reports.back());
+            }
+        }
+        reports.push_back(std::move(report));
         if (onLevel) onLevel(reports.back());
         if (!reports.back().level.empty()) continue;
         // Nothing came into play: the game's road is lost, so the rest are not played.
@@ -215,11 +247,55 @@ Autoplayer::PlayChapter(int chapterIndex,
         ChristmasEventManager::SetSpecialLevelUnlockBonus(
             std::max(1, ChristmasEventManager::SpecialLevelUnlockBonus()));
     }
-    Narrate(which + " opened: " + chapter->chapterPrompt);
-    manager->OnClickChapterButton(chapter);
+    engine::Ref<SpecialLevelsPopup> hub;
+    if (auto refusal = OpenHub(hub)) return failed(which + ": " + *refusal);
+    engine::Ref<JBLevelCard> card;
+    if (const auto& group = hub->jbLevelsCardHandler; group && group->content) {
+        // The hub's cards hold their own copies of the chapters.
+        for (const auto& each : group->content->GetSceneObject()->GetComponentsInChildren<JBLevelCard>(true)) {
+            if (each->Chapter() && each->Chapter()->index == chapterIndex) card = each;
+        }
+    }
+    if (!card) return failed("the special-levels hub shows no card for " + which);
+    if (auto refusal = PressWhenReady(card->Button, "the hub card of " + which)) {
+        return failed(*refusal);
+    }
+    Narrate(which + " opened from its hub card: " + chapter->chapterPrompt);
     const std::vector<std::string> names(chapter->specialLevelids.begin() + next,
                                          chapter->specialLevelids.end());
     return Play(names, onLevel);
+}
+
+std::optional<std::string> Autoplayer::PressControl(const std::string& path) {
+    const auto& root = GameManager::Instance;
+    if (!root) return "the game scene is not up";
+    const auto object = root->GetTransform()->Find(path);
+    const auto control =
+        object ? object->GetComponent<engine::Selectable>() : engine::Ref<engine::Selectable>();
+    if (auto refusal = PressWhenReady(control, path)) return refusal;
+    Narrate("pressed " + path);
+    return std::nullopt;
+}
+
+std::optional<std::string> Autoplayer::OpenHub(engine::Ref<SpecialLevelsPopup>& hub) {
+    const auto& root = GameManager::Instance;
+    const auto popups = root ? root->popupManager : engine::Ref<game::PopupManager>();
+    if (!popups) return "the scene has no popup manager";
+    if (!popups->IsOpen(PopupType::SpecialLevels)) {
+        if (auto refusal = PressControl(kHomePageButton)) return refusal;
+        if (auto refusal = PressControl(kHubOpener)) return refusal;
+    }
+    const double startedAt = Now();
+    while (!popups->IsOpen(PopupType::SpecialLevels)) {
+        if (Now() - startedAt >= settings_.loadSeconds) {
+            return "the special-levels hub did not open; " + Holding();
+        }
+        Step();
+    }
+    hub = popups->Get(PopupType::SpecialLevels).As<SpecialLevelsPopup>();
+    if (!hub) return "the special-levels popup is no hub";
+    Narrate("special-levels hub open");
+    return std::nullopt;
 }
 
 AutoplayLevelReport Autoplayer::PlayLevel(const std::string& name) {
@@ -231,8 +307,14 @@ AutoplayLevelReport Autoplayer::PlayLevel(const std::string& name) {
     lastMoveAt_ = -1e9;
     recipeMoves_ = 0;
     leftOrRight_.Reset();
+    declineRefused_.reset();
+    decisionLevels_.ForgetHolding();
+    trivia_.ForgetHolding();
+    leftOrRight_.ForgetHolding();
+    mission_.ForgetHolding();
     if (!WaitForLevel()) {
-        report.error = "no level came into play within " + Seconds(settings_.loadSeconds);
+        report.error =
+            "no level came into play within " + Seconds(settings_.loadSeconds) + "; " + Holding();
         return report;
     }
     auto level = inPlay_;
@@ -243,14 +325,15 @@ AutoplayLevelReport Autoplayer::PlayLevel(const std::string& name) {
                        " instead of " + report.asset;
         report.asset = loaded;
     }
-    Narrate("level in play: " + report.asset + " (" + report.level + ")");
+    report.mode = LevelModeOfPlay();
+    Narrate("level in play: " + report.asset + " (" + report.level + ", " + report.mode + ")");
 
     const double startedAt = Now();
     const double cpuAtStart = ThreadCpuMs();
     std::optional<std::string> problem;
     double nextMoveAt = startedAt;
     while (!PanelShown() && !leftOrRight_.Completed() && Now() - startedAt < settings_.levelSeconds) {
-        if (decisionLevels_.Step() || trivia_.Step() || leftOrRight_.Step()) {
+        if (decisionLevels_.Step() || trivia_.Step() || leftOrRight_.Step() || mission_.Step()) {
             Step();
             continue;
         }
@@ -284,14 +367,19 @@ AutoplayLevelReport Autoplayer::PlayLevel(const std::string& name) {
         if (completions_ != (expected ? expected->Count : 1) && !report.error) {
             report.error = "completed " + std::to_string(completions_) + " times";
         }
-        PressNext();
+        if (auto refusal = PressNext()) {
+            report.error = *refusal;
+            Narrate("gave up: " + *refusal);
+            SkipLevel();
+        }
         return report;
     }
     if (!report.error) {
-        report.error = completions_ > 0 ? "completed, but no next-level panel within " +
-                                              Seconds(settings_.levelSeconds)
-                                        : "not complete after " + Seconds(settings_.levelSeconds) +
-                                              (problem ? " (" + *problem + ")" : std::string());
+        report.error = (completions_ > 0 ? "completed, but no next-level panel within " +
+                                               Seconds(settings_.levelSeconds)
+                                         : "not complete after " + Seconds(settings_.levelSeconds) +
+                                               (problem ? " (" + *problem + ")" : std::string())) +
+                       "; " + Holding();
     }
     Narrate("gave up: " + *report.error);
     SkipLevel();
@@ -436,16 +524,52 @@ std::optional<std::string> Autoplayer::MakeMove(const engine::Ref<MechanicBase>&
     return std::nullopt;
 }
 
-void Autoplayer::PressNext() {
+std::optional<std::string> Autoplayer::PressNext() {
     // The rate-us prompt covers the level; the autoplayer declines it as a player would.
     const auto& root = GameManager::Instance;
     if (root && root->popupManager && root->popupManager->IsOpen(PopupType::RateUs)) {
+        const auto rateUs = root->popupManager->Get(PopupType::RateUs).As<RateUsPopup>();
+        if (auto refusal = PressWhenReady(rateUs ? rateUs->noThanksBtn : nullptr,
+                                          "RateUsPopup.noThanksBtn")) {
+            return refusal;
+        }
         Narrate("rate-us popup declined");
-        root->EventManager->HidePopup(PopupType::RateUs);
     }
-    // The HUD is not laid out headless (its buttons sit where their transforms put them, the
-    // no-ads button over next), so next is pressed through the panel rather than by position.
-    if (const auto panel = Panel()) panel->ClickGoNextLevelBtn();
+    const auto panel = Panel();
+    if (!panel) return "the scene has no next-level panel";
+    // A panel that moved the game on by itself needs no press.
+    return PressWhenReady(panel->nextLevelButton, "NextLevelPanel.nextLevelButton", PanelShown);
+}
+
+std::optional<std::string> Autoplayer::PressWhenReady(const engine::Ref<engine::Selectable>& control,
+                                                      const std::string& name,
+                                                      const std::function<bool()>& waiting) {
+    const double startedAt = Now();
+    auto refusal = AutoplayPress::Refusal(control, name);
+    while (refusal && (!waiting || waiting()) && Now() - startedAt < settings_.loadSeconds) {
+        Step();
+        refusal = AutoplayPress::Refusal(control, name);
+    }
+    if (refusal && waiting && !waiting()) return std::nullopt;
+    return refusal ? refusal : AutoplayPress::Press(control, name);
+}
+
+std::string Autoplayer::Holding() const {
+    std::string open;
+    const auto& root = GameManager::Instance;
+    if (root && root->popupManager) {
+        for (const auto& [type, popup] : root->popupManager->OpenPopups()) {
+            open += (open.empty() ? "" : ", ") +
+                    (popup ? popup->GetSceneObject()->Name()
+                           : "a popup of type " + std::to_string(static_cast<int>(type)));
+        }
+    }
+    std::string text = open.empty() ? "no popup open" : "open: " + open;
+    for (const auto* refused : {&declineRefused_, &decisionLevels_.Holding(), &trivia_.Holding(),
+                                &leftOrRight_.Holding(), &mission_.Holding()}) {
+        if (*refused) text += "; waiting: " + **refused;
+    }
+    return text;
 }
 
 void Autoplayer::SkipLevel() {
@@ -467,8 +591,10 @@ void Autoplayer::DeclineChapterOffer() {
     if (!popups || !popups->IsOpen(PopupType::SpecialLevelsOffer)) return;
     const auto offer = popups->Get(PopupType::SpecialLevelsOffer).As<SpecialLevelsOfferPopup>();
     if (!offer) return;
+    declineRefused_ = AutoplayPress::Refusal(offer->closeButton, "SpecialLevelsOfferPopup.closeButton");
+    if (declineRefused_) return;
     Narrate("chapter offer declined");
-    offer->ClickExit();
+    declineRefused_ = AutoplayPress::Press(offer->closeButton, "SpecialLevelsOfferPopup.closeButton");
 }
 
 AutoplayNarrator::Sink Autoplayer::NarrationSink() {

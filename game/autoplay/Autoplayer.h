@@ -7,6 +7,7 @@
 #include "game/autoplay/AutoplayReport.h"
 #include "game/autoplay/DecisionLevelAutoplay.h"
 #include "game/autoplay/LeftOrRightAutoplay.h"
+#include "game/autoplay/MissionAutoplay.h"
 #include "game/autoplay/TriviaAutoplay.h"
 
 #include <cstddef>
@@ -16,12 +17,17 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Selectable;
+} // namespace engine
+
 namespace game {
 
 class HintBase;
 class LevelBase;
 class MechanicBase;
 class SolutionRecipe;
+class SpecialLevelsPopup;
 
 /// How the autoplayer paces itself and when it gives a level up. Seconds are simulated.
 struct AutoplaySettings {
@@ -79,13 +85,21 @@ public:
     Play(const std::vector<std::string>& names,
          const std::function<void(const AutoplayLevelReport&)>& onLevel = {});
 
-    /// Opens the chapter numbered `chapterIndex` of the active chapter set, as its chapter
-    /// button would, once the level after the last one played is in play, and plays the
-    /// chapter's remaining levels. Chapter unlocks are free here: a locked chapter gets one
-    /// mission unlock bonus to spend. A missing or completed chapter gives one failed report.
+    /// Opens the chapter numbered `chapterIndex` of the active chapter set as a player does,
+    /// once the level after the last one played is in play: the home page, the special-levels
+    /// hub, the chapter's card; then plays the chapter's remaining levels. Chapter unlocks are
+    /// free here: a locked chapter gets one mission unlock bonus to spend. A missing or
+    /// completed chapter, or a control on the way that takes no press, gives one failed report.
     std::vector<AutoplayLevelReport>
     PlayChapter(int chapterIndex,
                 const std::function<void(const AutoplayLevelReport&)>& onLevel = {});
+
+    /// Presses the shipped control at `path` under the game scene's root once it takes
+    /// presses; the refusal when it does not within `loadSeconds`.
+    std::optional<std::string> PressControl(const std::string& path);
+    /// Opens the special-levels hub from the home page, as a player does (the in-level home
+    /// button, then the hub opener), unless it is open; the reason when it did not open.
+    std::optional<std::string> OpenHub(engine::Ref<SpecialLevelsPopup>& hub);
 
 private:
     AutoplayLevelReport PlayLevel(const std::string& name);
@@ -111,7 +125,17 @@ private:
                                         const std::string& which, float holdSeconds = 0.f);
     /// The world points of `hint`'s path.
     static std::vector<engine::Vector3> HintPath(const HintBase& hint);
-    void PressNext();
+    /// Presses next on the next-level panel (declining a rate-us prompt over it first); the
+    /// reason when a control for it takes no press.
+    std::optional<std::string> PressNext();
+    /// Presses `control` once it takes presses, stepping meanwhile, while `waiting` holds (when
+    /// given) and for `loadSeconds` at most; the refusal when it did not come to take one.
+    std::optional<std::string> PressWhenReady(const engine::Ref<engine::Selectable>& control,
+                                              const std::string& name,
+                                              const std::function<bool()>& waiting = {});
+    /// What holds the screen, for a give-up: the open popups and why the last press of a
+    /// mode could not be made.
+    std::string Holding() const;
     /// Moves the game past a level that failed.
     void SkipLevel();
     /// One engine step; a chapter offer popup that opened meanwhile is closed as a player who
@@ -132,6 +156,8 @@ private:
     /// The mechanic of the last move, and when that move ended (simulated seconds).
     engine::Ref<MechanicBase> lastMechanic_;
     double lastMoveAt_ = -1e9;
+    /// Why the last chapter-offer decline could not be pressed; none once one was.
+    std::optional<std::string> declineRefused_;
     /// The recipe moves made in the level in play.
     std::size_t recipeMoves_ = 0;
     /// Plays the decision levels offered on the way.
@@ -140,6 +166,8 @@ private:
     TriviaAutoplay trivia_;
     /// Plays the left-or-right levels of the list.
     LeftOrRightAutoplay leftOrRight_;
+    /// Closes the mission's menu when it opens.
+    MissionAutoplay mission_;
 };
 
 } // namespace game

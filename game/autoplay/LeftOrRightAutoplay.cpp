@@ -35,16 +35,16 @@ bool LeftOrRightAutoplay::Step() {
         if (!panel->CanSelect()) return true;
         const bool left = panel->GetLeftContentType() != ContentType::Rewarded ||
                           panel->GetRightContentType() == ContentType::Rewarded;
-        Narrate("left-or-right step " + std::to_string(level->CurrentStep) + ": " + (left ? "left" : "right"));
-        left ? panel->HandleClickLeft() : panel->HandleClickRight();
+        Press(left ? panel->leftButton : panel->rightButton,
+              left ? "LeftOrRightPanel.leftButton" : "LeftOrRightPanel.rightButton",
+              "left-or-right step " + std::to_string(level->CurrentStep) + ": " +
+                  (left ? "left" : "right"));
         return true;
     }
     const auto social = panel->GetSocialPage();
     const auto snapshot = social ? social->snapshotPage : engine::Ref<SnapshotPage>();
-    if (snapshot && snapshot->GetSceneObject()->ActiveInHierarchy() && snapshot->nextButton &&
-        snapshot->nextButton->GetSceneObject()->ActiveInHierarchy()) {
-        Narrate("left-or-right snapshot: next");
-        snapshot->nextButton->Clicked().Raise();
+    if (snapshot && snapshot->GetSceneObject()->ActiveInHierarchy()) {
+        Press(snapshot->nextButton, "SnapshotPage.nextButton", "left-or-right snapshot: next");
     }
     return true;
 }

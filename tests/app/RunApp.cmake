@@ -305,7 +305,8 @@ elseif(CASE STREQUAL "autoplay-fresh")
         message(FATAL_ERROR "autoplay stored data in the default folder: ${stored}")
     endif()
 elseif(CASE STREQUAL "side-modes")
-    # The decision-level and trivia offers open on the way and the autoplayer plays both.
+    # The decision-level and trivia offers open on the way and the autoplayer plays both; each
+    # has its own report line, with its mode, before the level it came up in.
     file(WRITE "${WORK}/remote.json" [=[{
         "animalLevels": "[{\"containerToPlay\":0,\"displayIndex\":2}]",
         "levelIndexToUnlock": 1,
@@ -313,15 +314,24 @@ elseif(CASE STREQUAL "side-modes")
     }]=])
     execute_process(
         COMMAND "${QUIMBLY}" autoplay --levels LV_1,LV_2,LV_3,LV_20 --data-dir "${WORK}/data"
-            --remote-config "${WORK}/remote.json"
+            --remote-config "${WORK}/remote.json" --report "${WORK}/report.jsonl"
         RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
     foreach(expected "decision level DecisionLevel_1: next" "trivia chapter Animals: next"
-            "autoplay: 4 passed, 0 failed")
+            "autoplay: 6 passed, 0 failed")
         string(FIND "${out}" "${expected}" at)
         if(NOT result EQUAL 0 OR at EQUAL -1)
             message(FATAL_ERROR "no \"${expected}\" (${result}):\n${out}\n${err}")
         endif()
     endforeach()
+    file(STRINGS "${WORK}/report.jsonl" lines)
+    set(modes "")
+    foreach(line IN LISTS lines)
+        string(JSON mode GET "${line}" mode)
+        list(APPEND modes "${mode}")
+    endforeach()
+    if(NOT modes STREQUAL "main;decision;main;trivia;main;main")
+        message(FATAL_ERROR "the report's modes are ${modes}:\n${lines}")
+    endif()
 elseif(CASE STREQUAL "decision-during-completion")
     # The offer opens while a level solved at once waits for its next-level panel: that panel
     # opens over the decision level, its next button starts the next level under it, and the
@@ -337,7 +347,7 @@ elseif(CASE STREQUAL "decision-during-completion")
     set(after -1)
     foreach(expected "decision level offer: play" "next-level panel: Level_LV_600"
             "decision level DecisionLevel_1: next" "level in play again: Level_LV_518"
-            "next-level panel: Level_LV_518" "autoplay: 4 passed, 0 failed")
+            "next-level panel: Level_LV_518" "autoplay: 5 passed, 0 failed")
         string(FIND "${out}" "${expected}" at)
         if(NOT result EQUAL 0 OR at LESS_EQUAL after)
             message(FATAL_ERROR "no \"${expected}\" in order (${result}):\n${out}\n${err}")
