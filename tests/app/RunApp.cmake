@@ -1,7 +1,8 @@
 # Runs quimbly headless with a remote-values file and checks what it printed.
 #   -DQUIMBLY=<executable> -DWORK=<scratch folder>
 #   -DCASE=order|ads-service|bad|bad-scenario|autoplay|autoplay-fresh|autoplay-chapters|
-#          autoplay-output|trace|repeat|date
+#          autoplay-output|trace|repeat|date|side-modes|decision-during-completion|tour|
+#          remote-cache
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data")
 
@@ -354,6 +355,43 @@ elseif(CASE STREQUAL "decision-during-completion")
         endif()
         set(after ${at})
     endforeach()
+elseif(CASE STREQUAL "tour")
+    # Every visit from its own fresh install under the data folder; the report holds each
+    # visit's levels with their modes.
+    execute_process(
+        COMMAND "${QUIMBLY}" autoplay --tour --data-dir "${WORK}/data" --report "${WORK}/report.jsonl"
+        RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    string(REGEX MATCH "tour: ([0-9]+) visits passed, 0 failed" closing "${out}")
+    if(NOT result EQUAL 0 OR NOT closing)
+        message(FATAL_ERROR "the tour failed (${result}):\n${out}\n${err}")
+    endif()
+    foreach(visit chapter decision left-or-right mission)
+        string(FIND "${out}" "tour: visit ${visit} passed" at)
+        if(at EQUAL -1 OR NOT IS_DIRECTORY "${WORK}/data/${visit}")
+            message(FATAL_ERROR "the visit ${visit} did not pass in its own folder:\n${out}")
+        endif()
+    endforeach()
+    foreach(expected "chapter 1 opened from its hub card" "decision level DecisionLevel_1: next"
+            "left-or-right snapshot: next" "mission menu: close")
+        string(FIND "${out}" "${expected}" at)
+        if(at EQUAL -1)
+            message(FATAL_ERROR "the tour did not print '${expected}':\n${out}")
+        endif()
+    endforeach()
+    file(READ "${WORK}/report.jsonl" report)
+    foreach(mode main chapter decision left-or-right mission)
+        string(FIND "${report}" "\"mode\":\"${mode}\"" at)
+        if(at EQUAL -1)
+            message(FATAL_ERROR "the tour's report has no ${mode} level")
+        endif()
+    endforeach()
+    execute_process(
+        COMMAND "${QUIMBLY}" autoplay --visit nosuch --data-dir "${WORK}/data"
+        RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    string(FIND "${err}" "--visit: no visit 'nosuch'" at)
+    if(NOT result EQUAL 2 OR at EQUAL -1)
+        message(FATAL_ERROR "an unknown visit gave no clear error (${result}):\n${err}")
+    endif()
 elseif(CASE STREQUAL "remote-cache")
     # A remote value reaches its bound field, is cached, and the next start reads the cache back
     # as the field's value while it waits for the providers; every key the modules register has
