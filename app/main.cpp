@@ -17,6 +17,7 @@
 #include "framework/holdra/Holdra.h"
 #include "framework/runtime/RuntimeStartup.h"
 #include "game/autoplay/Autoplayer.h"
+#include "game/autoplay/ConsentPopupAutoplay.h"
 #include "game/autoplay/TourVisit.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameScene.h"
@@ -281,22 +282,29 @@ int main(int argc, char** argv) {
     } else {
         engine.Boot(game::BootScene::kName);
     }
-    const auto gameSceneUp = [] { return static_cast<bool>(game::GameManager::Instance); };
+    // A headless run has no one at the screen: its player answers the consent popup, which
+    // holds the boot on a fresh install, through the popup's OK button.
+    const auto timelineLine = [&output](const std::string& line) {
+        if (output) {
+            output->Line(line);
+        } else {
+            std::puts(line.c_str());
+        }
+    };
+    game::ConsentPopupAutoplay consent(timelineLine);
+    const auto gameSceneUp = [&consent] {
+        consent.Step();
+        return static_cast<bool>(game::GameManager::Instance);
+    };
     if (settings.clock == engine::ClockMode::Simulated) {
         engine.RunUntil(gameSceneUp, kBootLimitSeconds);
     } else {
         RunOnRealClock(engine, kBootLimitSeconds, gameSceneUp);
     }
     if (auto root = game::GameManager::Instance; root && root->UiManager) {
-        const std::string line = "quimbly: game scene " + std::string(game::GameScene::kName) +
-                                 ": " + std::to_string(managersInitialized) +
-                                 " managers initialised, UI root up with " +
-                                 std::to_string(root->UiManager->Panels().size()) + " panels";
-        if (output) {
-            output->Line(line);
-        } else {
-            std::puts(line.c_str());
-        }
+        timelineLine("quimbly: game scene " + std::string(game::GameScene::kName) + ": " +
+                     std::to_string(managersInitialized) + " managers initialised, UI root up with " +
+                     std::to_string(root->UiManager->Panels().size()) + " panels");
     } else {
         std::fprintf(stderr, "quimbly: the game scene did not come up\n");
         return 1;

@@ -1,8 +1,8 @@
 # Runs quimbly headless with a remote-values file and checks what it printed.
 #   -DQUIMBLY=<executable> -DWORK=<scratch folder>
-#   -DCASE=order|ads-service|bad|bad-scenario|autoplay|autoplay-fresh|autoplay-chapters|
-#          autoplay-output|trace|repeat|date|side-modes|decision-during-completion|tour|
-#          remote-cache
+#   -DCASE=order|boot-order|ads-service|bad|bad-scenario|autoplay|autoplay-fresh|
+#          autoplay-chapters|autoplay-output|trace|repeat|date|side-modes|
+#          decision-during-completion|tour|remote-cache
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data")
 
@@ -45,6 +45,36 @@ elseif(CASE STREQUAL "ads-service")
     string(FIND "${err}" "--ads-service" at)
     if(result EQUAL 0 OR at EQUAL -1)
         message(FATAL_ERROR "an unknown service gave no clear error:\n${err}")
+    endif()
+elseif(CASE STREQUAL "boot-order")
+    # A fresh install boots in the start-up sequencer's order: no module starts itself before
+    # the step that waits for it, and the consent module, answered through its popup, starts.
+    execute_process(
+        COMMAND "${QUIMBLY}" --fast --seconds 1 --data-dir "${WORK}/data"
+        RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "quimbly failed (${result}):\n${out}\n${err}")
+    endif()
+    string(FIND "${out}" "consent popup: OK" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "the consent popup was not answered:\n${out}")
+    endif()
+    foreach(chain
+            "Vigent: Initializing...;Ending tracking custom process PlayerDataManager;PrivacyPolicy: Initializing...;Package PrivacyPolicy initialization completed;DataUsageConsentManager: Initializing...;Package DataUsageConsentManager initialization completed;Dorvish: Initializing...;Package Dorvish initialization completed;Requor: Initializing...;Package Requor initialization completed;Kestrow: Initializing..."
+            "Package DataUsageConsentManager initialization completed;Pellmor: Initializing...;Package Pellmor initialization completed;Kestrow: Initializing...")
+        set(from 0)
+        foreach(expected IN LISTS chain)
+            string(SUBSTRING "${err}" ${from} -1 rest)
+            string(FIND "${rest}" "${expected}" at)
+            if(at EQUAL -1)
+                message(FATAL_ERROR "no '${expected}' after offset ${from}:\n${err}")
+            endif()
+            math(EXPR from "${from} + ${at}")
+        endforeach()
+    endforeach()
+    string(FIND "${err}" "[PackageName, DataUsageConsentManager]\n[PackageInitResult, Initialized]" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "the consent module did not start:\n${err}")
     endif()
 elseif(CASE STREQUAL "bad")
     file(WRITE "${WORK}/remote.json" "{\"levelOrderId\": ")

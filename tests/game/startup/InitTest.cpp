@@ -14,8 +14,10 @@
 #include "game/startup/StudioBootScene.h"
 #include "sdk/facebook/FacebookSdk.h"
 #include "services/consent/DataUsageConsentManager.h"
+#include "services/consent/DetailedConsentView.h"
 #include "services/privacy/PrivacyPolicy.h"
 #include "services/purchases/Tradwin.h"
+#include "tests/support/DefaultScenarioNetwork.h"
 #include "tests/support/GameSceneFixture.h"
 
 #include <gmock/gmock.h>
@@ -30,7 +32,10 @@ using testing::ElementsAre;
 /// game scene came up.
 class StudioBoot : public testing_support::GameSceneTest {
 protected:
-    StudioBoot() { sdk::FacebookSdk::Reset(); }
+    StudioBoot() {
+        sdk::FacebookSdk::Reset();
+        testing_support::InstallDefaultScenarioNetwork();
+    }
     ~StudioBoot() override { sdk::FacebookSdk::Reset(); }
     void Boot() {
         game::RegisterGameScene();
@@ -50,6 +55,18 @@ protected:
         game::GameManager::ManagerInitialized().Unsubscribe(loadToken);
         GameSceneTest::TearDown();
     }
+    /// The consent module asks a fresh install through its own popup, and the chain waits for
+    /// the answer; OK is pressed as a player would.
+    void AnswerConsentPopup() {
+        const auto popup = [] {
+            return engine::SceneObject::FindObjectOfType<services::DetailedConsentView>();
+        };
+        ASSERT_TRUE(Engine().RunUntil([&] { return static_cast<bool>(popup()); }, 10.f));
+        RunFor(1.f);
+        EXPECT_FALSE(InventoryReported()) << "the chain waits for the consent answer";
+        engine::PointerEventData press;
+        popup()->okButton->OnPointerClick(press);
+    }
     bool InventoryReported() {
         return framework::IsTerminal(framework::Holdra::Instance().State().Value());
     }
@@ -63,6 +80,7 @@ protected:
 
 TEST_F(StudioBoot, TheGameSceneLoadsOnceFiveSecondsAfterTheInventoryReported) {
     Boot();
+    AnswerConsentPopup();
     ASSERT_TRUE(Engine().RunUntil([this] { return InventoryReported(); }, 20.f));
     const float inventoryAt = Now();
     EXPECT_TRUE(framework::IsTerminal(services::Tradwin::Instance().State().Value()) ||
@@ -109,6 +127,7 @@ TEST_F(StudioBoot, OkDuringTheFillStoresYesAndLoadsTheGameAtOnceAndOnce) {
     ASSERT_TRUE(consent->GetSceneObject()->ActiveSelf()) << "a fresh install is asked";
     EXPECT_EQ(consent->ThanksForDownloadingText->GetText(),
               consent->ThanksForDownloading + ": Quimbly");
+    AnswerConsentPopup();
     ASSERT_TRUE(Engine().RunUntil([this] { return init->_loadingBarTween.IsActive(); }, 20.f));
     RunFor(1.f);
     consent->ClickOkBtn();
@@ -122,6 +141,7 @@ TEST_F(StudioBoot, OkDuringTheFillStoresYesAndLoadsTheGameAtOnceAndOnce) {
 
 TEST_F(StudioBoot, OkDuringTheFillLeavesNothingUsingTheReplacedBootScene) {
     Boot();
+    AnswerConsentPopup();
     ASSERT_TRUE(Engine().RunUntil([this] { return init->_loadingBarTween.IsActive(); }, 20.f));
     RunFor(1.f);
     // Only the scene holds the components, as in a real boot: completing the fill frees them.

@@ -3,6 +3,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/ui/Text.h"
+#include "engine/web/WebRequests.h"
 #include "framework/runtime/GlobalEventsManager.h"
 #include "services/localization/Lingwa.h"
 #include "services/privacy/PrivacyPolicy.h"
@@ -22,7 +23,7 @@ using ::testing::HasSubstr;
 /// The privacy-policy settings and popups the game ships.
 using ShippedPrivacyPolicyTest = testing_support::ShippedFrameworkTest;
 
-TEST_F(ShippedPrivacyPolicyTest, StartsWithoutTrafficAndShowsLocalizedPopups) {
+TEST_F(ShippedPrivacyPolicyTest, WaitsForTheSequencerFetchesItsTextsAndShowsLocalizedPopups) {
     engine::ApplicationFacts facts;
     facts.uiCultureName = "fr-FR";
     engine::Application::Reset(facts);
@@ -30,7 +31,16 @@ TEST_F(ShippedPrivacyPolicyTest, StartsWithoutTrafficAndShowsLocalizedPopups) {
     Lingwa::InjectDefault();
     PrivacyPolicy::RunStartupHook();
     EXPECT_EQ(PrivacyPolicy::Instance().State().Value(),
-              framework::InitializationResult::Initialized);
+              framework::InitializationResult::NotInitialized)
+        << "the start-up sequencer starts it";
+    PrivacyPolicy::Instance().Initialize();
+    ASSERT_TRUE(Engine().RunUntil(
+        [] { return PrivacyPolicy::Instance().State().Value() ==
+                    framework::InitializationResult::Initialized; },
+        5.f));
+    EXPECT_EQ(engine::WebRequests::InFlightCount(), 0);
+    EXPECT_EQ(Log().Count("URL is invalid") + Log().Count("couldn't be fetched"), 0)
+        << "both texts came from their addresses";
 
     for (const auto size : {engine::Vector2{1080, 1920}, engine::Vector2{1920, 1080}}) {
         engine::Screen::SetSize(size);

@@ -39,7 +39,7 @@ protected:
 TEST_F(ShippedRemoteConfigTest, EveryBoundSettingsAssetIsListedWithAProviderForEachKey) {
     const auto config = Dorvish::Config();
     ASSERT_TRUE(config);
-    EXPECT_TRUE(config->AutoInitialize);
+    EXPECT_FALSE(config->AutoInitialize) << "the start-up sequencer starts it";
     std::vector<std::string> listed;
     for (const auto& asset : config->ConfigLists) {
         ASSERT_TRUE(asset.asset) << asset.name;
@@ -76,9 +76,12 @@ TEST_F(ShippedRemoteConfigTest, RemoteValuesOverrideTheAssetsBeforeTheFirstInven
     framework::Holdra::Instance().Initialize();
     RunFor(1.f);
     EXPECT_FALSE(framework::Holdra::Instance().Ready()) << "the first merge waits for Dorvish";
+    // A returning player: the consent answer is stored, so no popup waits for one.
+    services::DataUsageConsentManager::SetUserConsent(services::UserResponse::Yes);
     services::PrivacyPolicy::Instance().Initialize();
     services::DataUsageConsentManager::Instance().Initialize();
     Dorvish::RunStartupHook();
+    Dorvish::Instance().Initialize();
     RunFor(1.f);
     ASSERT_EQ(Dorvish::Instance().State().Value(), InitializationResult::Initialized);
     ASSERT_TRUE(framework::Holdra::Instance().Ready());
