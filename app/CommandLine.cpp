@@ -42,7 +42,7 @@ const char* UsageText() {
            "                     from a fresh install in a subfolder of the data folder and\n"
            "                     served the remote values it needs; fails when a visit fails\n"
            "  --visit NAME       one visit of the tour (chapter, decision, left-or-right,\n"
-           "                     mission)\n"
+           "                     mission, soft-update, forced-update, consent-region)\n"
            "  --report FILE      one JSON line per level\n"
            "  --trace FILE       one JSON line per module start result and simulated SDK call\n"
            "  --log FILE         every line: the timeline and every log line, in order\n"

@@ -126,6 +126,27 @@ int RunAutoplay(const app::CommandLine& options, const std::vector<std::string>&
     return allPassed ? 0 : 1;
 }
 
+/// Ends a visit in the boot (its failure, or a boot held by design) with its report and
+/// closing line; the exit status: 0 when it passed.
+int EndVisitAtBoot(const app::CommandLine& options, const std::optional<std::string>& failure,
+                   app::AutoplayOutput& output) {
+    std::vector<game::AutoplayLevelReport> reports;
+    if (failure) {
+        output.Line("visit " + options.visit + " failed in the boot: " + *failure);
+        game::AutoplayLevelReport report;
+        report.error = failure;
+        reports.push_back(report);
+    }
+    if (!options.reportFile.empty()) {
+        if (auto error = game::WriteAutoplayReport(options.reportFile, reports)) {
+            std::fprintf(stderr, "quimbly: --report: %s\n", error->c_str());
+            return 2;
+        }
+    }
+    output.Line(game::AutoplaySummary(reports));
+    return failure ? 1 : 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -203,7 +224,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quimbly: --remote-config: %s\n", error->c_str());
         return 2;
     }
-    if (auto error = app::LoadScenario(options.scenarioFile)) {
+    const auto scenarioFile = visit && !visit->scenario.empty()
+                                  ? (std::filesystem::path(settings.assetsDirectory) / visit->scenario).string()
+                                  : options.scenarioFile;
+    if (auto error = app::LoadScenario(scenarioFile)) {
         std::fprintf(stderr, "quimbly: --scenario: %s\n", error->c_str());
         return 2;
     }
@@ -291,6 +315,10 @@ int main(int argc, char** argv) {
             std::puts(line.c_str());
         }
     };
+    if (visit && visit->atBoot) {
+        if (auto failure = visit->atBoot(timelineLine)) return EndVisitAtBoot(options, *failure, *output);
+        if (visit->bootHeld) return EndVisitAtBoot(options, std::nullopt, *output);
+    }
     game::ConsentPopupAutoplay consent(timelineLine);
     const auto gameSceneUp = [&consent] {
         consent.Step();

@@ -1,9 +1,19 @@
 #include "game/autoplay/TourVisit.h"
 
 #include "game/autoplay/Autoplayer.h"
+#include "game/autoplay/UpdatePopupAutoplay.h"
 #include "game/features/mission/InGameNoAdsPriceManager.h"
 
 namespace game {
+
+namespace {
+
+/// An update above any app version, soft or forced.
+nlohmann::json UpdateAsked(bool forced) {
+    return {{"minimumVersion", "999.0"}, {"forceUpdate", forced}};
+}
+
+} // namespace
 
 const std::vector<TourVisit>& TourVisit::All() {
     static const std::vector<TourVisit> visits{
@@ -40,6 +50,26 @@ const std::vector<TourVisit>& TourVisit::All() {
              }
              return reports;
          }},
+        {.name = "soft-update",
+         .description = "the soft update popup during the boot, left through its skip button",
+         .remoteValues = UpdateAsked(false),
+         .atBoot = [](const AutoplayNarrator::Sink& narrate) -> std::optional<std::string> {
+             if (UpdatePopupAutoplay(narrate).SkipSoftUpdate()) return std::nullopt;
+             return "the soft update popup was not left through its skip button";
+         },
+         .levels = {"LV_1"}},
+        {.name = "forced-update",
+         .description = "the forced update popup during the boot: its store button, the boot "
+                        "held",
+         .remoteValues = UpdateAsked(true),
+         .atBoot = [](const AutoplayNarrator::Sink& narrate) {
+             return UpdatePopupAutoplay(narrate).VisitForcedUpdate();
+         },
+         .bootHeld = true},
+        {.name = "consent-region",
+         .description = "a first run inside a consent region, where the consent platform asks",
+         .scenario = "scenarios/consent-region-first-run.json",
+         .levels = {"LV_1"}},
     };
     return visits;
 }

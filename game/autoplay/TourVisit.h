@@ -1,11 +1,13 @@
 #pragma once
 
+#include "game/autoplay/AutoplayNarrator.h"
 #include "game/autoplay/AutoplayReport.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +28,13 @@ struct TourVisit {
     std::string description;
     /// Remote values served over the shipped defaults.
     nlohmann::json remoteValues = nlohmann::json::object();
+    /// A scenario laid over the shipped one, as a path under the assets folder; empty for none.
+    std::string scenario;
+    /// What the player meets while the game boots, before its scene is up (may be empty); it
+    /// steps the engine itself. The failure's reason, or none.
+    std::function<std::optional<std::string>(const AutoplayNarrator::Sink&)> atBoot;
+    /// The boot stays held by design (a forced update): the visit ends after `atBoot`.
+    bool bootHeld = false;
     /// The level order served; the visit starts by playing it.
     std::vector<std::string> levels;
     /// When above 0, the order is instead the first this many shipped levels
