@@ -6,11 +6,10 @@
 
 #include <cstdio>
 #include <fstream>
-#include <system_error>
-#include <vector>
-
 #include <spawn.h>
 #include <sys/wait.h>
+#include <system_error>
+#include <vector>
 
 extern char** environ;
 
@@ -45,7 +44,8 @@ int AutoplayTour::Run(AutoplayOutput& output) const {
     for (const auto& visit : game::TourVisit::All()) {
         output.Line("tour: visit " + visit.name + ": " + visit.description);
         const auto reason = RunVisit(visit.name, report);
-        output.Line("tour: visit " + visit.name + (reason.empty() ? " passed" : " failed: " + reason));
+        output.Line("tour: visit " + visit.name +
+                    (reason.empty() ? " passed" : " failed: " + reason));
         if (!reason.empty()) failures.push_back(visit.name + ": " + reason);
     }
     if (!reportFile_.empty()) {
@@ -53,7 +53,8 @@ int AutoplayTour::Run(AutoplayOutput& output) const {
         out << report;
         out.flush();
         if (!out) {
-            std::fprintf(stderr, "quimbly: --report: cannot write the report %s\n", reportFile_.c_str());
+            std::fprintf(stderr, "quimbly: --report: cannot write the report %s\n",
+                         reportFile_.c_str());
             return 2;
         }
     }
@@ -74,9 +75,9 @@ std::string AutoplayTour::RunVisit(const std::string& name, std::string& report)
     if (!std::filesystem::create_directories(data, error) || error) {
         return "cannot make the data folder " + data.string();
     }
-    const int status = RunProgram({quimbly_.string(), "autoplay", "--visit", name, "--data-dir",
-                                   data.string(), "--report", reportFile.string(), "--log",
-                                   logFile.string()});
+    const int status =
+        RunProgram({quimbly_.string(), "autoplay", "--visit", name, "--data-dir", data.string(),
+                    "--report", reportFile.string(), "--log", logFile.string()});
     std::ifstream in(reportFile);
     std::string firstError;
     for (std::string line; std::getline(in, line);) {

@@ -224,9 +224,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quimbly: --remote-config: %s\n", error->c_str());
         return 2;
     }
-    const auto scenarioFile = visit && !visit->scenario.empty()
-                                  ? (std::filesystem::path(settings.assetsDirectory) / visit->scenario).string()
-                                  : options.scenarioFile;
+    const auto scenarioFile =
+        visit && !visit->scenario.empty()
+            ? (std::filesystem::path(settings.assetsDirectory) / visit->scenario).string()
+            : options.scenarioFile;
     if (auto error = app::LoadScenario(scenarioFile)) {
         std::fprintf(stderr, "quimbly: --scenario: %s\n", error->c_str());
         return 2;
@@ -248,7 +249,7 @@ int main(int argc, char** argv) {
     }
     if (options.autoplay) {
         if (options.allLevels) autoplayLevels = game::Autoplayer::ShippedLevelNames();
-        game::Autoplayer::ServeLevelOrder(autoplayLevels);
+        game::Autoplayer::ServeLevelOrder(visit ? visit->Served() : autoplayLevels);
         app::AutoplayScenario::Apply();
     }
     framework::RuntimeStartup::RegisterHooks();
@@ -286,10 +287,10 @@ int main(int argc, char** argv) {
     services::Kestrow::RegisterHooks();
     game::RegisterGameScene();
     game::RegisterBootScene();
-    app::StartupTrace startupTrace(
-        output ? [&output](const std::string& line) { output->Line(line); }
-               : app::StartupTrace::TimelineSink(),
-        options.traceFile);
+    app::StartupTrace startupTrace(output
+                                       ? [&output](const std::string& line) { output->Line(line); }
+                                       : app::StartupTrace::TimelineSink(),
+                                   options.traceFile);
     if (startupTrace.Error()) {
         std::fprintf(stderr, "quimbly: --trace: %s\n", startupTrace.Error()->c_str());
         return 2;
@@ -316,7 +317,8 @@ int main(int argc, char** argv) {
         }
     };
     if (visit && visit->atBoot) {
-        if (auto failure = visit->atBoot(timelineLine)) return EndVisitAtBoot(options, *failure, *output);
+        if (auto failure = visit->atBoot(timelineLine))
+            return EndVisitAtBoot(options, *failure, *output);
         if (visit->bootHeld) return EndVisitAtBoot(options, std::nullopt, *output);
     }
     game::ConsentPopupAutoplay consent(timelineLine);
@@ -331,7 +333,8 @@ int main(int argc, char** argv) {
     }
     if (auto root = game::GameManager::Instance; root && root->UiManager) {
         timelineLine("quimbly: game scene " + std::string(game::GameScene::kName) + ": " +
-                     std::to_string(managersInitialized) + " managers initialised, UI root up with " +
+                     std::to_string(managersInitialized) +
+                     " managers initialised, UI root up with " +
                      std::to_string(root->UiManager->Panels().size()) + " panels");
     } else {
         std::fprintf(stderr, "quimbly: the game scene did not come up\n");

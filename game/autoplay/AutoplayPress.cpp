@@ -14,11 +14,11 @@ std::optional<std::string> AutoplayPress::Refusal(const engine::Ref<engine::Sele
     if (!control) return "the control " + name + " is missing";
     if (!dynamic_cast<engine::PointerClickHandler*>(control.Get()))
         return "the control " + name + " takes no clicks";
-    if (!control->GetSceneObject()->ActiveInHierarchy()) return "the control " + name + " is hidden";
+    if (!control->GetSceneObject()->ActiveInHierarchy())
+        return "the control " + name + " is hidden";
     // A custom button whose code never set it up answers only through its scene-bound calls.
     const auto custom = control.As<CustomButton>();
-    const bool acts =
-        !custom || custom->isEnabled() || !custom->PersistentClickListeners().empty();
+    const bool acts = !custom || custom->isEnabled() || !custom->PersistentClickListeners().empty();
     if (!control->IsInteractable() || !acts) return "the control " + name + " takes no presses";
     return std::nullopt;
 }

@@ -12,11 +12,11 @@ class Transform;
 
 namespace game {
 
-/// The autoplayer's press on a shipped control: the button (or toggle) must be there, shown and taking
-/// presses, and it is clicked through the engine's click, so its scene-bound calls and
-/// the code's listeners run as a tap on it would run them. The HUD is not laid out headless
-/// (controls overlap where their transforms put them), so the click goes to the button itself
-/// rather than to a screen point.
+/// The autoplayer's press on a shipped control: the button (or toggle) must be there, shown and
+/// taking presses, and it is clicked through the engine's click, so its scene-bound calls and the
+/// code's listeners run as a tap on it would run them. The HUD is not laid out headless (controls
+/// overlap where their transforms put them), so the click goes to the button itself rather than to
+/// a screen point.
 class AutoplayPress {
 public:
     /// Why `control` (a button or a toggle), called `name` in the message

@@ -9,6 +9,7 @@
 #include "engine/skeleton/Skeleton.h"
 #include "engine/storage/StoredPreferences.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Selectable.h"
 #include "framework/holdra/Holdra.h"
 #include "game/autoplay/AutoplayGestures.h"
@@ -25,9 +26,15 @@
 #include "game/features/hub/JBLevelCard.h"
 #include "game/features/hub/JBLevelsCardHandler.h"
 #include "game/features/hub/SpecialLevelsPopup.h"
+#include "game/features/hub/TriviaLevelCard.h"
+#include "game/features/hub/TriviaLevelsCardHandler.h"
 #include "game/features/mission/ChristmasEventManager.h"
+#include "game/features/mission/PreChristmasInfoPanel.h"
 #include "game/features/specials/SpecialLevelsManager.h"
 #include "game/features/specials/SpecialLevelsOfferPopup.h"
+#include "game/features/trivia/TriviaQuizCardController.h"
+#include "game/features/trivia/TriviaQuizContentPanel.h"
+#include "game/features/trivia/TriviaQuizManager.h"
 #include "game/levels/LevelBase.h"
 #include "game/levels/LevelHint.h"
 #include "game/levels/LevelManager.h"
@@ -124,6 +131,11 @@ std::string LevelModeOfPlay() {
 /// The in-level button to the home page, and the home page's opener of the special-levels hub.
 constexpr const char* kHomePageButton = "UI/goToHomePagePanel/SubMain/HomePageButton";
 constexpr const char* kHubOpener = "UI/playPanel/SubMain/SpecialLevelsButton";
+/// The game screen's trivia button, which opens the chapter list.
+constexpr const char* kTriviaButton = "UI/TriviaQuizButton/Image";
+/// The pre-event bar's button to its info panel, and that panel's close button.
+constexpr const char* kPreEventBarButton = "UI/PreChristmasEventBar/SubMain/InfoButton";
+constexpr const char* kPreEventInfoClose = "UI/PreChristmasInfoPanel/SubMain/CloseButton";
 
 const char* KindName(MechanicType type) {
     switch (type) {
@@ -144,9 +156,8 @@ const char* KindName(MechanicType type) {
 } // namespace
 
 Autoplayer::Autoplayer(AutoplaySettings settings)
-    : settings_(std::move(settings)),
-      decisionLevels_(NarrationSink()), trivia_(NarrationSink()), leftOrRight_(NarrationSink()),
-      mission_(NarrationSink()) {
+    : settings_(std::move(settings)), decisionLevels_(NarrationSink()), trivia_(NarrationSink()),
+      leftOrRight_(NarrationSink()), mission_(NarrationSink()) {
     const auto& root = GameManager::Instance;
     if (root && root->EventManager) {
         subscriptions_.emplace_back(root->EventManager->OnPlayScreen, [this] {
@@ -252,7 +263,8 @@ Autoplayer::PlayChapter(int chapterIndex,
     engine::Ref<JBLevelCard> card;
     if (const auto& group = hub->jbLevelsCardHandler; group && group->content) {
         // The hub's cards hold their own copies of the chapters.
-        for (const auto& each : group->content->GetSceneObject()->GetComponentsInChildren<JBLevelCard>(true)) {
+        for (const auto& each :
+             group->content->GetSceneObject()->GetComponentsInChildren<JBLevelCard>(true)) {
             if (each->Chapter() && each->Chapter()->index == chapterIndex) card = each;
         }
     }
@@ -275,6 +287,93 @@ std::optional<std::string> Autoplayer::PressControl(const std::string& path) {
     if (auto refusal = PressWhenReady(control, path)) return refusal;
     Narrate("pressed " + path);
     return std::nullopt;
+}
+
+bool Autoplayer::StepSideModes() {
+    return decisionLevels_.Step() || trivia_.Step() || leftOrRight_.Step() || mission_.Step();
+}
+
+std::optional<std::string> Autoplayer::PlaySideModes() {
+    const double startedAt = Now();
+    while (StepSideModes()) {
+        if (Now() - startedAt >= settings_.levelSeconds) {
+            return "a side mode still holds the screen after " + Seconds(settings_.levelSeconds) +
+                   "; " + Holding();
+        }
+        Step();
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Autoplayer::VisitScreen(
+    const std::string& which, const std::string& openPath, const std::function<bool()>& shown,
+    const std::function<std::optional<std::string>()>& check,
+    const std::function<engine::Ref<engine::Selectable>()>& close, const std::string& closeName) {
+    if (!WaitForLevel()) return "no level came into play before the " + which + "; " + Holding();
+    if (auto refusal = PressControl(openPath)) return refusal;
+    const auto waitFor = [this](const std::function<bool()>& done) {
+        const double startedAt = Now();
+        while (!done()) {
+            if (Now() - startedAt >= settings_.loadSeconds) return false;
+            Step();
+        }
+        return true;
+    };
+    if (!waitFor(shown)) return "the " + which + " did not open";
+    Narrate(which + " open");
+    if (check) {
+        if (auto failure = check()) return failure;
+    }
+    if (auto refusal = PressWhenReady(close(), closeName)) return refusal;
+    if (!waitFor([&shown] { return !shown(); })) return "the " + which + " did not close";
+    Narrate(which + " closed through " + closeName);
+    return std::nullopt;
+}
+
+std::optional<std::string> Autoplayer::VisitTriviaList() {
+    const auto& root = GameManager::Instance;
+    const auto list = root && root->UiManager ? root->UiManager->triviaQuizContentPanel
+                                              : engine::Ref<TriviaQuizContentPanel>();
+    if (!list) return "the scene has no trivia chapter list";
+    return VisitScreen(
+        "trivia chapter list", kTriviaButton, [list] { return list && list->isPanelShown; },
+        [&root]() -> std::optional<std::string> {
+            if (!root->TriviaQuizManager ||
+                root->TriviaQuizManager->CreatedCardControllers().empty())
+                return "the trivia chapter list shows no chapter";
+            return std::nullopt;
+        },
+        [list] { return list ? list->closeButton : engine::Ref<engine::Button>(); },
+        "TriviaQuizContentPanel.closeButton");
+}
+
+std::optional<std::string> Autoplayer::VisitPreEventBar() {
+    const auto& root = GameManager::Instance;
+    const auto info = root && root->UiManager ? root->UiManager->PreChristmasInfoPanel
+                                              : engine::Ref<PreChristmasInfoPanel>();
+    if (!info) return "the scene has no pre-event info panel";
+    const auto close = [&root]() {
+        const auto object = root->GetTransform()->Find(kPreEventInfoClose);
+        return object ? object->GetComponent<engine::Selectable>()
+                      : engine::Ref<engine::Selectable>();
+    };
+    return VisitScreen(
+        "pre-event info panel", kPreEventBarButton,
+        [info] { return info && info->IsObjectActive(); }, {}, close, kPreEventInfoClose);
+}
+
+std::optional<std::string> Autoplayer::PlayTriviaFromHub() {
+    engine::Ref<SpecialLevelsPopup> hub;
+    if (auto refusal = OpenHub(hub)) return refusal;
+    const auto& group = hub->triviaLevelsCardHandler;
+    const auto card =
+        group && group->content
+            ? group->content->GetSceneObject()->GetComponentInChildren<TriviaLevelCard>(true)
+            : engine::Ref<TriviaLevelCard>();
+    if (!card) return "the special-levels hub shows no trivia card";
+    if (auto refusal = PressWhenReady(card->Button, "the hub's trivia card")) return refusal;
+    Narrate("trivia chapter opened from its hub card");
+    return PlaySideModes();
 }
 
 std::optional<std::string> Autoplayer::OpenHub(engine::Ref<SpecialLevelsPopup>& hub) {
@@ -332,8 +431,9 @@ AutoplayLevelReport Autoplayer::PlayLevel(const std::string& name) {
     const double cpuAtStart = ThreadCpuMs();
     std::optional<std::string> problem;
     double nextMoveAt = startedAt;
-    while (!PanelShown() && !leftOrRight_.Completed() && Now() - startedAt < settings_.levelSeconds) {
-        if (decisionLevels_.Step() || trivia_.Step() || leftOrRight_.Step() || mission_.Step()) {
+    while (!PanelShown() && !leftOrRight_.Completed() &&
+           Now() - startedAt < settings_.levelSeconds) {
+        if (StepSideModes()) {
             Step();
             continue;
         }
@@ -355,7 +455,8 @@ AutoplayLevelReport Autoplayer::PlayLevel(const std::string& name) {
         report.completed = true;
         report.completions = 1;
         report.delay = std::nullopt;
-        if (completions_ != 0 && !report.error) report.error = "completed by time " + std::to_string(completions_) + " times";
+        if (completions_ != 0 && !report.error)
+            report.error = "completed by time " + std::to_string(completions_) + " times";
         Narrate("left-or-right level done: " + report.asset);
         return report;
     }
@@ -529,8 +630,8 @@ std::optional<std::string> Autoplayer::PressNext() {
     const auto& root = GameManager::Instance;
     if (root && root->popupManager && root->popupManager->IsOpen(PopupType::RateUs)) {
         const auto rateUs = root->popupManager->Get(PopupType::RateUs).As<RateUsPopup>();
-        if (auto refusal = PressWhenReady(rateUs ? rateUs->noThanksBtn : nullptr,
-                                          "RateUsPopup.noThanksBtn")) {
+        if (auto refusal =
+                PressWhenReady(rateUs ? rateUs->noThanksBtn : nullptr, "RateUsPopup.noThanksBtn")) {
             return refusal;
         }
         Narrate("rate-us popup declined");
@@ -541,9 +642,9 @@ std::optional<std::string> Autoplayer::PressNext() {
     return PressWhenReady(panel->nextLevelButton, "NextLevelPanel.nextLevelButton", PanelShown);
 }
 
-std::optional<std::string> Autoplayer::PressWhenReady(const engine::Ref<engine::Selectable>& control,
-                                                      const std::string& name,
-                                                      const std::function<bool()>& waiting) {
+std::optional<std::string>
+Autoplayer::PressWhenReady(const engine::Ref<engine::Selectable>& control, const std::string& name,
+                           const std::function<bool()>& waiting) {
     const double startedAt = Now();
     auto refusal = AutoplayPress::Refusal(control, name);
     while (refusal && (!waiting || waiting()) && Now() - startedAt < settings_.loadSeconds) {
@@ -591,10 +692,12 @@ void Autoplayer::DeclineChapterOffer() {
     if (!popups || !popups->IsOpen(PopupType::SpecialLevelsOffer)) return;
     const auto offer = popups->Get(PopupType::SpecialLevelsOffer).As<SpecialLevelsOfferPopup>();
     if (!offer) return;
-    declineRefused_ = AutoplayPress::Refusal(offer->closeButton, "SpecialLevelsOfferPopup.closeButton");
+    declineRefused_ =
+        AutoplayPress::Refusal(offer->closeButton, "SpecialLevelsOfferPopup.closeButton");
     if (declineRefused_) return;
     Narrate("chapter offer declined");
-    declineRefused_ = AutoplayPress::Press(offer->closeButton, "SpecialLevelsOfferPopup.closeButton");
+    declineRefused_ =
+        AutoplayPress::Press(offer->closeButton, "SpecialLevelsOfferPopup.closeButton");
 }
 
 AutoplayNarrator::Sink Autoplayer::NarrationSink() {

@@ -101,8 +101,33 @@ public:
     /// button, then the hub opener), unless it is open; the reason when it did not open.
     std::optional<std::string> OpenHub(engine::Ref<SpecialLevelsPopup>& hub);
 
+    /// Opens the screen `which` through the shipped control at `openPath` once the next level
+    /// is in play, waits until `shown`, runs `check` on it (may be empty: its failure's reason),
+    /// and closes it through the control `close` gives (called `closeName`) until `shown` no
+    /// longer holds; the reason when a step fails.
+    std::optional<std::string>
+    VisitScreen(const std::string& which, const std::string& openPath,
+                const std::function<bool()>& shown,
+                const std::function<std::optional<std::string>()>& check,
+                const std::function<engine::Ref<engine::Selectable>()>& close,
+                const std::string& closeName);
+    /// The trivia quiz's chapter list through its button on the game screen, with the chapters
+    /// listed, closed through its close button.
+    std::optional<std::string> VisitTriviaList();
+    /// The pre-event bar's button and the info panel it opens, closed through its close button.
+    std::optional<std::string> VisitPreEventBar();
+    /// Plays the first trivia chapter from its card in the special-levels hub, through the
+    /// quiz's own popups, and leaves the hub; the reason when a step fails. The chapter's
+    /// report line comes with the next level played.
+    std::optional<std::string> PlayTriviaFromHub();
+
 private:
     AutoplayLevelReport PlayLevel(const std::string& name);
+    /// Steps while a side mode holds the screen, playing it; the reason when one still holds
+    /// after `levelSeconds`.
+    std::optional<std::string> PlaySideModes();
+    /// One look at every side mode: true while one holds the screen.
+    bool StepSideModes();
     /// Steps until a level other than `previous_` is in play; false after `loadSeconds`.
     bool WaitForLevel();
     /// After a side mode released the level in play: waits for the level the game loads again

@@ -23,7 +23,8 @@ bool DecisionLevelAutoplay::Step() {
     const auto& manager = root->DecisionLevelsManager;
     if (const auto& popups = root->popupManager;
         popups && popups->IsOpen(PopupType::DecisionLevelsOffer)) {
-        if (const auto offer = popups->Get(PopupType::DecisionLevelsOffer).As<DecisionLevelsOfferPopup>()) {
+        if (const auto offer =
+                popups->Get(PopupType::DecisionLevelsOffer).As<DecisionLevelsOfferPopup>()) {
             Press(offer->exitButton, "DecisionLevelsOfferPopup.exitButton",
                   "decision level offer: play");
         }

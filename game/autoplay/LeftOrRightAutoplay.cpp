@@ -13,8 +13,7 @@
 
 namespace game {
 
-LeftOrRightAutoplay::LeftOrRightAutoplay(Sink narrate)
-    : AutoplayNarrator(std::move(narrate)) {
+LeftOrRightAutoplay::LeftOrRightAutoplay(Sink narrate) : AutoplayNarrator(std::move(narrate)) {
     const auto& root = GameManager::Instance;
     if (!root || !root->EventManager) return;
     completeLevel_ = engine::ScopedSubscription(root->EventManager->OnCompleteLevel, [this] {
@@ -27,7 +26,8 @@ LeftOrRightAutoplay::LeftOrRightAutoplay(Sink narrate)
 
 bool LeftOrRightAutoplay::Step() {
     const auto levels = GameManager::LevelsOf();
-    const auto level = levels ? levels->CurrentLevel.As<LeftOrRightLevel>() : engine::Ref<LeftOrRightLevel>();
+    const auto level =
+        levels ? levels->CurrentLevel.As<LeftOrRightLevel>() : engine::Ref<LeftOrRightLevel>();
     if (!level || completed_) return false;
     const auto& panel = level->GetPanel();
     if (!panel) return true;

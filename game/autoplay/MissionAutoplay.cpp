@@ -27,7 +27,8 @@ bool MissionAutoplay::Step() {
     // It pops open to full size and shrinks away once closed: pressed once, when fully open.
     if (menu->GetTransform()->LocalScale().x >= 0.99f) {
         const auto button = root->GetTransform()->Find(kCloseButton);
-        Press(button ? button->GetComponent<engine::Selectable>() : engine::Ref<engine::Selectable>(),
+        Press(button ? button->GetComponent<engine::Selectable>()
+                     : engine::Ref<engine::Selectable>(),
               kCloseButton, "mission menu: close");
     }
     return true;

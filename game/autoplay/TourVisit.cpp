@@ -8,6 +8,16 @@ namespace game {
 
 namespace {
 
+/// One failed report line of `mode` for a visit's step that went wrong, told to `onLevel`.
+std::vector<AutoplayLevelReport> Failed(const std::string& mode, const std::string& reason,
+                                        const TourVisit::LevelSink& onLevel) {
+    AutoplayLevelReport report;
+    report.mode = mode;
+    report.error = reason;
+    if (onLevel) onLevel(report);
+    return {report};
+}
+
 /// An update above any app version, soft or forced.
 nlohmann::json UpdateAsked(bool forced) {
     return {{"minimumVersion", "999.0"}, {"forceUpdate", forced}};
@@ -21,14 +31,42 @@ const std::vector<TourVisit>& TourVisit::All() {
          .description = "the special-levels hub from the home page, and the first chapter from "
                         "its card",
          .levels = {"LV_1"},
-         .then = [](Autoplayer& player, const LevelSink& onLevel) {
-             return player.PlayChapter(1, onLevel);
-         }},
+         .then = [](Autoplayer& player,
+                    const LevelSink& onLevel) { return player.PlayChapter(1, onLevel); }},
         {.name = "decision",
          .description = "a decision level from its offer, after the level that unlocks it",
          .remoteValues = {{"animalLevels", R"([{"containerToPlay":0,"displayIndex":2}])"},
                           {"levelIndexToUnlock", 1}},
          .levels = {"LV_1", "LV_2", "LV_3"}},
+        // No offer: the chapter comes up only at a level far past the visit's.
+        {.name = "trivia",
+         .description = "the trivia button and its chapter list, then a chapter from its card in "
+                        "the special-levels hub",
+         .remoteValues =
+             {{"levelIndexToUnlock", 1},
+              {"triviaLevelDataString",
+               R"([{"dataID":"Animals","levelTargetToUnlock":1,"popupTargetLevel":99}])"}},
+         .levels = {"LV_1", "LV_2"},
+         .laterLevels = {"LV_3"},
+         .then =
+             [](Autoplayer& player, const LevelSink& onLevel) {
+                 auto problem = player.VisitTriviaList();
+                 if (!problem) problem = player.PlayTriviaFromHub();
+                 return problem ? Failed("trivia", *problem, onLevel)
+                                : player.Play({"LV_3"}, onLevel);
+             }},
+        // The bar counts toward the mission's start level, far past the visit's levels.
+        {.name = "pre-event",
+         .description = "the pre-event bar's button, its info panel and the panel's close button",
+         .remoteValues = {{"IsQuimblyMissionActive", true}, {"QuimblyMissionStartLevel", 20}},
+         .levels = {"LV_1"},
+         .laterLevels = {"LV_2"},
+         .then =
+             [](Autoplayer& player, const LevelSink& onLevel) {
+                 const auto problem = player.VisitPreEventBar();
+                 return problem ? Failed("main", *problem, onLevel)
+                                : player.Play({"LV_2"}, onLevel);
+             }},
         {.name = "left-or-right",
          .description = "a left-or-right level the level order names, after a main level",
          .levels = {"LV_1", "LOR_1"}},
@@ -39,17 +77,14 @@ const std::vector<TourVisit>& TourVisit::All() {
                         "button, up to the timed no-ads reward",
          .remoteValues = {{"IsQuimblyMissionActive", true}, {"QuimblyMissionStartLevel", 1}},
          .shippedLevels = 252,
-         .then = [](Autoplayer&, const LevelSink& onLevel) {
-             std::vector<AutoplayLevelReport> reports;
-             if (InGameNoAdsPriceManager::IsInGameNoAdsPriceActive() != 1) {
-                 AutoplayLevelReport report;
-                 report.mode = "mission";
-                 report.error = "the mission's timed no-ads reward is not running";
-                 reports.push_back(report);
-                 if (onLevel) onLevel(report);
-             }
-             return reports;
-         }},
+         .then =
+             [](Autoplayer&, const LevelSink& onLevel) {
+                 if (InGameNoAdsPriceManager::IsInGameNoAdsPriceActive() == 1) {
+                     return std::vector<AutoplayLevelReport>{};
+                 }
+                 return Failed("mission", "the mission's timed no-ads reward is not running",
+                               onLevel);
+             }},
         {.name = "soft-update",
          .description = "the soft update popup during the boot, left through its skip button",
          .remoteValues = UpdateAsked(false),
@@ -62,9 +97,10 @@ const std::vector<TourVisit>& TourVisit::All() {
          .description = "the forced update popup during the boot: its store button, the boot "
                         "held",
          .remoteValues = UpdateAsked(true),
-         .atBoot = [](const AutoplayNarrator::Sink& narrate) {
-             return UpdatePopupAutoplay(narrate).VisitForcedUpdate();
-         },
+         .atBoot =
+             [](const AutoplayNarrator::Sink& narrate) {
+                 return UpdatePopupAutoplay(narrate).VisitForcedUpdate();
+             },
          .bootHeld = true},
         {.name = "consent-region",
          .description = "a first run inside a consent region, where the consent platform asks",
@@ -78,6 +114,12 @@ std::vector<std::string> TourVisit::Order() const {
     if (shippedLevels == 0) return levels;
     auto names = Autoplayer::ShippedLevelNames();
     if (names.size() > shippedLevels) names.resize(shippedLevels);
+    return names;
+}
+
+std::vector<std::string> TourVisit::Served() const {
+    auto names = Order();
+    names.insert(names.end(), laterLevels.begin(), laterLevels.end());
     return names;
 }
 

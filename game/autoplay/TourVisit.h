@@ -37,6 +37,8 @@ struct TourVisit {
     bool bootHeld = false;
     /// The level order served; the visit starts by playing it.
     std::vector<std::string> levels;
+    /// Served after `levels`, for `then` to play.
+    std::vector<std::string> laterLevels;
     /// When above 0, the order is instead the first this many shipped levels
     /// (`Autoplayer::ShippedLevelNames`).
     std::size_t shippedLevels = 0;
@@ -44,8 +46,10 @@ struct TourVisit {
     /// it plays.
     std::function<std::vector<AutoplayLevelReport>(Autoplayer&, const LevelSink&)> then;
 
-    /// The order the visit serves and plays first. Needs a running engine.
+    /// The order the visit plays first. Needs a running engine.
     std::vector<std::string> Order() const;
+    /// The order the visit serves: `Order()`, then `laterLevels`.
+    std::vector<std::string> Served() const;
 
     /// Every visit of the tour, in the order the tour makes them.
     static const std::vector<TourVisit>& All();

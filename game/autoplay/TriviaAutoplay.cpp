@@ -31,8 +31,9 @@ bool TriviaAutoplay::Step() {
     }
     if (popups.IsOpen(PopupType::TriviaQuizStartPopup)) {
         const auto start = popups.Get(PopupType::TriviaQuizStartPopup).As<TriviaQuizStartPopup>();
-        const auto card = root->TriviaQuizManager ? root->TriviaQuizManager->triviaQuizCardController
-                                                  : engine::Ref<TriviaQuizCardController>();
+        const auto card = root->TriviaQuizManager
+                              ? root->TriviaQuizManager->triviaQuizCardController
+                              : engine::Ref<TriviaQuizCardController>();
         if (!start || !card) return true;
         if (start != shown_) {
             shown_ = start;
@@ -59,7 +60,8 @@ bool TriviaAutoplay::Step() {
         return true;
     }
     // Back from the hub to the main list once no side mode runs from it.
-    const bool decisionLive = root->DecisionLevelsManager && root->DecisionLevelsManager->HasAnyDecisionLevelActive();
+    const bool decisionLive =
+        root->DecisionLevelsManager && root->DecisionLevelsManager->HasAnyDecisionLevelActive();
     if (popups.IsOpen(PopupType::SpecialLevels) && !decisionLive) {
         if (const auto hub = popups.Get(PopupType::SpecialLevels).As<SpecialLevelsPopup>()) {
             Press(hub->exitButton, "SpecialLevelsPopup.exitButton",

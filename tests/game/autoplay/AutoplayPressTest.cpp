@@ -43,7 +43,8 @@ TEST_F(AutoplayPressTest, AControlAPlayerCannotPressIsNotPressedAndTheRefusalNam
     } rows[] = {
         {"hidden", [](engine::Button&, SceneObject& object) { object.SetActive(false); },
          "the control Panel.next is hidden"},
-        {"switched off", [](engine::Button& button, SceneObject&) { button.SetInteractable(false); },
+        {"switched off",
+         [](engine::Button& button, SceneObject&) { button.SetInteractable(false); },
          "the control Panel.next takes no presses"},
         {"under a group that blocks it",
          [](engine::Button&, SceneObject& object) {

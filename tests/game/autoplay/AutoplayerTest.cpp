@@ -224,9 +224,10 @@ TEST(AutoplayReport, WritesOneJsonObjectPerLineWithTheContractsFieldsInOrder) {
     game::AutoplayLevelReport failed;
     failed.asset = "Level_LV_2";
     failed.error = "not complete after 90 s";
-    EXPECT_EQ(passed.ToJsonLine(),
-              R"({"level":"Level_1","asset":"Level_LV_1","mode":"chapter","completed":true,"completions":1,)"
-              R"("delay":2.6,"final_animation":3,"sim_seconds":3.4,"cpu_ms":12.346,"error":null})");
+    EXPECT_EQ(
+        passed.ToJsonLine(),
+        R"({"level":"Level_1","asset":"Level_LV_1","mode":"chapter","completed":true,"completions":1,)"
+        R"("delay":2.6,"final_animation":3,"sim_seconds":3.4,"cpu_ms":12.346,"error":null})");
     const auto file = testing_support::MakeTemporaryDirectory("quimbly-autoplay-report") / "r";
     ASSERT_FALSE(game::WriteAutoplayReport(file, {passed, failed}));
     std::ifstream in(file);
