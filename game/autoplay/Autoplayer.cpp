@@ -32,6 +32,8 @@
 #include "game/features/mission/PreChristmasInfoPanel.h"
 #include "game/features/specials/SpecialLevelsManager.h"
 #include "game/features/specials/SpecialLevelsOfferPopup.h"
+#include "game/features/timed/TimeEventInfoPanel.h"
+#include "game/features/timed/TimeEventOfferPage.h"
 #include "game/features/trivia/TriviaQuizCardController.h"
 #include "game/features/trivia/TriviaQuizContentPanel.h"
 #include "game/features/trivia/TriviaQuizManager.h"
@@ -116,7 +118,7 @@ std::optional<int> TrackZeroAnimation(const LevelBase& level) {
 }
 
 /// The report's mode of the level in play: a left-or-right level by its creator, a chapter's
-/// by the special mode, a level order's "mission" while the mission runs, else "main".
+/// by the special mode, a level order's "mission" or "challenge" while that runs, else "main".
 std::string LevelModeOfPlay() {
     const auto levels = Levels();
     if (!levels) return "main";
@@ -124,8 +126,9 @@ std::string LevelModeOfPlay() {
         return "left-or-right";
     }
     if (levels->currentLevelMode == LevelMode::Special) return "chapter";
-    // A main level played while the mission runs counts toward its rewards.
-    return MissionAutoplay::Running() ? "mission" : "main";
+    // A main level played while the mission or a challenge runs counts toward it.
+    if (MissionAutoplay::Running()) return "mission";
+    return ChallengeAutoplay::Running() ? "challenge" : "main";
 }
 
 /// The in-level button to the home page, and the home page's opener of the special-levels hub.
@@ -136,6 +139,9 @@ constexpr const char* kTriviaButton = "UI/TriviaQuizButton/Image";
 /// The pre-event bar's button to its info panel, and that panel's close button.
 constexpr const char* kPreEventBarButton = "UI/PreChristmasEventBar/SubMain/InfoButton";
 constexpr const char* kPreEventInfoClose = "UI/PreChristmasInfoPanel/SubMain/CloseButton";
+/// The HUD control that offers the timed challenge, and the challenge's icon to its info page.
+constexpr const char* kChallengeButton = "UI/TimeEventPanel/ChallengeButton";
+constexpr const char* kChallengeIcon = "UI/TimeEventPanel/EventIcon";
 
 const char* KindName(MechanicType type) {
     switch (type) {
@@ -157,7 +163,7 @@ const char* KindName(MechanicType type) {
 
 Autoplayer::Autoplayer(AutoplaySettings settings)
     : settings_(std::move(settings)), decisionLevels_(NarrationSink()), trivia_(NarrationSink()),
-      leftOrRight_(NarrationSink()), mission_(NarrationSink()) {
+      leftOrRight_(NarrationSink()), mission_(NarrationSink()), challenge_(NarrationSink()) {
     const auto& root = GameManager::Instance;
     if (root && root->EventManager) {
         subscriptions_.emplace_back(root->EventManager->OnPlayScreen, [this] {
@@ -289,8 +295,13 @@ std::optional<std::string> Autoplayer::PressControl(const std::string& path) {
     return std::nullopt;
 }
 
+void Autoplayer::BeforeNextOnce(std::function<std::optional<std::string>()> visit) {
+    beforeNext_ = std::move(visit);
+}
+
 bool Autoplayer::StepSideModes() {
-    return decisionLevels_.Step() || trivia_.Step() || leftOrRight_.Step() || mission_.Step();
+    return decisionLevels_.Step() || trivia_.Step() || leftOrRight_.Step() || mission_.Step() ||
+           challenge_.Step();
 }
 
 std::optional<std::string> Autoplayer::PlaySideModes() {
@@ -309,7 +320,6 @@ std::optional<std::string> Autoplayer::VisitScreen(
     const std::string& which, const std::string& openPath, const std::function<bool()>& shown,
     const std::function<std::optional<std::string>()>& check,
     const std::function<engine::Ref<engine::Selectable>()>& close, const std::string& closeName) {
-    if (!WaitForLevel()) return "no level came into play before the " + which + "; " + Holding();
     if (auto refusal = PressControl(openPath)) return refusal;
     const auto waitFor = [this](const std::function<bool()>& done) {
         const double startedAt = Now();
@@ -335,6 +345,7 @@ std::optional<std::string> Autoplayer::VisitTriviaList() {
     const auto list = root && root->UiManager ? root->UiManager->triviaQuizContentPanel
                                               : engine::Ref<TriviaQuizContentPanel>();
     if (!list) return "the scene has no trivia chapter list";
+    if (!WaitForLevel()) return "no level came into play before the trivia button; " + Holding();
     return VisitScreen(
         "trivia chapter list", kTriviaButton, [list] { return list && list->isPanelShown; },
         [&root]() -> std::optional<std::string> {
@@ -352,6 +363,7 @@ std::optional<std::string> Autoplayer::VisitPreEventBar() {
     const auto info = root && root->UiManager ? root->UiManager->PreChristmasInfoPanel
                                               : engine::Ref<PreChristmasInfoPanel>();
     if (!info) return "the scene has no pre-event info panel";
+    if (!WaitForLevel()) return "no level came into play before the pre-event bar; " + Holding();
     const auto close = [&root]() {
         const auto object = root->GetTransform()->Find(kPreEventInfoClose);
         return object ? object->GetComponent<engine::Selectable>()
@@ -360,6 +372,33 @@ std::optional<std::string> Autoplayer::VisitPreEventBar() {
     return VisitScreen(
         "pre-event info panel", kPreEventBarButton,
         [info] { return info && info->IsObjectActive(); }, {}, close, kPreEventInfoClose);
+}
+
+std::optional<std::string> Autoplayer::StartChallenge() {
+    if (!WaitForLevel()) return "no level came into play before the challenge; " + Holding();
+    if (auto refusal = PressControl(kChallengeButton)) return refusal;
+    const double startedAt = Now();
+    engine::Ref<TimeEventOfferPage> offer;
+    while (!(offer = engine::SceneObject::FindObjectOfType<TimeEventOfferPage>())) {
+        if (Now() - startedAt >= settings_.loadSeconds) return "the challenge offer did not open";
+        Step();
+    }
+    if (auto refusal = PressWhenReady(offer->_startButton, "TimeEventOfferPage._startButton"))
+        return refusal;
+    if (!ChallengeAutoplay::Running()) return "the challenge offer's start did not start one";
+    Narrate("challenge started from its offer");
+    return std::nullopt;
+}
+
+std::optional<std::string> Autoplayer::VisitChallengeInfo() {
+    const auto info = [] { return engine::SceneObject::FindObjectOfType<TimeEventInfoPanel>(); };
+    return VisitScreen(
+        "challenge info page", kChallengeIcon, [info] { return static_cast<bool>(info()); }, {},
+        [info]() -> engine::Ref<engine::Selectable> {
+            const auto page = info();
+            return page ? page->_continueButton : engine::Ref<CustomButton>();
+        },
+        "TimeEventInfoPanel._continueButton");
 }
 
 std::optional<std::string> Autoplayer::PlayTriviaFromHub() {
@@ -411,6 +450,7 @@ AutoplayLevelReport Autoplayer::PlayLevel(const std::string& name) {
     trivia_.ForgetHolding();
     leftOrRight_.ForgetHolding();
     mission_.ForgetHolding();
+    challenge_.ForgetHolding();
     if (!WaitForLevel()) {
         report.error =
             "no level came into play within " + Seconds(settings_.loadSeconds) + "; " + Holding();
@@ -463,6 +503,9 @@ AutoplayLevelReport Autoplayer::PlayLevel(const std::string& name) {
     if (report.completed) {
         if (level) report.finalAnimation = TrackZeroAnimation(*level);
         Narrate("next-level panel: " + report.asset);
+        if (const auto visit = std::exchange(beforeNext_, {})) {
+            if (auto failure = visit(); failure && !report.error) report.error = failure;
+        }
         const auto expected = level ? level->GetSceneObject()->GetComponent<ExpectedCompletions>()
                                     : engine::Ref<ExpectedCompletions>();
         if (completions_ != (expected ? expected->Count : 1) && !report.error) {
@@ -666,8 +709,9 @@ std::string Autoplayer::Holding() const {
         }
     }
     std::string text = open.empty() ? "no popup open" : "open: " + open;
-    for (const auto* refused : {&declineRefused_, &decisionLevels_.Holding(), &trivia_.Holding(),
-                                &leftOrRight_.Holding(), &mission_.Holding()}) {
+    for (const auto* refused :
+         {&declineRefused_, &decisionLevels_.Holding(), &trivia_.Holding(), &leftOrRight_.Holding(),
+          &mission_.Holding(), &challenge_.Holding()}) {
         if (*refused) text += "; waiting: " + **refused;
     }
     return text;

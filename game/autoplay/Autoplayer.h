@@ -5,6 +5,7 @@
 #include "engine/util/Event.h"
 #include "game/autoplay/AutoplayNarrator.h"
 #include "game/autoplay/AutoplayReport.h"
+#include "game/autoplay/ChallengeAutoplay.h"
 #include "game/autoplay/DecisionLevelAutoplay.h"
 #include "game/autoplay/LeftOrRightAutoplay.h"
 #include "game/autoplay/MissionAutoplay.h"
@@ -101,8 +102,7 @@ public:
     /// button, then the hub opener), unless it is open; the reason when it did not open.
     std::optional<std::string> OpenHub(engine::Ref<SpecialLevelsPopup>& hub);
 
-    /// Opens the screen `which` through the shipped control at `openPath` once the next level
-    /// is in play, waits until `shown`, runs `check` on it (may be empty: its failure's reason),
+    /// Opens the screen `which` through the shipped control at `openPath`, waits until `shown`, runs `check` on it (may be empty: its failure's reason),
     /// and closes it through the control `close` gives (called `closeName`) until `shown` no
     /// longer holds; the reason when a step fails.
     std::optional<std::string>
@@ -116,6 +116,15 @@ public:
     std::optional<std::string> VisitTriviaList();
     /// The pre-event bar's button and the info panel it opens, closed through its close button.
     std::optional<std::string> VisitPreEventBar();
+    /// Starts the timed challenge from its HUD control through the offer's start button, once
+    /// the next level is in play; the reason when a step fails.
+    std::optional<std::string> StartChallenge();
+    /// The challenge's info page from its icon, which shows over a completed level, closed
+    /// through its continue button.
+    std::optional<std::string> VisitChallengeInfo();
+    /// Runs `visit` once, when the next level played shows its next-level panel and before next
+    /// is pressed; its failure fails that level.
+    void BeforeNextOnce(std::function<std::optional<std::string>()> visit);
     /// Plays the first trivia chapter from its card in the special-levels hub, through the
     /// quiz's own popups, and leaves the hub; the reason when a step fails. The chapter's
     /// report line comes with the next level played.
@@ -181,6 +190,8 @@ private:
     /// The mechanic of the last move, and when that move ended (simulated seconds).
     engine::Ref<MechanicBase> lastMechanic_;
     double lastMoveAt_ = -1e9;
+    /// What `BeforeNextOnce` left to run.
+    std::function<std::optional<std::string>()> beforeNext_;
     /// Why the last chapter-offer decline could not be pressed; none once one was.
     std::optional<std::string> declineRefused_;
     /// The recipe moves made in the level in play.
@@ -193,6 +204,8 @@ private:
     LeftOrRightAutoplay leftOrRight_;
     /// Closes the mission's menu when it opens.
     MissionAutoplay mission_;
+    /// Takes the timed challenge's reward when its complete page opens.
+    ChallengeAutoplay challenge_;
 };
 
 } // namespace game

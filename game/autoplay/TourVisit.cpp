@@ -1,6 +1,7 @@
 #include "game/autoplay/TourVisit.h"
 
 #include "game/autoplay/Autoplayer.h"
+#include "game/autoplay/ChallengeAutoplay.h"
 #include "game/autoplay/UpdatePopupAutoplay.h"
 #include "game/features/mission/InGameNoAdsPriceManager.h"
 
@@ -16,6 +17,14 @@ std::vector<AutoplayLevelReport> Failed(const std::string& mode, const std::stri
     report.error = reason;
     if (onLevel) onLevel(report);
     return {report};
+}
+
+/// The main levels "LV_<first>" to "LV_<last>".
+std::vector<std::string> MainLevels(int first, int last) {
+    std::vector<std::string> names;
+    for (int number = first; number <= last; ++number)
+        names.push_back("LV_" + std::to_string(number));
+    return names;
 }
 
 /// An update above any app version, soft or forced.
@@ -66,6 +75,26 @@ const std::vector<TourVisit>& TourVisit::All() {
                  const auto problem = player.VisitPreEventBar();
                  return problem ? Failed("main", *problem, onLevel)
                                 : player.Play({"LV_2"}, onLevel);
+             }},
+        // The challenge's goal is 30 levels; its reward comes with the 30th.
+        {.name = "challenge",
+         .description = "the timed challenge from its HUD control, its info page, and its "
+                        "reward after 30 levels",
+         .levels = {"LV_1"},
+         .laterLevels = MainLevels(2, 31),
+         .then =
+             [](Autoplayer& player, const LevelSink& onLevel) {
+                 if (const auto problem = player.StartChallenge()) {
+                     return Failed("challenge", *problem, onLevel);
+                 }
+                 player.BeforeNextOnce([&player] { return player.VisitChallengeInfo(); });
+                 auto reports = player.Play(MainLevels(2, 31), onLevel);
+                 if (ChallengeAutoplay::Running()) {
+                     const auto failed = Failed(
+                         "challenge", "the challenge still runs after its 30 levels", onLevel);
+                     reports.insert(reports.end(), failed.begin(), failed.end());
+                 }
+                 return reports;
              }},
         {.name = "left-or-right",
          .description = "a left-or-right level the level order names, after a main level",

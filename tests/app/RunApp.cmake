@@ -395,8 +395,8 @@ elseif(CASE STREQUAL "tour")
     if(NOT result EQUAL 0 OR NOT closing)
         message(FATAL_ERROR "the tour failed (${result}):\n${out}\n${err}")
     endif()
-    foreach(visit chapter decision trivia pre-event left-or-right mission soft-update forced-update
-            consent-region)
+    foreach(visit chapter decision trivia pre-event challenge left-or-right mission soft-update
+            forced-update consent-region)
         string(FIND "${out}" "tour: visit ${visit} passed" at)
         if(at EQUAL -1 OR NOT IS_DIRECTORY "${WORK}/data/${visit}")
             message(FATAL_ERROR "the visit ${visit} did not pass in its own folder:\n${out}")
@@ -404,7 +404,9 @@ elseif(CASE STREQUAL "tour")
     endforeach()
     foreach(expected "chapter 1 opened from its hub card" "decision level DecisionLevel_1: next"
             "trivia chapter list closed through" "trivia chapter Animals: next"
-            "pre-event info panel closed through" "left-or-right snapshot: next"
+            "pre-event info panel closed through" "challenge started from its offer"
+            "challenge info page closed through" "challenge complete: take the reward"
+            "left-or-right snapshot: next"
             "mission menu: close" "soft update popup: skip"
             "forced update popup: the boot stays held")
         string(FIND "${out}" "${expected}" at)
@@ -418,7 +420,7 @@ elseif(CASE STREQUAL "tour")
         message(FATAL_ERROR "the consent platform did not ask in the consent region")
     endif()
     file(READ "${WORK}/report.jsonl" report)
-    foreach(mode main chapter decision trivia left-or-right mission)
+    foreach(mode main chapter decision trivia challenge left-or-right mission)
         string(FIND "${report}" "\"mode\":\"${mode}\"" at)
         if(at EQUAL -1)
             message(FATAL_ERROR "the tour's report has no ${mode} level")
