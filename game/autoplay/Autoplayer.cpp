@@ -8,8 +8,10 @@
 #include "engine/object/Transform.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/storage/StoredPreferences.h"
+#include "engine/texture/Texture.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Selectable.h"
 #include "framework/holdra/Holdra.h"
 #include "game/autoplay/AutoplayGestures.h"
@@ -48,9 +50,12 @@
 #include "game/levels/mechanics/MechanicBase.h"
 #include "game/levels/mechanics/drag/DraggableMechanic.h"
 #include "game/levels/mechanics/erase/Eraser.h"
+#include "game/services/crosspromo/CrossPromoManager.h"
 #include "game/services/hints/HintManager.h"
 #include "game/services/iap/IAPManager.h"
 #include "sdk/remote/RemoteValues.h"
+#include "services/crosspromo/CrossPromoCard.h"
+#include "services/crosspromo/CrossPromoImageView.h"
 
 #include <nlohmann/json.hpp>
 
@@ -399,6 +404,41 @@ std::optional<std::string> Autoplayer::VisitChallengeInfo() {
             return page ? page->_continueButton : engine::Ref<CustomButton>();
         },
         "TimeEventInfoPanel._continueButton");
+}
+
+std::optional<std::string> Autoplayer::VisitCrossPromoCard() {
+    const auto& root = GameManager::Instance;
+    const auto manager = root ? root->crossPromoManager : engine::Ref<CrossPromoManager>();
+    if (!manager || !manager->crossPromoCard) return "the scene has no cross-promotion card";
+    const auto& card = manager->crossPromoCard;
+    // Shown: its background on, the card scaled in (after a short delay) to full size.
+    const auto shown = [&manager, &card] {
+        return manager->crossPromoBg && manager->crossPromoBg->Enabled() &&
+               card->GetSceneObject()->ActiveInHierarchy() &&
+               card->GetTransform()->LocalScale().x >= 0.99f;
+    };
+    const double startedAt = Now();
+    while (!shown()) {
+        if (Now() - startedAt >= settings_.loadSeconds)
+            return "the cross-promotion card did not show";
+        Step();
+    }
+    const auto picture = card->image && card->image->image ? card->image->image->GetTexture()
+                                                           : std::shared_ptr<engine::Texture>();
+    if (!picture || picture->Width() == 0) return "the cross-promotion card shows no image";
+    Narrate("cross-promotion card: an image of " + std::to_string(picture->Width()) + " by " +
+            std::to_string(picture->Height()));
+    if (auto refusal = PressWhenReady(manager->crossPromoClickableBackground,
+                                      "CrossPromoManager.crossPromoClickableBackground")) {
+        return refusal;
+    }
+    while (manager->crossPromoBg->Enabled()) {
+        if (Now() - startedAt >= settings_.loadSeconds)
+            return "the cross-promotion card did not close";
+        Step();
+    }
+    Narrate("cross-promotion card closed through the background");
+    return std::nullopt;
 }
 
 std::optional<std::string> Autoplayer::PlayTriviaFromHub() {

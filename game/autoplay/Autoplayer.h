@@ -122,6 +122,9 @@ public:
     /// The challenge's info page from its icon, which shows over a completed level, closed
     /// through its continue button.
     std::optional<std::string> VisitChallengeInfo();
+    /// The cross-promotion card over the completed level: it shows a downloaded image of its
+    /// promotion and closes through the background behind it, as a player's tap beside it.
+    std::optional<std::string> VisitCrossPromoCard();
     /// Runs `visit` once, when the next level played shows its next-level panel and before next
     /// is pressed; its failure fails that level.
     void BeforeNextOnce(std::function<std::optional<std::string>()> visit);

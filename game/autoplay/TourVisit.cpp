@@ -27,6 +27,22 @@ std::vector<std::string> MainLevels(int first, int last) {
     return names;
 }
 
+/// The promotion set the cross-promotion visit serves: one promotion whose images and
+/// impression the visit's scenario answers.
+nlohmann::json CrossPromotion() {
+    const std::string base = "https://promo.quimbly.example/quimbly2/";
+    const nlohmann::json images = {base + "hr.ppm"};
+    return {{"PinnedPromoId", "Quimbly2"},
+            {"Promos",
+             {{"Quimbly2",
+               {{"title", "Quimbly 2"},
+                {"clickUrl", "https://store.quimbly.example/quimbly2"},
+                {"impressionUrl", base + "impression"},
+                {"hrImages", images},
+                {"mrImages", images},
+                {"lrImages", images}}}}}};
+}
+
 /// An update above any app version, soft or forced.
 nlohmann::json UpdateAsked(bool forced) {
     return {{"minimumVersion", "999.0"}, {"forceUpdate", forced}};
@@ -95,6 +111,23 @@ const std::vector<TourVisit>& TourVisit::All() {
                      reports.insert(reports.end(), failed.begin(), failed.end());
                  }
                  return reports;
+             }},
+        // The promotion's image comes from the simulated network (the scenario answers its
+        // address); the rule shows the half-page card after the first level.
+        {.name = "cross-promotion",
+         .description = "the cross-promotion card after the first level, with its downloaded "
+                        "image, closed by a tap beside it",
+         .remoteValues =
+             {{"crossPromoEnabled", true},
+              {"crossPromoData", CrossPromotion().dump()},
+              {"crossPromoSettings",
+               R"([{"displayIndex":1,"isVideo":false,"volumeAmount":0,"cardType":0}])"}},
+         .scenario = "scenarios/cross-promotion.json",
+         .laterLevels = {"LV_1", "LV_2"},
+         .then =
+             [](Autoplayer& player, const LevelSink& onLevel) {
+                 player.BeforeNextOnce([&player] { return player.VisitCrossPromoCard(); });
+                 return player.Play({"LV_1", "LV_2"}, onLevel);
              }},
         {.name = "left-or-right",
          .description = "a left-or-right level the level order names, after a main level",

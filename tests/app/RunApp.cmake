@@ -395,8 +395,8 @@ elseif(CASE STREQUAL "tour")
     if(NOT result EQUAL 0 OR NOT closing)
         message(FATAL_ERROR "the tour failed (${result}):\n${out}\n${err}")
     endif()
-    foreach(visit chapter decision trivia pre-event challenge left-or-right mission soft-update
-            forced-update consent-region)
+    foreach(visit chapter decision trivia pre-event challenge cross-promotion left-or-right mission
+            soft-update forced-update consent-region)
         string(FIND "${out}" "tour: visit ${visit} passed" at)
         if(at EQUAL -1 OR NOT IS_DIRECTORY "${WORK}/data/${visit}")
             message(FATAL_ERROR "the visit ${visit} did not pass in its own folder:\n${out}")
@@ -406,6 +406,7 @@ elseif(CASE STREQUAL "tour")
             "trivia chapter list closed through" "trivia chapter Animals: next"
             "pre-event info panel closed through" "challenge started from its offer"
             "challenge info page closed through" "challenge complete: take the reward"
+            "cross-promotion card: an image of 2 by 1" "cross-promotion card closed"
             "left-or-right snapshot: next"
             "mission menu: close" "soft update popup: skip"
             "forced update popup: the boot stays held")
