@@ -25,10 +25,11 @@
 #include "game/core/popups/RateUsPopup.h"
 #include "game/core/ui/CustomButton.h"
 #include "game/core/ui/UIManager.h"
+#include "game/features/hub/BaseLevelCard.h"
 #include "game/features/hub/JBLevelCard.h"
 #include "game/features/hub/JBLevelsCardHandler.h"
+#include "game/features/hub/LeftOrRightLevelCardHandler.h"
 #include "game/features/hub/SpecialLevelsPopup.h"
-#include "game/features/hub/TriviaLevelCard.h"
 #include "game/features/hub/TriviaLevelsCardHandler.h"
 #include "game/features/mission/ChristmasEventManager.h"
 #include "game/features/mission/PreChristmasInfoPanel.h"
@@ -441,18 +442,25 @@ std::optional<std::string> Autoplayer::VisitCrossPromoCard() {
     return std::nullopt;
 }
 
-std::optional<std::string> Autoplayer::PlayTriviaFromHub() {
+std::optional<std::string> Autoplayer::PlayFromHubCard(HubGroup group) {
+    if (!WaitForLevel()) return "no level came into play before the hub opened; " + Holding();
+    // The hub releases that level: the one played next is the one the card brings.
+    previous_ = inPlay_;
     engine::Ref<SpecialLevelsPopup> hub;
     if (auto refusal = OpenHub(hub)) return refusal;
-    const auto& group = hub->triviaLevelsCardHandler;
+    const bool trivia = group == HubGroup::Trivia;
+    const engine::Ref<BaseSpecialLevelsCardHandler> cards =
+        trivia ? engine::Ref<BaseSpecialLevelsCardHandler>(hub->triviaLevelsCardHandler)
+               : engine::Ref<BaseSpecialLevelsCardHandler>(hub->leftOrRightLevelCardHandler);
+    const std::string which = trivia ? "trivia" : "left-or-right";
     const auto card =
-        group && group->content
-            ? group->content->GetSceneObject()->GetComponentInChildren<TriviaLevelCard>(true)
-            : engine::Ref<TriviaLevelCard>();
-    if (!card) return "the special-levels hub shows no trivia card";
-    if (auto refusal = PressWhenReady(card->Button, "the hub's trivia card")) return refusal;
-    Narrate("trivia chapter opened from its hub card");
-    return PlaySideModes();
+        cards && cards->content
+            ? cards->content->GetSceneObject()->GetComponentInChildren<BaseLevelCard>(true)
+            : engine::Ref<BaseLevelCard>();
+    if (!card) return "the special-levels hub shows no " + which + " card";
+    if (auto refusal = PressWhenReady(card->Button, "the hub's " + which + " card")) return refusal;
+    Narrate(which + " card pressed in the special-levels hub");
+    return trivia ? PlaySideModes() : std::nullopt;
 }
 
 std::optional<std::string> Autoplayer::OpenHub(engine::Ref<SpecialLevelsPopup>& hub) {

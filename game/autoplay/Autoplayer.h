@@ -128,10 +128,13 @@ public:
     /// Runs `visit` once, when the next level played shows its next-level panel and before next
     /// is pressed; its failure fails that level.
     void BeforeNextOnce(std::function<std::optional<std::string>()> visit);
-    /// Plays the first trivia chapter from its card in the special-levels hub, through the
-    /// quiz's own popups, and leaves the hub; the reason when a step fails. The chapter's
-    /// report line comes with the next level played.
-    std::optional<std::string> PlayTriviaFromHub();
+    /// A group of the special-levels hub's cards.
+    enum class HubGroup { Trivia, LeftOrRight };
+    /// Opens the special-levels hub and presses the first card of `group` (a trivia chapter,
+    /// played here through the quiz's own popups until the hub is left; a left-or-right level
+    /// already reached, which then comes into play); the reason when a step fails. A trivia
+    /// chapter's report line comes with the next level played.
+    std::optional<std::string> PlayFromHubCard(HubGroup group);
 
 private:
     AutoplayLevelReport PlayLevel(const std::string& name);

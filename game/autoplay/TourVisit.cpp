@@ -76,7 +76,7 @@ const std::vector<TourVisit>& TourVisit::All() {
          .then =
              [](Autoplayer& player, const LevelSink& onLevel) {
                  auto problem = player.VisitTriviaList();
-                 if (!problem) problem = player.PlayTriviaFromHub();
+                 if (!problem) problem = player.PlayFromHubCard(Autoplayer::HubGroup::Trivia);
                  return problem ? Failed("trivia", *problem, onLevel)
                                 : player.Play({"LV_3"}, onLevel);
              }},
@@ -129,9 +129,18 @@ const std::vector<TourVisit>& TourVisit::All() {
                  player.BeforeNextOnce([&player] { return player.VisitCrossPromoCard(); });
                  return player.Play({"LV_1", "LV_2"}, onLevel);
              }},
+        // The hub's card replays a left-or-right level the player has reached.
         {.name = "left-or-right",
-         .description = "a left-or-right level the level order names, after a main level",
-         .levels = {"LV_1", "LOR_1"}},
+         .description = "a left-or-right level the level order names, after a main level, and "
+                        "again from its card in the special-levels hub",
+         .levels = {"LV_1", "LOR_1"},
+         .laterLevels = {"LV_2"},
+         .then =
+             [](Autoplayer& player, const LevelSink& onLevel) {
+                 const auto problem = player.PlayFromHubCard(Autoplayer::HubGroup::LeftOrRight);
+                 return problem ? Failed("left-or-right", *problem, onLevel)
+                                : player.Play({"LOR_1"}, onLevel);
+             }},
         // The track's fourth reward, ten minutes without ads, is due after 250 levels played
         // while the mission runs; it starts at the second level.
         {.name = "mission",

@@ -407,7 +407,7 @@ elseif(CASE STREQUAL "tour")
             "pre-event info panel closed through" "challenge started from its offer"
             "challenge info page closed through" "challenge complete: take the reward"
             "cross-promotion card: an image of 2 by 1" "cross-promotion card closed"
-            "left-or-right snapshot: next"
+            "left-or-right card pressed in the special-levels hub" "left-or-right snapshot: next"
             "mission menu: close" "soft update popup: skip"
             "forced update popup: the boot stays held")
         string(FIND "${out}" "${expected}" at)
