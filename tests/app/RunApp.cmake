@@ -427,6 +427,15 @@ elseif(CASE STREQUAL "tour")
             message(FATAL_ERROR "the tour's report has no ${mode} level")
         endif()
     endforeach()
+    # A visit that cannot run fails the tour, which names it and the reason.
+    file(WRITE "${WORK}/blocked" "not a folder")
+    execute_process(
+        COMMAND "${QUIMBLY}" autoplay --tour --data-dir "${WORK}/blocked"
+        RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    string(FIND "${out}" "tour: FAILED chapter: cannot make the data folder ${WORK}/blocked/chapter" at)
+    if(NOT result EQUAL 1 OR at EQUAL -1)
+        message(FATAL_ERROR "a failed visit did not fail the tour with its reason (${result}):\n${out}")
+    endif()
     execute_process(
         COMMAND "${QUIMBLY}" autoplay --visit nosuch --data-dir "${WORK}/data"
         RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
