@@ -25,6 +25,7 @@
 #include "game/core/popups/RateUsPopup.h"
 #include "game/core/ui/CustomButton.h"
 #include "game/core/ui/UIManager.h"
+#include "game/features/hub/AnimalLevelsCardHandler.h"
 #include "game/features/hub/BaseLevelCard.h"
 #include "game/features/hub/JBLevelCard.h"
 #include "game/features/hub/JBLevelsCardHandler.h"
@@ -448,11 +449,15 @@ std::optional<std::string> Autoplayer::PlayFromHubCard(HubGroup group) {
     previous_ = inPlay_;
     engine::Ref<SpecialLevelsPopup> hub;
     if (auto refusal = OpenHub(hub)) return refusal;
-    const bool trivia = group == HubGroup::Trivia;
-    const engine::Ref<BaseSpecialLevelsCardHandler> cards =
-        trivia ? engine::Ref<BaseSpecialLevelsCardHandler>(hub->triviaLevelsCardHandler)
-               : engine::Ref<BaseSpecialLevelsCardHandler>(hub->leftOrRightLevelCardHandler);
-    const std::string which = trivia ? "trivia" : "left-or-right";
+    engine::Ref<BaseSpecialLevelsCardHandler> cards = hub->leftOrRightLevelCardHandler;
+    std::string which = "left-or-right";
+    if (group == HubGroup::Trivia) {
+        cards = hub->triviaLevelsCardHandler;
+        which = "trivia";
+    } else if (group == HubGroup::Decision) {
+        cards = hub->animalLevelsCardHandler;
+        which = "decision";
+    }
     const auto card =
         cards && cards->content
             ? cards->content->GetSceneObject()->GetComponentInChildren<BaseLevelCard>(true)
@@ -460,7 +465,7 @@ std::optional<std::string> Autoplayer::PlayFromHubCard(HubGroup group) {
     if (!card) return "the special-levels hub shows no " + which + " card";
     if (auto refusal = PressWhenReady(card->Button, "the hub's " + which + " card")) return refusal;
     Narrate(which + " card pressed in the special-levels hub");
-    return trivia ? PlaySideModes() : std::nullopt;
+    return group == HubGroup::LeftOrRight ? std::nullopt : PlaySideModes();
 }
 
 std::optional<std::string> Autoplayer::OpenHub(engine::Ref<SpecialLevelsPopup>& hub) {

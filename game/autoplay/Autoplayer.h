@@ -129,11 +129,11 @@ public:
     /// is pressed; its failure fails that level.
     void BeforeNextOnce(std::function<std::optional<std::string>()> visit);
     /// A group of the special-levels hub's cards.
-    enum class HubGroup { Trivia, LeftOrRight };
-    /// Opens the special-levels hub and presses the first card of `group` (a trivia chapter,
-    /// played here through the quiz's own popups until the hub is left; a left-or-right level
-    /// already reached, which then comes into play); the reason when a step fails. A trivia
-    /// chapter's report line comes with the next level played.
+    enum class HubGroup { Trivia, Decision, LeftOrRight };
+    /// Opens the special-levels hub and presses the first card of `group` (a trivia chapter or
+    /// a decision level, played here through the mode's own controls until it lets the game go
+    /// on; a left-or-right level already reached, which then comes into play); the reason when
+    /// a step fails. A side mode's report line comes with the next level played.
     std::optional<std::string> PlayFromHubCard(HubGroup group);
 
 private:

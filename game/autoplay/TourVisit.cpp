@@ -19,6 +19,16 @@ std::vector<AutoplayLevelReport> Failed(const std::string& mode, const std::stri
     return {report};
 }
 
+/// A visit's last steps: the first card of `group` pressed in the special-levels hub, then
+/// `names` played; a failed line of `mode` when the card could not be played.
+decltype(TourVisit::then) FromHubCard(Autoplayer::HubGroup group, std::string mode,
+                                      std::vector<std::string> names) {
+    return [group, mode, names](Autoplayer& player, const TourVisit::LevelSink& onLevel) {
+        const auto problem = player.PlayFromHubCard(group);
+        return problem ? Failed(mode, *problem, onLevel) : player.Play(names, onLevel);
+    };
+}
+
 /// The main levels "LV_<first>" to "LV_<last>".
 std::vector<std::string> MainLevels(int first, int last) {
     std::vector<std::string> names;
@@ -59,10 +69,13 @@ const std::vector<TourVisit>& TourVisit::All() {
          .then = [](Autoplayer& player,
                     const LevelSink& onLevel) { return player.PlayChapter(1, onLevel); }},
         {.name = "decision",
-         .description = "a decision level from its offer, after the level that unlocks it",
+         .description = "a decision level from its offer, after the level that unlocks it, and "
+                        "again from its card in the special-levels hub",
          .remoteValues = {{"animalLevels", R"([{"containerToPlay":0,"displayIndex":2}])"},
                           {"levelIndexToUnlock", 1}},
-         .levels = {"LV_1", "LV_2", "LV_3"}},
+         .levels = {"LV_1", "LV_2", "LV_3"},
+         .laterLevels = {"LV_4"},
+         .then = FromHubCard(Autoplayer::HubGroup::Decision, "decision", {"LV_4"})},
         // No offer: the chapter comes up only at a level far past the visit's.
         {.name = "trivia",
          .description = "the trivia button and its chapter list, then a chapter from its card in "
@@ -135,12 +148,7 @@ const std::vector<TourVisit>& TourVisit::All() {
                         "again from its card in the special-levels hub",
          .levels = {"LV_1", "LOR_1"},
          .laterLevels = {"LV_2"},
-         .then =
-             [](Autoplayer& player, const LevelSink& onLevel) {
-                 const auto problem = player.PlayFromHubCard(Autoplayer::HubGroup::LeftOrRight);
-                 return problem ? Failed("left-or-right", *problem, onLevel)
-                                : player.Play({"LOR_1"}, onLevel);
-             }},
+         .then = FromHubCard(Autoplayer::HubGroup::LeftOrRight, "left-or-right", {"LOR_1"})},
         // The track's fourth reward, ten minutes without ads, is due after 250 levels played
         // while the mission runs; it starts at the second level.
         {.name = "mission",

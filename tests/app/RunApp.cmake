@@ -403,6 +403,7 @@ elseif(CASE STREQUAL "tour")
         endif()
     endforeach()
     foreach(expected "chapter 1 opened from its hub card" "decision level DecisionLevel_1: next"
+            "decision card pressed in the special-levels hub"
             "trivia chapter list closed through" "trivia chapter Animals: next"
             "pre-event info panel closed through" "challenge started from its offer"
             "challenge info page closed through" "challenge complete: take the reward"
