@@ -10,8 +10,9 @@ namespace app {
 
 const char* UsageText() {
     return "Usage: quimbly [options]\n"
-           "       quimbly autoplay (--levels LIST | --all) [--report FILE] [--trace FILE]\n"
-           "                        [--log FILE] [--verbose] [options]\n"
+           "       quimbly autoplay (--levels LIST | --all | --tour | --visit NAME)\n"
+           "                        [--report FILE] [--trace FILE] [--log FILE] [--verbose]\n"
+           "                        [options]\n"
            "  --fast             run on the simulated clock, as fast as possible\n"
            "  --seconds N        how long to run (10 by default)\n"
            "  --data-dir DIR     where stored preferences and files go\n"
@@ -37,6 +38,12 @@ const char* UsageText() {
            "  --levels LIST      the levels as the remote order names them (LV_1,JB_6)\n"
            "  --all              every shipped level asset\n"
            "  --chapter N        then open the special-level chapter numbered N and play it\n"
+           "  --tour             visit every mode through the scene's own controls, each visit\n"
+           "                     from a fresh install in a subfolder of the data folder and\n"
+           "                     served the remote values it needs; fails when a visit fails\n"
+           "  --visit NAME       one visit of the tour (chapter, decision, trivia, pre-event,\n"
+           "                     challenge, cross-promotion, left-or-right, mission,\n"
+           "                     soft-update, forced-update, consent-region)\n"
            "  --report FILE      one JSON line per level\n"
            "  --trace FILE       one JSON line per module start result and simulated SDK call\n"
            "  --log FILE         every line: the timeline and every log line, in order\n"
@@ -122,6 +129,12 @@ std::optional<std::string> ParseCommandLine(const std::vector<std::string>& argu
                 return "--chapter needs a chapter number of at least 1, not '" + *text + "'";
             }
             out.chapter = number;
+        } else if (out.autoplay && argument == "--tour") {
+            out.tour = true;
+        } else if (out.autoplay && argument == "--visit") {
+            auto text = value();
+            if (!text || text->empty()) return "--visit needs a visit's name";
+            out.visit = *text;
         } else if (out.autoplay && argument == "--report") {
             auto text = value();
             if (!text || text->empty()) return "--report needs a file";
@@ -140,8 +153,10 @@ std::optional<std::string> ParseCommandLine(const std::vector<std::string>& argu
             return "unknown option '" + argument + "'";
         }
     }
-    if (out.autoplay && !out.help && out.allLevels == !out.levels.empty()) {
-        return "autoplay needs either --levels LIST or --all";
+    const int plays = (out.allLevels ? 1 : 0) + (out.levels.empty() ? 0 : 1) + (out.tour ? 1 : 0) +
+                      (out.visit.empty() ? 0 : 1);
+    if (out.autoplay && !out.help && plays != 1) {
+        return "autoplay needs one of --levels LIST, --all, --tour or --visit NAME";
     }
     if (out.deviceStart && !out.fast && !out.autoplay) {
         return "--date sets the simulated device's clock: it needs --fast or autoplay";

@@ -30,6 +30,11 @@ struct CommandLine {
     /// `--chapter N`: after the levels, the special-level chapter numbered N is opened and its
     /// levels played; 0 for none.
     int chapter = 0;
+    /// `--tour`: every visit of the tour (`game::TourVisit`), each from its own fresh data folder
+    /// under the run's data folder, instead of `levels`.
+    bool tour = false;
+    /// `--visit NAME`: the one tour visit of that name, in this run's data folder.
+    std::string visit;
     /// The ad module's mediation service (`AdsServiceOption`).
     std::string adsService = AdsServiceOption::kDefault;
     /// Where the autoplayer writes its report (one JSON line per level); empty for none.

@@ -1,6 +1,7 @@
 #include "app/AdsServiceOption.h"
 #include "app/AutoplayOutput.h"
 #include "app/AutoplayScenario.h"
+#include "app/AutoplayTour.h"
 #include "app/CommandLine.h"
 #include "app/FreshDataFolder.h"
 #include "app/RemoteConfigFile.h"
@@ -17,12 +18,14 @@
 #include "framework/runtime/RuntimeStartup.h"
 #include "game/autoplay/Autoplayer.h"
 #include "game/autoplay/ConsentPopupAutoplay.h"
+#include "game/autoplay/TourVisit.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameScene.h"
 #include "game/core/ui/UIManager.h"
 #include "game/startup/BootScene.h"
 #include "game/startup/StudioBootScene.h"
 #include "sdk/adjust/AdjustDeviceId.h"
+#include "sdk/remote/RemoteValues.h"
 #include "services/ads/Kestrow.h"
 #include "services/analytics/AdjustAnalyticsService.h"
 #include "services/analytics/AdmostAnalyticsService.h"
@@ -53,6 +56,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -84,10 +88,10 @@ void RunOnRealClock(engine::Engine& engine, double seconds,
     }
 }
 
-/// Plays `names` by their hints, tells the timeline and the closing line to `output`, writes the
-/// report; the exit status: 0 when every level passed.
+/// Plays `names` by their hints, then what `then` plays (when given), tells the timeline and
+/// the closing line to `output`, writes the report; the exit status: 0 when every level passed.
 int RunAutoplay(const app::CommandLine& options, const std::vector<std::string>& names,
-                app::AutoplayOutput& output) {
+                const decltype(game::TourVisit::then)& then, app::AutoplayOutput& output) {
     game::Autoplayer player({.narrate = [&output](const std::string& line) { output.Line(line); }});
     int played = 0;
     int total = static_cast<int>(names.size());
@@ -103,11 +107,11 @@ int RunAutoplay(const app::CommandLine& options, const std::vector<std::string>&
     };
     output.Progress(played, total);
     auto reports = player.Play(names, print);
-    if (options.chapter > 0) {
-        // How many levels the chapter holds is known once it is open.
+    if (then) {
+        // How many levels it plays is known once they are open.
         total = 0;
-        const auto chapter = player.PlayChapter(options.chapter, print);
-        reports.insert(reports.end(), chapter.begin(), chapter.end());
+        const auto more = then(player, print);
+        reports.insert(reports.end(), more.begin(), more.end());
     }
     output.EndProgress();
     if (!options.reportFile.empty()) {
@@ -120,6 +124,27 @@ int RunAutoplay(const app::CommandLine& options, const std::vector<std::string>&
     const bool allPassed = std::all_of(reports.begin(), reports.end(),
                                        [](const auto& report) { return report.Passed(); });
     return allPassed ? 0 : 1;
+}
+
+/// Ends a visit in the boot (its failure, or a boot held by design) with its report and
+/// closing line; the exit status: 0 when it passed.
+int EndVisitAtBoot(const app::CommandLine& options, const std::optional<std::string>& failure,
+                   app::AutoplayOutput& output) {
+    std::vector<game::AutoplayLevelReport> reports;
+    if (failure) {
+        output.Line("visit " + options.visit + " failed in the boot: " + *failure);
+        game::AutoplayLevelReport report;
+        report.error = failure;
+        reports.push_back(report);
+    }
+    if (!options.reportFile.empty()) {
+        if (auto error = game::WriteAutoplayReport(options.reportFile, reports)) {
+            std::fprintf(stderr, "quimbly: --report: %s\n", error->c_str());
+            return 2;
+        }
+    }
+    output.Line(game::AutoplaySummary(reports));
+    return failure ? 1 : 0;
 }
 
 } // namespace
@@ -145,6 +170,38 @@ int main(int argc, char** argv) {
         output->Attach();
     }
 
+    if (options.tour) {
+        std::optional<app::FreshDataFolder> tourData;
+        std::filesystem::path folder = options.dataDirectory;
+        if (folder.empty()) {
+            tourData.emplace();
+            if (tourData->Error()) {
+                std::fprintf(stderr, "quimbly: autoplay: %s\n", tourData->Error()->c_str());
+                return 2;
+            }
+            folder = tourData->Path();
+        }
+        std::error_code error;
+        const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+        if (error) {
+            std::fprintf(stderr, "quimbly: --tour: cannot find its own program: %s\n",
+                         error.message().c_str());
+            return 2;
+        }
+        return app::AutoplayTour(self, folder, options.reportFile).Run(*output);
+    }
+    const game::TourVisit* visit = nullptr;
+    if (!options.visit.empty()) {
+        visit = game::TourVisit::Find(options.visit);
+        if (!visit) {
+            std::string names;
+            for (const auto& each : game::TourVisit::All()) names += " " + each.name;
+            std::fprintf(stderr, "quimbly: --visit: no visit '%s'; the visits:%s\n",
+                         options.visit.c_str(), names.c_str());
+            return 2;
+        }
+    }
+
     engine::EngineSettings settings;
     settings.clock =
         options.fast || options.autoplay ? engine::ClockMode::Simulated : engine::ClockMode::Real;
@@ -167,14 +224,32 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quimbly: --remote-config: %s\n", error->c_str());
         return 2;
     }
-    if (auto error = app::LoadScenario(options.scenarioFile)) {
+    const auto scenarioFile =
+        visit && !visit->scenario.empty()
+            ? (std::filesystem::path(settings.assetsDirectory) / visit->scenario).string()
+            : options.scenarioFile;
+    if (auto error = app::LoadScenario(scenarioFile)) {
         std::fprintf(stderr, "quimbly: --scenario: %s\n", error->c_str());
         return 2;
     }
     std::vector<std::string> autoplayLevels = options.levels;
+    decltype(game::TourVisit::then) then;
+    if (options.chapter > 0) {
+        then = [chapter = options.chapter](game::Autoplayer& player,
+                                           const game::TourVisit::LevelSink& onLevel) {
+            return player.PlayChapter(chapter, onLevel);
+        };
+    }
+    if (visit) {
+        auto values = sdk::RemoteValues::All();
+        values.update(visit->remoteValues);
+        sdk::RemoteValues::Set(values);
+        autoplayLevels = visit->Order();
+        then = visit->then;
+    }
     if (options.autoplay) {
         if (options.allLevels) autoplayLevels = game::Autoplayer::ShippedLevelNames();
-        game::Autoplayer::ServeLevelOrder(autoplayLevels);
+        game::Autoplayer::ServeLevelOrder(visit ? visit->Served() : autoplayLevels);
         app::AutoplayScenario::Apply();
     }
     framework::RuntimeStartup::RegisterHooks();
@@ -212,10 +287,10 @@ int main(int argc, char** argv) {
     services::Kestrow::RegisterHooks();
     game::RegisterGameScene();
     game::RegisterBootScene();
-    app::StartupTrace startupTrace(
-        output ? [&output](const std::string& line) { output->Line(line); }
-               : app::StartupTrace::TimelineSink(),
-        options.traceFile);
+    app::StartupTrace startupTrace(output
+                                       ? [&output](const std::string& line) { output->Line(line); }
+                                       : app::StartupTrace::TimelineSink(),
+                                   options.traceFile);
     if (startupTrace.Error()) {
         std::fprintf(stderr, "quimbly: --trace: %s\n", startupTrace.Error()->c_str());
         return 2;
@@ -241,11 +316,17 @@ int main(int argc, char** argv) {
             std::puts(line.c_str());
         }
     };
-    game::ConsentPopupAutoplay consent([&timelineLine](const std::string& line) {
+    const auto stampedLine = [&timelineLine](const std::string& line) {
         char stamp[24];
         std::snprintf(stamp, sizeof stamp, "[%8.3f] ", engine::Time::Elapsed());
         timelineLine(stamp + line);
-    });
+    };
+    if (visit && visit->atBoot) {
+        if (auto failure = visit->atBoot(stampedLine))
+            return EndVisitAtBoot(options, *failure, *output);
+        if (visit->bootHeld) return EndVisitAtBoot(options, std::nullopt, *output);
+    }
+    game::ConsentPopupAutoplay consent(stampedLine);
     const auto gameSceneUp = [&consent] {
         consent.Step();
         return static_cast<bool>(game::GameManager::Instance);
@@ -265,7 +346,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    if (output) return RunAutoplay(options, autoplayLevels, *output);
+    if (output) return RunAutoplay(options, autoplayLevels, then, *output);
 
     app::Timeline timeline(stdout);
     timeline.Attach();

@@ -22,9 +22,11 @@ std::string AutoplayLevelReport::ToJsonLine() const {
     nlohmann::ordered_json line;
     line["level"] = level;
     line["asset"] = asset;
+    line["mode"] = mode;
     line["completed"] = completed;
     line["completions"] = completions;
-    line["delay"] = delay ? nlohmann::ordered_json(Rounded(*delay, 4)) : nlohmann::ordered_json(nullptr);
+    line["delay"] =
+        delay ? nlohmann::ordered_json(Rounded(*delay, 4)) : nlohmann::ordered_json(nullptr);
     line["final_animation"] =
         finalAnimation ? nlohmann::ordered_json(*finalAnimation) : nlohmann::ordered_json(nullptr);
     line["sim_seconds"] = Rounded(simSeconds, 3);

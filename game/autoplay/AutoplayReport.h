@@ -13,6 +13,9 @@ struct AutoplayLevelReport {
     std::string level;
     /// The asset key the game loaded ("Level_LV_1"), or the one asked for when none loaded.
     std::string asset;
+    /// How the level was reached: "main" (the level order), "chapter" (a special-level
+    /// chapter), "decision", "left-or-right", "trivia", "challenge" or "mission".
+    std::string mode = "main";
     /// The level completed and its next-level panel showed.
     bool completed = false;
     /// Completion calls of the level (each raises the level's typed next-level panel event).
@@ -32,7 +35,7 @@ struct AutoplayLevelReport {
 
     /// Completed with no error.
     bool Passed() const { return completed && !error; }
-    /// The report line: `{"level", "asset", "completed", "completions", "delay",
+    /// The report line: `{"level", "asset", "mode", "completed", "completions", "delay",
     /// "final_animation", "sim_seconds", "cpu_ms", "error"}` in that order, on one line, no
     /// newline.
     std::string ToJsonLine() const;

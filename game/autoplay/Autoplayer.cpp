@@ -8,20 +8,39 @@
 #include "engine/object/Transform.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/storage/StoredPreferences.h"
+#include "engine/texture/Texture.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Selectable.h"
 #include "framework/holdra/Holdra.h"
 #include "game/autoplay/AutoplayGestures.h"
+#include "game/autoplay/AutoplayPress.h"
 #include "game/autoplay/ExpectedCompletions.h"
 #include "game/autoplay/SolutionRecipe.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/StreamingManager.h"
 #include "game/core/popups/PopupManager.h"
+#include "game/core/popups/RateUsPopup.h"
 #include "game/core/ui/CustomButton.h"
 #include "game/core/ui/UIManager.h"
+#include "game/features/hub/AnimalLevelsCardHandler.h"
+#include "game/features/hub/BaseLevelCard.h"
+#include "game/features/hub/JBLevelCard.h"
+#include "game/features/hub/JBLevelsCardHandler.h"
+#include "game/features/hub/LeftOrRightLevelCardHandler.h"
+#include "game/features/hub/SpecialLevelsPopup.h"
+#include "game/features/hub/TriviaLevelsCardHandler.h"
 #include "game/features/mission/ChristmasEventManager.h"
+#include "game/features/mission/PreChristmasInfoPanel.h"
 #include "game/features/specials/SpecialLevelsManager.h"
 #include "game/features/specials/SpecialLevelsOfferPopup.h"
+#include "game/features/timed/TimeEventInfoPanel.h"
+#include "game/features/timed/TimeEventOfferPage.h"
+#include "game/features/trivia/TriviaQuizCardController.h"
+#include "game/features/trivia/TriviaQuizContentPanel.h"
+#include "game/features/trivia/TriviaQuizManager.h"
 #include "game/levels/LevelBase.h"
 #include "game/levels/LevelHint.h"
 #include "game/levels/LevelManager.h"
@@ -33,9 +52,12 @@
 #include "game/levels/mechanics/MechanicBase.h"
 #include "game/levels/mechanics/drag/DraggableMechanic.h"
 #include "game/levels/mechanics/erase/Eraser.h"
+#include "game/services/crosspromo/CrossPromoManager.h"
 #include "game/services/hints/HintManager.h"
 #include "game/services/iap/IAPManager.h"
 #include "sdk/remote/RemoteValues.h"
+#include "services/crosspromo/CrossPromoCard.h"
+#include "services/crosspromo/CrossPromoImageView.h"
 
 #include <nlohmann/json.hpp>
 
@@ -102,6 +124,32 @@ std::optional<int> TrackZeroAnimation(const LevelBase& level) {
     return index >= 0 ? std::optional<int>(index) : std::nullopt;
 }
 
+/// The report's mode of the level in play: a left-or-right level by its creator, a chapter's
+/// by the special mode, a level order's "mission" or "challenge" while that runs, else "main".
+std::string LevelModeOfPlay() {
+    const auto levels = Levels();
+    if (!levels) return "main";
+    if (levels->CurrentCreator && levels->CurrentCreator == levels->LevelCreatorLOR) {
+        return "left-or-right";
+    }
+    if (levels->currentLevelMode == LevelMode::Special) return "chapter";
+    // A main level played while the mission or a challenge runs counts toward it.
+    if (MissionAutoplay::Running()) return "mission";
+    return ChallengeAutoplay::Running() ? "challenge" : "main";
+}
+
+/// The in-level button to the home page, and the home page's opener of the special-levels hub.
+constexpr const char* kHomePageButton = "UI/goToHomePagePanel/SubMain/HomePageButton";
+constexpr const char* kHubOpener = "UI/playPanel/SubMain/SpecialLevelsButton";
+/// The game screen's trivia button, which opens the chapter list.
+constexpr const char* kTriviaButton = "UI/TriviaQuizButton/Image";
+/// The pre-event bar's button to its info panel, and that panel's close button.
+constexpr const char* kPreEventBarButton = "UI/PreChristmasEventBar/SubMain/InfoButton";
+constexpr const char* kPreEventInfoClose = "UI/PreChristmasInfoPanel/SubMain/CloseButton";
+/// The HUD control that offers the timed challenge, and the challenge's icon to its info page.
+constexpr const char* kChallengeButton = "UI/TimeEventPanel/ChallengeButton";
+constexpr const char* kChallengeIcon = "UI/TimeEventPanel/EventIcon";
+
 const char* KindName(MechanicType type) {
     switch (type) {
     case MechanicType::Draw:
@@ -121,8 +169,8 @@ const char* KindName(MechanicType type) {
 } // namespace
 
 Autoplayer::Autoplayer(AutoplaySettings settings)
-    : settings_(std::move(settings)),
-      decisionLevels_(NarrationSink()), trivia_(NarrationSink()), leftOrRight_(NarrationSink()) {
+    : settings_(std::move(settings)), decisionLevels_(NarrationSink()), trivia_(NarrationSink()),
+      leftOrRight_(NarrationSink()), mission_(NarrationSink()), challenge_(NarrationSink()) {
     const auto& root = GameManager::Instance;
     if (root && root->EventManager) {
         subscriptions_.emplace_back(root->EventManager->OnPlayScreen, [this] {
@@ -168,7 +216,15 @@ Autoplayer::Play(const std::vector<std::string>& names,
     std::vector<AutoplayLevelReport> reports;
     OwnUnlimitedHints();
     for (std::size_t i = 0; i < names.size(); ++i) {
-        reports.push_back(PlayLevel(names[i]));
+        auto report = PlayLevel(names[i]);
+        // The side modes' levels played on the way come before the level they came up in.
+        for (auto sideLevels : {decisionLevels_.TakeCompleted(), trivia_.TakeCompleted()}) {
+            for (auto& side : sideLevels) {
+                reports.push_back(std::move(side));
+                if (onLevel) onLevel(reports.back());
+            }
+        }
+        reports.push_back(std::move(report));
         if (onLevel) onLevel(reports.back());
         if (!reports.back().level.empty()) continue;
         // Nothing came into play: the game's road is lost, so the rest are not played.
@@ -215,11 +271,222 @@ Autoplayer::PlayChapter(int chapterIndex,
         ChristmasEventManager::SetSpecialLevelUnlockBonus(
             std::max(1, ChristmasEventManager::SpecialLevelUnlockBonus()));
     }
-    Narrate(which + " opened: " + chapter->chapterPrompt);
-    manager->OnClickChapterButton(chapter);
+    engine::Ref<SpecialLevelsPopup> hub;
+    if (auto refusal = OpenHub(hub)) return failed(which + ": " + *refusal);
+    engine::Ref<JBLevelCard> card;
+    if (const auto& group = hub->jbLevelsCardHandler; group && group->content) {
+        // The hub's cards hold their own copies of the chapters.
+        for (const auto& each :
+             group->content->GetSceneObject()->GetComponentsInChildren<JBLevelCard>(true)) {
+            if (each->Chapter() && each->Chapter()->index == chapterIndex) card = each;
+        }
+    }
+    if (!card) return failed("the special-levels hub shows no card for " + which);
+    if (auto refusal = PressWhenReady(card->Button, "the hub card of " + which)) {
+        return failed(*refusal);
+    }
+    Narrate(which + " opened from its hub card: " + chapter->chapterPrompt);
     const std::vector<std::string> names(chapter->specialLevelids.begin() + next,
                                          chapter->specialLevelids.end());
     return Play(names, onLevel);
+}
+
+std::optional<std::string> Autoplayer::PressControl(const std::string& path) {
+    const auto& root = GameManager::Instance;
+    if (!root) return "the game scene is not up";
+    const auto object = root->GetTransform()->Find(path);
+    const auto control =
+        object ? object->GetComponent<engine::Selectable>() : engine::Ref<engine::Selectable>();
+    if (auto refusal = PressWhenReady(control, path)) return refusal;
+    Narrate("pressed " + path);
+    return std::nullopt;
+}
+
+void Autoplayer::BeforeNextOnce(std::function<std::optional<std::string>()> visit) {
+    beforeNext_ = std::move(visit);
+}
+
+bool Autoplayer::StepSideModes() {
+    return decisionLevels_.Step() || trivia_.Step() || leftOrRight_.Step() || mission_.Step() ||
+           challenge_.Step();
+}
+
+std::optional<std::string> Autoplayer::PlaySideModes() {
+    const double startedAt = Now();
+    while (StepSideModes()) {
+        if (Now() - startedAt >= settings_.levelSeconds) {
+            return "a side mode still holds the screen after " + Seconds(settings_.levelSeconds) +
+                   "; " + Holding();
+        }
+        Step();
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Autoplayer::VisitScreen(
+    const std::string& which, const std::string& openPath, const std::function<bool()>& shown,
+    const std::function<std::optional<std::string>()>& check,
+    const std::function<engine::Ref<engine::Selectable>()>& close, const std::string& closeName) {
+    if (auto refusal = PressControl(openPath)) return refusal;
+    const auto waitFor = [this](const std::function<bool()>& done) {
+        const double startedAt = Now();
+        while (!done()) {
+            if (Now() - startedAt >= settings_.loadSeconds) return false;
+            Step();
+        }
+        return true;
+    };
+    if (!waitFor(shown)) return "the " + which + " did not open";
+    Narrate(which + " open");
+    if (check) {
+        if (auto failure = check()) return failure;
+    }
+    if (auto refusal = PressWhenReady(close(), closeName)) return refusal;
+    if (!waitFor([&shown] { return !shown(); })) return "the " + which + " did not close";
+    Narrate(which + " closed through " + closeName);
+    return std::nullopt;
+}
+
+std::optional<std::string> Autoplayer::VisitTriviaList() {
+    const auto& root = GameManager::Instance;
+    const auto list = root && root->UiManager ? root->UiManager->triviaQuizContentPanel
+                                              : engine::Ref<TriviaQuizContentPanel>();
+    if (!list) return "the scene has no trivia chapter list";
+    if (!WaitForLevel()) return "no level came into play before the trivia button; " + Holding();
+    return VisitScreen(
+        "trivia chapter list", kTriviaButton, [list] { return list && list->isPanelShown; },
+        [&root]() -> std::optional<std::string> {
+            if (!root->TriviaQuizManager ||
+                root->TriviaQuizManager->CreatedCardControllers().empty())
+                return "the trivia chapter list shows no chapter";
+            return std::nullopt;
+        },
+        [list] { return list ? list->closeButton : engine::Ref<engine::Button>(); },
+        "TriviaQuizContentPanel.closeButton");
+}
+
+std::optional<std::string> Autoplayer::VisitPreEventBar() {
+    const auto& root = GameManager::Instance;
+    const auto info = root && root->UiManager ? root->UiManager->PreChristmasInfoPanel
+                                              : engine::Ref<PreChristmasInfoPanel>();
+    if (!info) return "the scene has no pre-event info panel";
+    if (!WaitForLevel()) return "no level came into play before the pre-event bar; " + Holding();
+    const auto close = [&root]() {
+        const auto object = root->GetTransform()->Find(kPreEventInfoClose);
+        return object ? object->GetComponent<engine::Selectable>()
+                      : engine::Ref<engine::Selectable>();
+    };
+    return VisitScreen(
+        "pre-event info panel", kPreEventBarButton,
+        [info] { return info && info->IsObjectActive(); }, {}, close, kPreEventInfoClose);
+}
+
+std::optional<std::string> Autoplayer::StartChallenge() {
+    if (!WaitForLevel()) return "no level came into play before the challenge; " + Holding();
+    if (auto refusal = PressControl(kChallengeButton)) return refusal;
+    const double startedAt = Now();
+    engine::Ref<TimeEventOfferPage> offer;
+    while (!(offer = engine::SceneObject::FindObjectOfType<TimeEventOfferPage>())) {
+        if (Now() - startedAt >= settings_.loadSeconds) return "the challenge offer did not open";
+        Step();
+    }
+    if (auto refusal = PressWhenReady(offer->_startButton, "TimeEventOfferPage._startButton"))
+        return refusal;
+    if (!ChallengeAutoplay::Running()) return "the challenge offer's start did not start one";
+    Narrate("challenge started from its offer");
+    return std::nullopt;
+}
+
+std::optional<std::string> Autoplayer::VisitChallengeInfo() {
+    const auto info = [] { return engine::SceneObject::FindObjectOfType<TimeEventInfoPanel>(); };
+    return VisitScreen(
+        "challenge info page", kChallengeIcon, [info] { return static_cast<bool>(info()); }, {},
+        [info]() -> engine::Ref<engine::Selectable> {
+            const auto page = info();
+            return page ? page->_continueButton : engine::Ref<CustomButton>();
+        },
+        "TimeEventInfoPanel._continueButton");
+}
+
+std::optional<std::string> Autoplayer::VisitCrossPromoCard() {
+    const auto& root = GameManager::Instance;
+    const auto manager = root ? root->crossPromoManager : engine::Ref<CrossPromoManager>();
+    if (!manager || !manager->crossPromoCard) return "the scene has no cross-promotion card";
+    const auto& card = manager->crossPromoCard;
+    // Shown: its background on, the card scaled in (after a short delay) to full size.
+    const auto shown = [&manager, &card] {
+        return manager->crossPromoBg && manager->crossPromoBg->Enabled() &&
+               card->GetSceneObject()->ActiveInHierarchy() &&
+               card->GetTransform()->LocalScale().x >= 0.99f;
+    };
+    const double startedAt = Now();
+    while (!shown()) {
+        if (Now() - startedAt >= settings_.loadSeconds)
+            return "the cross-promotion card did not show";
+        Step();
+    }
+    const auto picture = card->image && card->image->image ? card->image->image->GetTexture()
+                                                           : std::shared_ptr<engine::Texture>();
+    if (!picture || picture->Width() == 0) return "the cross-promotion card shows no image";
+    Narrate("cross-promotion card: an image of " + std::to_string(picture->Width()) + " by " +
+            std::to_string(picture->Height()));
+    if (auto refusal = PressWhenReady(manager->crossPromoClickableBackground,
+                                      "CrossPromoManager.crossPromoClickableBackground")) {
+        return refusal;
+    }
+    while (manager->crossPromoBg->Enabled()) {
+        if (Now() - startedAt >= settings_.loadSeconds)
+            return "the cross-promotion card did not close";
+        Step();
+    }
+    Narrate("cross-promotion card closed through the background");
+    return std::nullopt;
+}
+
+std::optional<std::string> Autoplayer::PlayFromHubCard(HubGroup group) {
+    if (!WaitForLevel()) return "no level came into play before the hub opened; " + Holding();
+    // The hub releases that level: the one played next is the one the card brings.
+    previous_ = inPlay_;
+    engine::Ref<SpecialLevelsPopup> hub;
+    if (auto refusal = OpenHub(hub)) return refusal;
+    engine::Ref<BaseSpecialLevelsCardHandler> cards = hub->leftOrRightLevelCardHandler;
+    std::string which = "left-or-right";
+    if (group == HubGroup::Trivia) {
+        cards = hub->triviaLevelsCardHandler;
+        which = "trivia";
+    } else if (group == HubGroup::Decision) {
+        cards = hub->animalLevelsCardHandler;
+        which = "decision";
+    }
+    const auto card =
+        cards && cards->content
+            ? cards->content->GetSceneObject()->GetComponentInChildren<BaseLevelCard>(true)
+            : engine::Ref<BaseLevelCard>();
+    if (!card) return "the special-levels hub shows no " + which + " card";
+    if (auto refusal = PressWhenReady(card->Button, "the hub's " + which + " card")) return refusal;
+    Narrate(which + " card pressed in the special-levels hub");
+    return group == HubGroup::LeftOrRight ? std::nullopt : PlaySideModes();
+}
+
+std::optional<std::string> Autoplayer::OpenHub(engine::Ref<SpecialLevelsPopup>& hub) {
+    const auto& root = GameManager::Instance;
+    const auto popups = root ? root->popupManager : engine::Ref<game::PopupManager>();
+    if (!popups) return "the scene has no popup manager";
+    if (!popups->IsOpen(PopupType::SpecialLevels)) {
+        if (auto refusal = PressControl(kHomePageButton)) return refusal;
+        if (auto refusal = PressControl(kHubOpener)) return refusal;
+    }
+    const double startedAt = Now();
+    while (!popups->IsOpen(PopupType::SpecialLevels)) {
+        if (Now() - startedAt >= settings_.loadSeconds) {
+            return "the special-levels hub did not open; " + Holding();
+        }
+        Step();
+    }
+    hub = popups->Get(PopupType::SpecialLevels).As<SpecialLevelsPopup>();
+    if (!hub) return "the special-levels popup is no hub";
+    Narrate("special-levels hub open");
+    return std::nullopt;
 }
 
 AutoplayLevelReport Autoplayer::PlayLevel(const std::string& name) {
@@ -231,8 +498,15 @@ AutoplayLevelReport Autoplayer::PlayLevel(const std::string& name) {
     lastMoveAt_ = -1e9;
     recipeMoves_ = 0;
     leftOrRight_.Reset();
+    declineRefused_.reset();
+    decisionLevels_.ForgetHolding();
+    trivia_.ForgetHolding();
+    leftOrRight_.ForgetHolding();
+    mission_.ForgetHolding();
+    challenge_.ForgetHolding();
     if (!WaitForLevel()) {
-        report.error = "no level came into play within " + Seconds(settings_.loadSeconds);
+        report.error =
+            "no level came into play within " + Seconds(settings_.loadSeconds) + "; " + Holding();
         return report;
     }
     auto level = inPlay_;
@@ -243,14 +517,16 @@ AutoplayLevelReport Autoplayer::PlayLevel(const std::string& name) {
                        " instead of " + report.asset;
         report.asset = loaded;
     }
-    Narrate("level in play: " + report.asset + " (" + report.level + ")");
+    report.mode = LevelModeOfPlay();
+    Narrate("level in play: " + report.asset + " (" + report.level + ", " + report.mode + ")");
 
     const double startedAt = Now();
     const double cpuAtStart = ThreadCpuMs();
     std::optional<std::string> problem;
     double nextMoveAt = startedAt;
-    while (!PanelShown() && !leftOrRight_.Completed() && Now() - startedAt < settings_.levelSeconds) {
-        if (decisionLevels_.Step() || trivia_.Step() || leftOrRight_.Step()) {
+    while (!PanelShown() && !leftOrRight_.Completed() &&
+           Now() - startedAt < settings_.levelSeconds) {
+        if (StepSideModes()) {
             Step();
             continue;
         }
@@ -272,26 +548,35 @@ AutoplayLevelReport Autoplayer::PlayLevel(const std::string& name) {
         report.completed = true;
         report.completions = 1;
         report.delay = std::nullopt;
-        if (completions_ != 0 && !report.error) report.error = "completed by time " + std::to_string(completions_) + " times";
+        if (completions_ != 0 && !report.error)
+            report.error = "completed by time " + std::to_string(completions_) + " times";
         Narrate("left-or-right level done: " + report.asset);
         return report;
     }
     if (report.completed) {
         if (level) report.finalAnimation = TrackZeroAnimation(*level);
         Narrate("next-level panel: " + report.asset);
+        if (const auto visit = std::exchange(beforeNext_, {})) {
+            if (auto failure = visit(); failure && !report.error) report.error = failure;
+        }
         const auto expected = level ? level->GetSceneObject()->GetComponent<ExpectedCompletions>()
                                     : engine::Ref<ExpectedCompletions>();
         if (completions_ != (expected ? expected->Count : 1) && !report.error) {
             report.error = "completed " + std::to_string(completions_) + " times";
         }
-        PressNext();
+        if (auto refusal = PressNext()) {
+            report.error = *refusal;
+            Narrate("gave up: " + *refusal);
+            SkipLevel();
+        }
         return report;
     }
     if (!report.error) {
-        report.error = completions_ > 0 ? "completed, but no next-level panel within " +
-                                              Seconds(settings_.levelSeconds)
-                                        : "not complete after " + Seconds(settings_.levelSeconds) +
-                                              (problem ? " (" + *problem + ")" : std::string());
+        report.error = (completions_ > 0 ? "completed, but no next-level panel within " +
+                                               Seconds(settings_.levelSeconds)
+                                         : "not complete after " + Seconds(settings_.levelSeconds) +
+                                               (problem ? " (" + *problem + ")" : std::string())) +
+                       "; " + Holding();
     }
     Narrate("gave up: " + *report.error);
     SkipLevel();
@@ -436,16 +721,53 @@ std::optional<std::string> Autoplayer::MakeMove(const engine::Ref<MechanicBase>&
     return std::nullopt;
 }
 
-void Autoplayer::PressNext() {
+std::optional<std::string> Autoplayer::PressNext() {
     // The rate-us prompt covers the level; the autoplayer declines it as a player would.
     const auto& root = GameManager::Instance;
     if (root && root->popupManager && root->popupManager->IsOpen(PopupType::RateUs)) {
+        const auto rateUs = root->popupManager->Get(PopupType::RateUs).As<RateUsPopup>();
+        if (auto refusal =
+                PressWhenReady(rateUs ? rateUs->noThanksBtn : nullptr, "RateUsPopup.noThanksBtn")) {
+            return refusal;
+        }
         Narrate("rate-us popup declined");
-        root->EventManager->HidePopup(PopupType::RateUs);
     }
-    // The HUD is not laid out headless (its buttons sit where their transforms put them, the
-    // no-ads button over next), so next is pressed through the panel rather than by position.
-    if (const auto panel = Panel()) panel->ClickGoNextLevelBtn();
+    const auto panel = Panel();
+    if (!panel) return "the scene has no next-level panel";
+    // A panel that moved the game on by itself needs no press.
+    return PressWhenReady(panel->nextLevelButton, "NextLevelPanel.nextLevelButton", PanelShown);
+}
+
+std::optional<std::string>
+Autoplayer::PressWhenReady(const engine::Ref<engine::Selectable>& control, const std::string& name,
+                           const std::function<bool()>& waiting) {
+    const double startedAt = Now();
+    auto refusal = AutoplayPress::Refusal(control, name);
+    while (refusal && (!waiting || waiting()) && Now() - startedAt < settings_.loadSeconds) {
+        Step();
+        refusal = AutoplayPress::Refusal(control, name);
+    }
+    if (refusal && waiting && !waiting()) return std::nullopt;
+    return refusal ? refusal : AutoplayPress::Press(control, name);
+}
+
+std::string Autoplayer::Holding() const {
+    std::string open;
+    const auto& root = GameManager::Instance;
+    if (root && root->popupManager) {
+        for (const auto& [type, popup] : root->popupManager->OpenPopups()) {
+            open += (open.empty() ? "" : ", ") +
+                    (popup ? popup->GetSceneObject()->Name()
+                           : "a popup of type " + std::to_string(static_cast<int>(type)));
+        }
+    }
+    std::string text = open.empty() ? "no popup open" : "open: " + open;
+    for (const auto* refused :
+         {&declineRefused_, &decisionLevels_.Holding(), &trivia_.Holding(), &leftOrRight_.Holding(),
+          &mission_.Holding(), &challenge_.Holding()}) {
+        if (*refused) text += "; waiting: " + **refused;
+    }
+    return text;
 }
 
 void Autoplayer::SkipLevel() {
@@ -468,8 +790,12 @@ void Autoplayer::DeclineChapterOffer() {
     if (!popups || !popups->IsOpen(PopupType::SpecialLevelsOffer)) return;
     const auto offer = popups->Get(PopupType::SpecialLevelsOffer).As<SpecialLevelsOfferPopup>();
     if (!offer) return;
+    declineRefused_ =
+        AutoplayPress::Refusal(offer->closeButton, "SpecialLevelsOfferPopup.closeButton");
+    if (declineRefused_) return;
     Narrate("chapter offer declined");
-    offer->ClickExit();
+    declineRefused_ =
+        AutoplayPress::Press(offer->closeButton, "SpecialLevelsOfferPopup.closeButton");
 }
 
 AutoplayNarrator::Sink Autoplayer::NarrationSink() {

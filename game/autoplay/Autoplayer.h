@@ -5,9 +5,11 @@
 #include "engine/util/Event.h"
 #include "game/autoplay/AutoplayNarrator.h"
 #include "game/autoplay/AutoplayReport.h"
+#include "game/autoplay/ChallengeAutoplay.h"
 #include "game/autoplay/ConnectivityNoticeAutoplay.h"
 #include "game/autoplay/DecisionLevelAutoplay.h"
 #include "game/autoplay/LeftOrRightAutoplay.h"
+#include "game/autoplay/MissionAutoplay.h"
 #include "game/autoplay/TriviaAutoplay.h"
 
 #include <cstddef>
@@ -17,12 +19,17 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Selectable;
+} // namespace engine
+
 namespace game {
 
 class HintBase;
 class LevelBase;
 class MechanicBase;
 class SolutionRecipe;
+class SpecialLevelsPopup;
 
 /// How the autoplayer paces itself and when it gives a level up. Seconds are simulated.
 struct AutoplaySettings {
@@ -80,16 +87,63 @@ public:
     Play(const std::vector<std::string>& names,
          const std::function<void(const AutoplayLevelReport&)>& onLevel = {});
 
-    /// Opens the chapter numbered `chapterIndex` of the active chapter set, as its chapter
-    /// button would, once the level after the last one played is in play, and plays the
-    /// chapter's remaining levels. Chapter unlocks are free here: a locked chapter gets one
-    /// mission unlock bonus to spend. A missing or completed chapter gives one failed report.
+    /// Opens the chapter numbered `chapterIndex` of the active chapter set as a player does,
+    /// once the level after the last one played is in play: the home page, the special-levels
+    /// hub, the chapter's card; then plays the chapter's remaining levels. Chapter unlocks are
+    /// free here: a locked chapter gets one mission unlock bonus to spend. A missing or
+    /// completed chapter, or a control on the way that takes no press, gives one failed report.
     std::vector<AutoplayLevelReport>
     PlayChapter(int chapterIndex,
                 const std::function<void(const AutoplayLevelReport&)>& onLevel = {});
 
+    /// Presses the shipped control at `path` under the game scene's root once it takes
+    /// presses; the refusal when it does not within `loadSeconds`.
+    std::optional<std::string> PressControl(const std::string& path);
+    /// Opens the special-levels hub from the home page, as a player does (the in-level home
+    /// button, then the hub opener), unless it is open; the reason when it did not open.
+    std::optional<std::string> OpenHub(engine::Ref<SpecialLevelsPopup>& hub);
+
+    /// Opens the screen `which` through the shipped control at `openPath`, waits until `shown`, runs `check` on it (may be empty: its failure's reason),
+    /// and closes it through the control `close` gives (called `closeName`) until `shown` no
+    /// longer holds; the reason when a step fails.
+    std::optional<std::string>
+    VisitScreen(const std::string& which, const std::string& openPath,
+                const std::function<bool()>& shown,
+                const std::function<std::optional<std::string>()>& check,
+                const std::function<engine::Ref<engine::Selectable>()>& close,
+                const std::string& closeName);
+    /// The trivia quiz's chapter list through its button on the game screen, with the chapters
+    /// listed, closed through its close button.
+    std::optional<std::string> VisitTriviaList();
+    /// The pre-event bar's button and the info panel it opens, closed through its close button.
+    std::optional<std::string> VisitPreEventBar();
+    /// Starts the timed challenge from its HUD control through the offer's start button, once
+    /// the next level is in play; the reason when a step fails.
+    std::optional<std::string> StartChallenge();
+    /// The challenge's info page from its icon, which shows over a completed level, closed
+    /// through its continue button.
+    std::optional<std::string> VisitChallengeInfo();
+    /// The cross-promotion card over the completed level: it shows a downloaded image of its
+    /// promotion and closes through the background behind it, as a player's tap beside it.
+    std::optional<std::string> VisitCrossPromoCard();
+    /// Runs `visit` once, when the next level played shows its next-level panel and before next
+    /// is pressed; its failure fails that level.
+    void BeforeNextOnce(std::function<std::optional<std::string>()> visit);
+    /// A group of the special-levels hub's cards.
+    enum class HubGroup { Trivia, Decision, LeftOrRight };
+    /// Opens the special-levels hub and presses the first card of `group` (a trivia chapter or
+    /// a decision level, played here through the mode's own controls until it lets the game go
+    /// on; a left-or-right level already reached, which then comes into play); the reason when
+    /// a step fails. A side mode's report line comes with the next level played.
+    std::optional<std::string> PlayFromHubCard(HubGroup group);
+
 private:
     AutoplayLevelReport PlayLevel(const std::string& name);
+    /// Steps while a side mode holds the screen, playing it; the reason when one still holds
+    /// after `levelSeconds`.
+    std::optional<std::string> PlaySideModes();
+    /// One look at every side mode: true while one holds the screen.
+    bool StepSideModes();
     /// Steps until a level other than `previous_` is in play; false after `loadSeconds`.
     bool WaitForLevel();
     /// After a side mode released the level in play: waits for the level the game loads again
@@ -112,7 +166,17 @@ private:
                                         const std::string& which, float holdSeconds = 0.f);
     /// The world points of `hint`'s path.
     static std::vector<engine::Vector3> HintPath(const HintBase& hint);
-    void PressNext();
+    /// Presses next on the next-level panel (declining a rate-us prompt over it first); the
+    /// reason when a control for it takes no press.
+    std::optional<std::string> PressNext();
+    /// Presses `control` once it takes presses, stepping meanwhile, while `waiting` holds (when
+    /// given) and for `loadSeconds` at most; the refusal when it did not come to take one.
+    std::optional<std::string> PressWhenReady(const engine::Ref<engine::Selectable>& control,
+                                              const std::string& name,
+                                              const std::function<bool()>& waiting = {});
+    /// What holds the screen, for a give-up: the open popups and why the last press of a
+    /// mode could not be made.
+    std::string Holding() const;
     /// Moves the game past a level that failed.
     void SkipLevel();
     /// One engine step; a chapter offer popup that opened meanwhile is closed as a player who
@@ -134,6 +198,10 @@ private:
     /// The mechanic of the last move, and when that move ended (simulated seconds).
     engine::Ref<MechanicBase> lastMechanic_;
     double lastMoveAt_ = -1e9;
+    /// What `BeforeNextOnce` left to run.
+    std::function<std::optional<std::string>()> beforeNext_;
+    /// Why the last chapter-offer decline could not be pressed; none once one was.
+    std::optional<std::string> declineRefused_;
     /// The recipe moves made in the level in play.
     std::size_t recipeMoves_ = 0;
     /// Plays the decision levels offered on the way.
@@ -142,6 +210,10 @@ private:
     TriviaAutoplay trivia_;
     /// Plays the left-or-right levels of the list.
     LeftOrRightAutoplay leftOrRight_;
+    /// Closes the mission's menu when it opens.
+    MissionAutoplay mission_;
+    /// Takes the timed challenge's reward when its complete page opens.
+    ChallengeAutoplay challenge_;
     /// Answers the no-internet notice of an offline device.
     ConnectivityNoticeAutoplay connectivityNotice_{NarrationSink()};
 };

@@ -1,6 +1,7 @@
 #include "game/autoplay/DecisionLevelAutoplay.h"
 
 #include "engine/object/SceneObject.h"
+#include "engine/time/Time.h"
 #include "game/core/GameManager.h"
 #include "game/core/popups/PopupManager.h"
 #include "game/features/decision/DecisionButton.h"
@@ -22,33 +23,41 @@ bool DecisionLevelAutoplay::Step() {
     const auto& manager = root->DecisionLevelsManager;
     if (const auto& popups = root->popupManager;
         popups && popups->IsOpen(PopupType::DecisionLevelsOffer)) {
-        if (const auto offer = popups->Get(PopupType::DecisionLevelsOffer).As<DecisionLevelsOfferPopup>()) {
-            Narrate("decision level offer: play");
-            offer->ClickExit();
+        if (const auto offer =
+                popups->Get(PopupType::DecisionLevelsOffer).As<DecisionLevelsOfferPopup>()) {
+            Press(offer->exitButton, "DecisionLevelsOfferPopup.exitButton",
+                  "decision level offer: play");
         }
         return true;
     }
     const auto level = manager->CurrentDecisionLevel;
     if (!level) return false;
+    if (level != seen_) {
+        seen_ = level;
+        startedAt_ = engine::Time::UnscaledElapsed();
+    }
     const auto& controller = manager->CanvasController();
     const auto win = controller ? controller->CurrentDecisionLevelWinPanel()
                                 : engine::Ref<DecisionLevelsWinPanel>();
     if (win) {
         // Next hides itself and completes the level, so it is pressed once.
-        if (win->nextButton && win->nextButton->GetSceneObject()->ActiveSelf()) {
-            Narrate("decision level " + level->DecisionLevelsData().id + ": next");
-            win->Next();
+        const auto& id = level->DecisionLevelsData().id;
+        if (Press(win->nextButton, "DecisionLevelsWinPanel.nextButton",
+                  "decision level " + id + ": next")) {
+            Completed(id, id, "decision", engine::Time::UnscaledElapsed() - startedAt_);
         }
         return true;
     }
-    if (controller && controller->CurrentDecisionLevelFailPanel()) {
-        Narrate("decision level fail panel: restart");
-        controller->CurrentDecisionLevelFailPanel()->Restart();
+    if (const auto fail = controller ? controller->CurrentDecisionLevelFailPanel()
+                                     : engine::Ref<DecisionLevelsFailPanel>()) {
+        // Its restart button shows a moment after the panel.
+        Press(fail->restartButton, "DecisionLevelsFailPanel.restartButton",
+              "decision level fail panel: restart");
         return true;
     }
     if (const auto& skin = level->skinCompleteButtonHandler; skin && skin->IsShown()) {
-        Narrate("decision level skin step: confirm");
-        skin->OnCompleteButtonClicked();
+        Press(skin->completeButton, "SkinCompleteButtonHandler.completeButton",
+              "decision level skin step: confirm");
         return true;
     }
     if (!level->AreButtonsReady()) return true;
@@ -62,9 +71,9 @@ bool DecisionLevelAutoplay::Step() {
         if (button->ResultType() == DecisionResultType::Rewarded && !pick) pick = button;
     }
     if (pick) {
-        Narrate("decision level step " + std::to_string(level->CurrentStepIndex()) + ": button " +
-                std::to_string(pick->ButtonIndex()));
-        pick->OnButtonClicked();
+        Press(pick->Button(), "DecisionButton " + std::to_string(pick->ButtonIndex()) + ".button",
+              "decision level step " + std::to_string(level->CurrentStepIndex()) + ": button " +
+                  std::to_string(pick->ButtonIndex()));
     }
     return true;
 }

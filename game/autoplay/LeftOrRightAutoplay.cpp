@@ -13,8 +13,7 @@
 
 namespace game {
 
-LeftOrRightAutoplay::LeftOrRightAutoplay(Sink narrate)
-    : AutoplayNarrator(std::move(narrate)) {
+LeftOrRightAutoplay::LeftOrRightAutoplay(Sink narrate) : AutoplayNarrator(std::move(narrate)) {
     const auto& root = GameManager::Instance;
     if (!root || !root->EventManager) return;
     completeLevel_ = engine::ScopedSubscription(root->EventManager->OnCompleteLevel, [this] {
@@ -27,7 +26,8 @@ LeftOrRightAutoplay::LeftOrRightAutoplay(Sink narrate)
 
 bool LeftOrRightAutoplay::Step() {
     const auto levels = GameManager::LevelsOf();
-    const auto level = levels ? levels->CurrentLevel.As<LeftOrRightLevel>() : engine::Ref<LeftOrRightLevel>();
+    const auto level =
+        levels ? levels->CurrentLevel.As<LeftOrRightLevel>() : engine::Ref<LeftOrRightLevel>();
     if (!level || completed_) return false;
     const auto& panel = level->GetPanel();
     if (!panel) return true;
@@ -35,16 +35,16 @@ bool LeftOrRightAutoplay::Step() {
         if (!panel->CanSelect()) return true;
         const bool left = panel->GetLeftContentType() != ContentType::Rewarded ||
                           panel->GetRightContentType() == ContentType::Rewarded;
-        Narrate("left-or-right step " + std::to_string(level->CurrentStep) + ": " + (left ? "left" : "right"));
-        left ? panel->HandleClickLeft() : panel->HandleClickRight();
+        Press(left ? panel->leftButton : panel->rightButton,
+              left ? "LeftOrRightPanel.leftButton" : "LeftOrRightPanel.rightButton",
+              "left-or-right step " + std::to_string(level->CurrentStep) + ": " +
+                  (left ? "left" : "right"));
         return true;
     }
     const auto social = panel->GetSocialPage();
     const auto snapshot = social ? social->snapshotPage : engine::Ref<SnapshotPage>();
-    if (snapshot && snapshot->GetSceneObject()->ActiveInHierarchy() && snapshot->nextButton &&
-        snapshot->nextButton->GetSceneObject()->ActiveInHierarchy()) {
-        Narrate("left-or-right snapshot: next");
-        snapshot->nextButton->Clicked().Raise();
+    if (snapshot && snapshot->GetSceneObject()->ActiveInHierarchy()) {
+        Press(snapshot->nextButton, "SnapshotPage.nextButton", "left-or-right snapshot: next");
     }
     return true;
 }

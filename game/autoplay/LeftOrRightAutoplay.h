@@ -13,6 +13,9 @@ class LeftOrRightAutoplay : private AutoplayNarrator {
 public:
     explicit LeftOrRightAutoplay(Sink narrate);
 
+    using AutoplayNarrator::ForgetHolding;
+    using AutoplayNarrator::Holding;
+
     /// One look at the level in play: acts when its panel takes an action. True while a
     /// left-or-right level holds the screen, so the caller makes no normal move.
     bool Step();

@@ -1,7 +1,8 @@
 # Runs quimbly headless with a remote-values file and checks what it printed.
 #   -DQUIMBLY=<executable> -DWORK=<scratch folder>
-#   -DCASE=order|boot-order|consent-asked|ads-service|bad|bad-scenario|autoplay|autoplay-fresh|autoplay-chapters|
-#          autoplay-output|trace|repeat|date
+#   -DCASE=order|boot-order|consent-asked|ads-service|bad|bad-scenario|autoplay|autoplay-fresh|
+#          autoplay-chapters|autoplay-output|trace|repeat|date|side-modes|
+#          decision-during-completion|tour|remote-cache
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data")
 
@@ -363,7 +364,8 @@ elseif(CASE STREQUAL "autoplay-fresh")
         message(FATAL_ERROR "autoplay stored data in the default folder: ${stored}")
     endif()
 elseif(CASE STREQUAL "side-modes")
-    # The decision-level and trivia offers open on the way and the autoplayer plays both.
+    # The decision-level and trivia offers open on the way and the autoplayer plays both; each
+    # has its own report line, with its mode, before the level it came up in.
     file(WRITE "${WORK}/remote.json" [=[{
         "animalLevels": "[{\"containerToPlay\":0,\"displayIndex\":2}]",
         "levelIndexToUnlock": 1,
@@ -371,15 +373,24 @@ elseif(CASE STREQUAL "side-modes")
     }]=])
     execute_process(
         COMMAND "${QUIMBLY}" autoplay --levels LV_1,LV_2,LV_3,LV_20 --data-dir "${WORK}/data"
-            --remote-config "${WORK}/remote.json"
+            --remote-config "${WORK}/remote.json" --report "${WORK}/report.jsonl"
         RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
     foreach(expected "decision level DecisionLevel_1: next" "trivia chapter Animals: next"
-            "autoplay: 4 passed, 0 failed")
+            "autoplay: 6 passed, 0 failed")
         string(FIND "${out}" "${expected}" at)
         if(NOT result EQUAL 0 OR at EQUAL -1)
             message(FATAL_ERROR "no \"${expected}\" (${result}):\n${out}\n${err}")
         endif()
     endforeach()
+    file(STRINGS "${WORK}/report.jsonl" lines)
+    set(modes "")
+    foreach(line IN LISTS lines)
+        string(JSON mode GET "${line}" mode)
+        list(APPEND modes "${mode}")
+    endforeach()
+    if(NOT modes STREQUAL "main;decision;main;trivia;main;main")
+        message(FATAL_ERROR "the report's modes are ${modes}:\n${lines}")
+    endif()
 elseif(CASE STREQUAL "decision-during-completion")
     # The offer opens while a level solved at once waits for its next-level panel: that panel
     # opens over the decision level, its next button starts the next level under it, and the
@@ -395,7 +406,7 @@ elseif(CASE STREQUAL "decision-during-completion")
     set(after -1)
     foreach(expected "decision level offer: play" "next-level panel: Level_LV_600"
             "decision level DecisionLevel_1: next" "level in play again: Level_LV_518"
-            "next-level panel: Level_LV_518" "autoplay: 4 passed, 0 failed")
+            "next-level panel: Level_LV_518" "autoplay: 5 passed, 0 failed")
         string(FIND "${out}" "${expected}" at)
         if(NOT result EQUAL 0 OR at LESS_EQUAL after)
             message(FATAL_ERROR "no \"${expected}\" in order (${result}):\n${out}\n${err}")
@@ -406,6 +417,65 @@ elseif(CASE STREQUAL "decision-during-completion")
     string(FIND "${err}" "Missing object" at)
     if(NOT at EQUAL -1)
         message(FATAL_ERROR "a released object was used:\n${err}")
+    endif()
+elseif(CASE STREQUAL "tour")
+    # Every visit from its own fresh install under the data folder; the report holds each
+    # visit's levels with their modes.
+    execute_process(
+        COMMAND "${QUIMBLY}" autoplay --tour --data-dir "${WORK}/data" --report "${WORK}/report.jsonl"
+        RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    string(REGEX MATCH "tour: ([0-9]+) visits passed, 0 failed" closing "${out}")
+    if(NOT result EQUAL 0 OR NOT closing)
+        message(FATAL_ERROR "the tour failed (${result}):\n${out}\n${err}")
+    endif()
+    foreach(visit chapter decision trivia pre-event challenge cross-promotion left-or-right mission
+            soft-update forced-update consent-region)
+        string(FIND "${out}" "tour: visit ${visit} passed" at)
+        if(at EQUAL -1 OR NOT IS_DIRECTORY "${WORK}/data/${visit}")
+            message(FATAL_ERROR "the visit ${visit} did not pass in its own folder:\n${out}")
+        endif()
+    endforeach()
+    foreach(expected "chapter 1 opened from its hub card" "decision level DecisionLevel_1: next"
+            "decision card pressed in the special-levels hub"
+            "trivia chapter list closed through" "trivia chapter Animals: next"
+            "pre-event info panel closed through" "challenge started from its offer"
+            "challenge info page closed through" "challenge complete: take the reward"
+            "cross-promotion card: an image of 2 by 1" "cross-promotion card closed"
+            "left-or-right card pressed in the special-levels hub" "left-or-right snapshot: next"
+            "mission menu: close" "soft update popup: skip"
+            "forced update popup: the boot stays held")
+        string(FIND "${out}" "${expected}" at)
+        if(at EQUAL -1)
+            message(FATAL_ERROR "the tour did not print '${expected}':\n${out}")
+        endif()
+    endforeach()
+    file(READ "${WORK}/data/consent-region-log.txt" log)
+    string(FIND "${log}" "Usercentrics: Showing first layer" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "the consent platform did not ask in the consent region")
+    endif()
+    file(READ "${WORK}/report.jsonl" report)
+    foreach(mode main chapter decision trivia challenge left-or-right mission)
+        string(FIND "${report}" "\"mode\":\"${mode}\"" at)
+        if(at EQUAL -1)
+            message(FATAL_ERROR "the tour's report has no ${mode} level")
+        endif()
+    endforeach()
+    # A visit that cannot run fails the tour, which names it and the reason.
+    file(WRITE "${WORK}/blocked" "not a folder")
+    execute_process(
+        COMMAND "${QUIMBLY}" autoplay --tour --data-dir "${WORK}/blocked"
+        RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    string(FIND "${out}" "tour: FAILED chapter: cannot make the data folder ${WORK}/blocked/chapter" at)
+    if(NOT result EQUAL 1 OR at EQUAL -1)
+        message(FATAL_ERROR "a failed visit did not fail the tour with its reason (${result}):\n${out}")
+    endif()
+    execute_process(
+        COMMAND "${QUIMBLY}" autoplay --visit nosuch --data-dir "${WORK}/data"
+        RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    string(FIND "${err}" "--visit: no visit 'nosuch'" at)
+    if(NOT result EQUAL 2 OR at EQUAL -1)
+        message(FATAL_ERROR "an unknown visit gave no clear error (${result}):\n${err}")
     endif()
 elseif(CASE STREQUAL "remote-cache")
     # A remote value reaches its bound field, is cached, and the next start reads the cache back

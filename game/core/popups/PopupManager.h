@@ -37,6 +37,8 @@ public:
     engine::Ref<PopupBase> Get(PopupType popupType) const;
     /// Whether a popup of the type is open (showing, not yet closing).
     bool IsOpen(PopupType popupType) const { return _currentPopups.count(popupType) != 0; }
+    /// The open popups, by type.
+    const std::map<PopupType, engine::Ref<PopupBase>>& OpenPopups() const { return _currentPopups; }
 
     const std::shared_ptr<game::PopupConfig>& PopupConfig() const { return popupConfig; }
     const engine::Ref<engine::Canvas>& PopupCanvas() const { return _popupCanvas; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/routine/Routine.h"
 #include "engine/tween/Tween.h"
 #include "engine/util/Event.h"
 #include "game/core/CustomBehaviour.h"

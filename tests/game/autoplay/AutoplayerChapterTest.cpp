@@ -63,6 +63,7 @@ TEST_F(AutoplayerChapterTest, AChapterOpensAfterANormalLevelAndPlaysThroughToThe
         SCOPED_TRACE(chapter->specialLevelids[i]);
         EXPECT_TRUE(reports[i].Passed()) << reports[i].error.value_or("");
         EXPECT_EQ(reports[i].asset, "Level_" + chapter->specialLevelids[i]);
+        EXPECT_EQ(reports[i].mode, "chapter");
     }
     EXPECT_TRUE(chapter->IsUnlocked());
     EXPECT_TRUE(chapter->IsCompleted());

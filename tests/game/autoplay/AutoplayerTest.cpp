@@ -4,6 +4,9 @@
 #include "game/autoplay/Autoplayer.h"
 
 #include "game/autoplay/AutoplayReport.h"
+#include "game/core/GameManager.h"
+#include "game/core/ui/UIManager.h"
+#include "game/levels/complete/NextLevelPanel.h"
 #include "tests/support/LevelFixture.h"
 
 #include <gtest/gtest.h>
@@ -110,12 +113,32 @@ TEST_F(AutoplayerTest, ALevelThatNeverCompletesFailsWithAReasonAndTheRunGoesOn) 
     ASSERT_TRUE(stuck.error);
     EXPECT_NE(stuck.error->find("not complete after 4 s"), std::string::npos) << *stuck.error;
     EXPECT_NE(stuck.error->find("no live hint"), std::string::npos) << *stuck.error;
+    EXPECT_NE(stuck.error->find("no popup open"), std::string::npos)
+        << "the reason says what holds the screen: " << *stuck.error;
     EXPECT_NEAR(stuck.simSeconds, 4.0, 0.05);
     EXPECT_TRUE(reports[1].Passed()) << reports[1].error.value_or("");
     EXPECT_EQ(reports[1].level, "TestTapLevel");
     EXPECT_EQ(reports[1].completions, 1);
     EXPECT_FLOAT_EQ(reports[1].delay.value_or(0.f), 1.f);
     EXPECT_EQ(game::AutoplaySummary(reports), "autoplay: 1 passed, 1 failed");
+}
+
+TEST_F(AutoplayerTest, ANextButtonAPlayerCannotPressFailsTheLevelNamingIt) {
+    const std::vector<std::string> order{"LV_901"};
+    game::Autoplayer::ServeLevelOrder(order);
+    LoadGameScene();
+    const auto& next = game::GameManager::Instance->UiManager->NextLevelPanel->nextLevelButton;
+    ASSERT_TRUE(next);
+    next->GetSceneObject()->SetActive(false);
+    game::AutoplaySettings settings;
+    settings.loadSeconds = 2.f;
+    game::Autoplayer player(settings);
+    const auto reports = player.Play(order);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0].completed);
+    EXPECT_FALSE(reports[0].Passed());
+    EXPECT_EQ(reports[0].error.value_or(""),
+              "the control NextLevelPanel.nextLevelButton is hidden");
 }
 
 TEST_F(AutoplayerTest, ALevelWhoseHintsRunOutIsPlayedByTheRecipeItsAssetCarries) {
@@ -197,12 +220,14 @@ TEST(AutoplayReport, WritesOneJsonObjectPerLineWithTheContractsFieldsInOrder) {
     passed.finalAnimation = 3;
     passed.simSeconds = 3.4;
     passed.cpuMs = 12.3456;
+    passed.mode = "chapter";
     game::AutoplayLevelReport failed;
     failed.asset = "Level_LV_2";
     failed.error = "not complete after 90 s";
-    EXPECT_EQ(passed.ToJsonLine(),
-              R"({"level":"Level_1","asset":"Level_LV_1","completed":true,"completions":1,)"
-              R"("delay":2.6,"final_animation":3,"sim_seconds":3.4,"cpu_ms":12.346,"error":null})");
+    EXPECT_EQ(
+        passed.ToJsonLine(),
+        R"({"level":"Level_1","asset":"Level_LV_1","mode":"chapter","completed":true,"completions":1,)"
+        R"("delay":2.6,"final_animation":3,"sim_seconds":3.4,"cpu_ms":12.346,"error":null})");
     const auto file = testing_support::MakeTemporaryDirectory("quimbly-autoplay-report") / "r";
     ASSERT_FALSE(game::WriteAutoplayReport(file, {passed, failed}));
     std::ifstream in(file);
@@ -211,6 +236,7 @@ TEST(AutoplayReport, WritesOneJsonObjectPerLineWithTheContractsFieldsInOrder) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1]["error"], "not complete after 90 s");
     EXPECT_EQ(lines[1]["completed"], false);
+    EXPECT_EQ(lines[1]["mode"], "main");
     EXPECT_EQ(game::AutoplaySummary({passed, failed}), "autoplay: 1 passed, 1 failed");
     EXPECT_TRUE(game::WriteAutoplayReport("/nonexistent/dir/report", {passed}));
 }
