@@ -48,22 +48,21 @@ bool ComponentRegistry::Add(ComponentType type) {
         std::abort();
     }
     types_.push_back(std::make_unique<ComponentType>(std::move(type)));
+    const ComponentType* added = types_.back().get();
+    byName_.emplace(added->name_, added);
+    // A type registered under a second name is found by its first.
+    byType_.try_emplace(added->type_, added);
     return true;
 }
 
 const ComponentType* ComponentRegistry::Find(std::string_view name) const {
-    for (const auto& type : types_) {
-        if (type->name_ == name) return type.get();
-    }
-    return nullptr;
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second;
 }
 
 const ComponentType* ComponentRegistry::Find(const std::type_info& type) const {
-    std::type_index index(type);
-    for (const auto& candidate : types_) {
-        if (candidate->type_ == index) return candidate.get();
-    }
-    return nullptr;
+    auto it = byType_.find(std::type_index(type));
+    return it == byType_.end() ? nullptr : it->second;
 }
 
 std::vector<std::string> ComponentRegistry::Names() const {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -135,6 +136,10 @@ private:
     }
 
     std::vector<std::unique_ptr<ComponentType>> types_;
+    // Lookups run on every instantiation and every destroy; hundreds of level types are
+    // registered, so a scan of the list would dominate them.
+    std::unordered_map<std::string_view, const ComponentType*> byName_;
+    std::unordered_map<std::type_index, const ComponentType*> byType_;
 };
 
 } // namespace engine

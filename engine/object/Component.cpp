@@ -6,9 +6,22 @@
 #include "engine/object/Transform.h"
 #include "engine/routine/Routine.h"
 
+#include <mutex>
+#include <typeindex>
+#include <unordered_map>
+
 namespace engine {
 
 Component::~Component() = default;
+
+int Component::AssignClassId() const {
+    static std::mutex guard;
+    static std::unordered_map<std::type_index, int> ids;
+    const std::lock_guard lock(guard);
+    const auto [entry, added] = ids.try_emplace(typeid(*this), static_cast<int>(ids.size()));
+    classId_.store(entry->second, std::memory_order_relaxed);
+    return entry->second;
+}
 
 Ref<SceneObject> Component::GetSceneObject() const {
     if (!CheckAlive("GetSceneObject")) return {};

@@ -3,6 +3,7 @@
 #include "engine/object/Object.h"
 #include "engine/object/Ref.h"
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -55,6 +56,13 @@ public:
     RoutineHandle StartRoutine(Routine routine);
     void StopAllRoutines();
 
+    /// A small number naming this component's dynamic class, shared by every component of that
+    /// class; type checks keep their answers by it.
+    int ClassId() const {
+        const int id = classId_.load(std::memory_order_relaxed);
+        return id >= 0 ? id : AssignClassId();
+    }
+
     /// This component as a shared reference of its own type.
     template <class T> Ref<T> Self() {
         return Ref<T>(std::static_pointer_cast<T>(shared_from_this()));
@@ -93,12 +101,15 @@ private:
     friend class Transform;
     friend class ContactDispatch;
 
+    int AssignClassId() const;
+
     std::weak_ptr<SceneObject> owner_;
     std::vector<std::shared_ptr<RoutineAnchor>> routines_;
     /// The per-step hooks this component's class leaves to the defaults, as found so far.
     enum IdleHook : unsigned char { kIdlePhysicsStep = 1, kIdleFrame = 2, kIdleAfterFrame = 4 };
     unsigned char idleHooks_ = 0;
     int liveIndex_ = -1;
+    mutable std::atomic<int> classId_{-1};
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;

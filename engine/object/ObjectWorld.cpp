@@ -65,14 +65,12 @@ bool ObjectWorld::Exists() {
     return g_currentWorld != nullptr;
 }
 
-void ObjectWorld::Invoke(const std::function<void()>& callback) {
-    try {
-        callback();
-    } catch (const std::exception& error) {
-        EngineLog::Exception(ReadableTypeName(typeid(error)) + ": " + error.what());
-    } catch (...) {
-        EngineLog::Exception("Unknown exception thrown by a callback.");
-    }
+void ObjectWorld::LogException(const std::exception& error) {
+    EngineLog::Exception(ReadableTypeName(typeid(error)) + ": " + error.what());
+}
+
+void ObjectWorld::LogException() {
+    EngineLog::Exception("Unknown exception thrown by a callback.");
 }
 
 std::size_t ObjectWorld::LiveComponentCount() const {
@@ -152,7 +150,7 @@ void ObjectWorld::MakeLive(Component& component) {
     if (isTransform) return;
     component.liveIndex_ = static_cast<int>(live_.size());
     auto shared = std::static_pointer_cast<Component>(component.shared_from_this());
-    live_.push_back(shared);
+    live_.push_back({shared, component.idleHooks_, component.started_});
     if (!component.started_) pendingStarts_.push_back(shared);
     Invoke([&] { component.OnEnable(); });
 }
@@ -160,7 +158,7 @@ void ObjectWorld::MakeLive(Component& component) {
 void ObjectWorld::MakeDead(Component& component) {
     component.live_ = false;
     if (component.liveIndex_ < 0) return;
-    live_[static_cast<std::size_t>(component.liveIndex_)].reset();
+    live_[static_cast<std::size_t>(component.liveIndex_)].component.reset();
     component.liveIndex_ = -1;
     ++liveHoles_;
     Invoke([&] { component.OnDisable(); });
@@ -172,6 +170,7 @@ void ObjectWorld::RunPendingStarts() {
         auto component = pendingStarts_[i].lock();
         if (!component || !component->live_ || component->started_) continue;
         component->started_ = true;
+        live_[static_cast<std::size_t>(component->liveIndex_)].started = true;
         Invoke([&] { component->OnStart(); });
     }
     pendingStarts_.clear();
@@ -180,11 +179,14 @@ void ObjectWorld::RunPendingStarts() {
 template <class Callback> void ObjectWorld::DispatchLive(Callback&& callback, unsigned char hook) {
     const std::size_t count = live_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        // A hook the component's class does not override is skipped before any other work.
-        if (const auto& entry = live_[i]; !entry || (entry->idleHooks_ & hook) != 0) continue;
-        std::shared_ptr<Component> component = live_[i];
-        if (!component->live_ || !component->started_) continue;
+        // One not started yet, or whose class does not override the hook, is skipped unread.
+        const auto& entry = live_[i];
+        if (!entry.component || !entry.started || (entry.idleHooks & hook) != 0) continue;
+        std::shared_ptr<Component> component = entry.component;
         Invoke([&] { callback(*component); });
+        // The callback may have taken the component out of its slot.
+        if (i < live_.size() && live_[i].component == component)
+            live_[i].idleHooks = component->idleHooks_;
     }
 }
 
@@ -243,8 +245,9 @@ void ObjectWorld::ProcessDestroys() {
         for (const auto& object : objects) DestroyNow(object);
     }
     if (liveHoles_ > 64 && liveHoles_ * 2 > live_.size()) {
-        live_.erase(std::remove(live_.begin(), live_.end(), nullptr), live_.end());
-        for (std::size_t i = 0; i < live_.size(); ++i) live_[i]->liveIndex_ = static_cast<int>(i);
+        std::erase_if(live_, [](const LiveEntry& entry) { return !entry.component; });
+        for (std::size_t i = 0; i < live_.size(); ++i)
+            live_[i].component->liveIndex_ = static_cast<int>(i);
         liveHoles_ = 0;
     }
 }
@@ -308,6 +311,7 @@ void ObjectWorld::DestroyNow(const std::shared_ptr<SceneObject>& object) {
     for (const auto& current : subtree) {
         current->transform_->children_.clear();
         current->transform_->parent_.reset();
+        Transform::Changed();
         for (const auto& component : current->components_) ReleaseFields(*component);
         current->components_.clear();
     }

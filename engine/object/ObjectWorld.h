@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -44,11 +44,30 @@ public:
     void BroadcastApplicationQuit();
 
     /// Runs a callback of game code, logging what it throws.
-    static void Invoke(const std::function<void()>& callback);
+    template <class Callback> static void Invoke(Callback&& callback) {
+        try {
+            callback();
+        } catch (const std::exception& error) {
+            LogException(error);
+        } catch (...) {
+            LogException();
+        }
+    }
 
     std::size_t LiveComponentCount() const;
 
 private:
+    /// A live component (null once it stops being live) with what a dispatch checks first,
+    /// kept beside it so that the skipped ones are not read: whether it has started, and the
+    /// per-step hooks its class leaves to the defaults, as found so far (`Component::IdleHook`).
+    struct LiveEntry {
+        std::shared_ptr<Component> component;
+        unsigned char idleHooks = 0;
+        bool started = false;
+    };
+
+    static void LogException(const std::exception& error);
+    static void LogException();
     void Activate(SceneObject& object);
     void Deactivate(SceneObject& object);
     void MakeLive(Component& component);
@@ -58,7 +77,7 @@ private:
     /// none) skips the components whose class leaves that hook to its default.
     template <class Callback> void DispatchLive(Callback&& callback, unsigned char hook = 0);
 
-    std::vector<std::shared_ptr<Component>> live_;
+    std::vector<LiveEntry> live_;
     std::size_t liveHoles_ = 0;
     std::vector<std::weak_ptr<Component>> pendingStarts_;
     std::vector<std::shared_ptr<SceneObject>> destroyObjects_;

@@ -173,13 +173,8 @@ std::shared_ptr<Component> SceneObject::FindInChildren(ComponentFilter filter,
     if (!CheckAlive("GetComponentInChildren")) return nullptr;
     std::shared_ptr<Component> found;
     WalkDown(*this, includeInactive, [&](const SceneObject& object) {
-        for (const auto& component : object.components_) {
-            if (!component->IsDestroyed() && filter(component.get())) {
-                found = component;
-                return true;
-            }
-        }
-        return false;
+        found = object.FindComponent(filter);
+        return found != nullptr;
     });
     return found;
 }
@@ -197,28 +192,39 @@ std::vector<std::shared_ptr<Component>> SceneObject::CollectInChildren(Component
     return result;
 }
 
+template <class Visit>
+bool SceneObject::WalkUp(const SceneObject& start, bool includeInactive, Visit&& visit) {
+    std::shared_ptr<const SceneObject> current =
+        std::static_pointer_cast<const SceneObject>(start.shared_from_this());
+    while (current) {
+        if ((includeInactive || current->ActiveInHierarchy()) && visit(*current)) return true;
+        auto parent = current->transform_->parent_.lock();
+        current = parent ? parent->owner_.lock() : nullptr;
+    }
+    return false;
+}
+
 std::shared_ptr<Component> SceneObject::FindInParent(ComponentFilter filter,
                                                      bool includeInactive) const {
-    auto all = CollectInParent(filter, includeInactive);
-    return all.empty() ? nullptr : all.front();
+    if (!CheckAlive("GetComponentInParent")) return nullptr;
+    std::shared_ptr<Component> found;
+    WalkUp(*this, includeInactive, [&](const SceneObject& object) {
+        found = object.FindComponent(filter);
+        return found != nullptr;
+    });
+    return found;
 }
 
 std::vector<std::shared_ptr<Component>> SceneObject::CollectInParent(ComponentFilter filter,
                                                                      bool includeInactive) const {
     std::vector<std::shared_ptr<Component>> result;
     if (!CheckAlive("GetComponentInParent")) return result;
-    std::shared_ptr<const SceneObject> current =
-        std::static_pointer_cast<const SceneObject>(shared_from_this());
-    while (current) {
-        if (includeInactive || current->ActiveInHierarchy()) {
-            for (const auto& component : current->components_) {
-                if (!component->IsDestroyed() && filter(component.get()))
-                    result.push_back(component);
-            }
+    WalkUp(*this, includeInactive, [&](const SceneObject& object) {
+        for (const auto& component : object.components_) {
+            if (!component->IsDestroyed() && filter(component.get())) result.push_back(component);
         }
-        auto parent = current->transform_->parent_.lock();
-        current = parent ? parent->owner_.lock() : nullptr;
-    }
+        return false;
+    });
     return result;
 }
 

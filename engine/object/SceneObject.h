@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -113,11 +112,12 @@ public:
     static bool IsA(const TComponent* component) {
         if (!component) return false;
         // A cast compares type names along the class tree on every call; the answer for each
-        // dynamic type is worked out once per thread.
-        thread_local std::unordered_map<const std::type_info*, bool> known;
-        const auto [entry, added] = known.try_emplace(&typeid(*component), false);
-        if (added) entry->second = dynamic_cast<const T*>(component) != nullptr;
-        return entry->second;
+        // dynamic class is worked out once per thread and kept by its class id.
+        thread_local std::vector<signed char> known;
+        const auto id = static_cast<std::size_t>(component->ClassId());
+        if (id >= known.size()) known.resize(id + 1, -1);
+        if (known[id] < 0) known[id] = dynamic_cast<const T*>(component) != nullptr ? 1 : 0;
+        return known[id] != 0;
     }
 
     SceneObject(std::string name, std::weak_ptr<Scene> scene);
@@ -128,6 +128,11 @@ private:
     friend class ObjectWorld;
     friend class Transform;
     friend class SceneManager;
+
+    /// Calls `visit` on `start` and each parent up to the root, skipping inactive ones unless
+    /// asked to include them, until it answers true.
+    template <class Visit>
+    static bool WalkUp(const SceneObject& start, bool includeInactive, Visit&& visit);
 
     template <class T> static Ref<T> Cast(const std::shared_ptr<Component>& component) {
         return Ref<T>(std::dynamic_pointer_cast<T>(component));

@@ -73,6 +73,7 @@ void Transform::SetParent(const Ref<Transform>& parent, bool worldPositionStays)
         parent_.reset();
         if (auto newScene = scene.lock()) newScene->roots_.push_back(object);
     }
+    Changed();
     object->AssignSceneToSubtree(scene);
 
     if (worldPositionStays) {
@@ -82,6 +83,7 @@ void Transform::SetParent(const Ref<Transform>& parent, bool worldPositionStays)
         localScale_ = {worldScale.x * SafeInverse(parentScale.x),
                        worldScale.y * SafeInverse(parentScale.y),
                        worldScale.z * SafeInverse(parentScale.z)};
+        Changed();
     }
     ObjectWorld::Current().OnHierarchyChanged(*object, wasActive);
 }
@@ -160,13 +162,19 @@ void Transform::SetAsLastSibling() {
 }
 
 void Transform::SetLocalPosition(Vector3 position) {
-    if (CheckAlive("SetLocalPosition")) localPosition_ = position;
+    if (!CheckAlive("SetLocalPosition")) return;
+    localPosition_ = position;
+    Changed();
 }
 
 Vector3 Transform::Position() const {
     if (!CheckAlive("Position")) return {};
-    if (auto parent = parent_.lock()) return parent->TransformPoint(localPosition_);
-    return localPosition_;
+    if (positionAt_ != changes_) {
+        auto parent = parent_.lock();
+        position_ = parent ? parent->TransformPoint(localPosition_) : localPosition_;
+        positionAt_ = changes_;
+    }
+    return position_;
 }
 
 void Transform::SetPosition(Vector3 position) {
@@ -176,16 +184,23 @@ void Transform::SetPosition(Vector3 position) {
     } else {
         localPosition_ = position;
     }
+    Changed();
 }
 
 void Transform::SetLocalRotation(Quaternion rotation) {
-    if (CheckAlive("SetLocalRotation")) localRotation_ = rotation;
+    if (!CheckAlive("SetLocalRotation")) return;
+    localRotation_ = rotation;
+    Changed();
 }
 
 Quaternion Transform::Rotation() const {
     if (!CheckAlive("Rotation")) return {};
-    if (auto parent = parent_.lock()) return parent->Rotation() * localRotation_;
-    return localRotation_;
+    if (rotationAt_ != changes_) {
+        auto parent = parent_.lock();
+        rotation_ = parent ? parent->Rotation() * localRotation_ : localRotation_;
+        rotationAt_ = changes_;
+    }
+    return rotation_;
 }
 
 void Transform::SetRotation(Quaternion rotation) {
@@ -195,16 +210,23 @@ void Transform::SetRotation(Quaternion rotation) {
     } else {
         localRotation_ = rotation;
     }
+    Changed();
 }
 
 void Transform::SetLocalScale(Vector3 scale) {
-    if (CheckAlive("SetLocalScale")) localScale_ = scale;
+    if (!CheckAlive("SetLocalScale")) return;
+    localScale_ = scale;
+    Changed();
 }
 
 Vector3 Transform::LossyScale() const {
     if (!CheckAlive("LossyScale")) return Vector3::One();
-    if (auto parent = parent_.lock()) return Vector3::Scale(parent->LossyScale(), localScale_);
-    return localScale_;
+    if (scaleAt_ != changes_) {
+        auto parent = parent_.lock();
+        scale_ = parent ? Vector3::Scale(parent->LossyScale(), localScale_) : localScale_;
+        scaleAt_ = changes_;
+    }
+    return scale_;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {

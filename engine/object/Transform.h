@@ -61,6 +61,21 @@ private:
     friend class ObjectWorld;
     friend class SceneObject;
 
+    /// Marks every transform's world values stale; called on any change of a placement or of a
+    /// parent link.
+    static void Changed() { ++changes_; }
+
+    /// World values are composed through every parent, and read far more often than any
+    /// transform changes (a pointer cast reads them for every element it passes), so each is
+    /// kept until the next change anywhere.
+    static inline unsigned long long changes_ = 1;
+    mutable unsigned long long positionAt_ = 0;
+    mutable unsigned long long rotationAt_ = 0;
+    mutable unsigned long long scaleAt_ = 0;
+    mutable Vector3 position_;
+    mutable Quaternion rotation_;
+    mutable Vector3 scale_;
+
     std::weak_ptr<Transform> parent_;
     std::vector<std::shared_ptr<SceneObject>> children_;
     Vector3 localPosition_;

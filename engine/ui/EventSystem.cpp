@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <optional>
 #include <tuple>
-#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -94,12 +93,6 @@ struct GraphicHit {
     Ref<Camera> camera;
 };
 
-/// `Canvas` is final, so its exact type tells it: cheaper than a cast on every object a cast
-/// walks.
-bool IsCanvas(const Component* component) {
-    return typeid(*component) == typeid(Canvas);
-}
-
 /// Walks a canvas's tree in drawing order, keeping the topmost graphic that takes the ray.
 class CanvasWalk {
 public:
@@ -114,7 +107,7 @@ public:
     }
 
     void Visit(const SceneObject& object) {
-        if (const auto nested = std::static_pointer_cast<Canvas>(object.FindComponent(&IsCanvas));
+        if (const auto nested = std::static_pointer_cast<Canvas>(object.FindComponent(&SceneObject::IsA<Canvas>));
             nested && nested.get() != &canvas_) {
             // A disabled canvas hides its tree; one that sorts by itself is walked on its own.
             if (!nested->IsLive() || nested->OverrideSorting()) return;

@@ -21,19 +21,22 @@ bool IsRootCanvasObject(const SceneObject& object) {
     return canvas && canvas->IsRootCanvas();
 }
 
-/// The size of the rect an object offers its children.
-Vector2 OfferedSize(const SceneObject& object) {
+} // namespace
+
+Vector2 RectTransform::OfferedSize(const SceneObject& object) {
     if (IsRootCanvasObject(object)) return Screen::Size();
     auto rect = object.GetComponent<RectTransform>();
-    return rect ? rect->Size() : Vector2{};
+    return rect ? rect->SizeInParent() : Vector2{};
 }
-
-} // namespace
 
 Vector2 RectTransform::Size() const {
     auto object = GetSceneObject();
     if (!object) return {};
     if (IsRootCanvasObject(*object)) return Screen::Size();
+    return SizeInParent();
+}
+
+Vector2 RectTransform::SizeInParent() const {
     auto parent = GetTransform()->Parent();
     Vector2 parentSize = parent ? OfferedSize(*parent->GetSceneObject()) : Screen::Size();
     return {sizeDelta_.x + (anchorMax_.x - anchorMin_.x) * parentSize.x,

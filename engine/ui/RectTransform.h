@@ -9,6 +9,7 @@
 namespace engine {
 
 class Camera;
+class SceneObject;
 
 /// The rectangle of a UI element, beside its Transform: the transform places the pivot, this
 /// gives the size around it. Anchors (0..1 of the parent's rect, from its bottom-left corner)
@@ -58,6 +59,12 @@ public:
     }
 
 private:
+    /// The size of the rect an object offers its children.
+    static Vector2 OfferedSize(const SceneObject& object);
+    /// The resolved size of a rect that is not a root canvas's: the size each level up asks
+    /// for, without asking again whether its object holds a root canvas.
+    Vector2 SizeInParent() const;
+
     Vector2 sizeDelta_{100.f, 100.f};
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 anchorMin_{0.5f, 0.5f};

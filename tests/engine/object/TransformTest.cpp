@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace {
 
 using engine::SceneObject;
@@ -40,6 +42,50 @@ TEST_F(TransformTest, SetParentKeepsWorldPlacementOrLocalValues) {
     c->GetTransform()->SetPosition({10, 0, 0});
     c->GetTransform()->SetParent(a->GetTransform(), false);
     ExpectNear(c->GetTransform()->Position(), {60, 50, 0});
+}
+
+TEST_F(TransformTest, WorldValuesFollowEachChangeAboveOnceRead) {
+    auto root = SceneObject::Create("root");
+    auto middle = SceneObject::Create("middle", root->GetTransform());
+    auto leaf = SceneObject::Create("leaf", middle->GetTransform());
+    auto other = SceneObject::Create("other");
+    other->GetTransform()->SetPosition({0, -5, 0});
+    leaf->GetTransform()->SetLocalPosition({1, 0, 0});
+    struct Row {
+        const char* change;
+        std::function<void()> apply;
+        Vector3 position;
+        float turn;
+        Vector3 scale;
+    };
+    const Row rows[] = {
+        {"none", [] {}, {1, 0, 0}, 0, {1, 1, 1}},
+        {"the root moves", [&] { root->GetTransform()->SetPosition({10, 0, 0}); }, {11, 0, 0}, 0,
+         {1, 1, 1}},
+        {"the middle turns",
+         [&] { middle->GetTransform()->SetLocalEulerAngles({0, 0, 90}); },
+         {10, 1, 0},
+         90,
+         {1, 1, 1}},
+        {"the root scales",
+         [&] { root->GetTransform()->SetLocalScale({2, 2, 1}); },
+         {10, 2, 0},
+         90,
+         {2, 2, 1}},
+        {"the middle changes parent",
+         [&] { middle->GetTransform()->SetParent(other->GetTransform(), false); },
+         {0, -4, 0},
+         90,
+         {1, 1, 1}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.change);
+        row.apply();
+        const auto transform = leaf->GetTransform();
+        ExpectNear(transform->Position(), row.position);
+        EXPECT_NEAR(transform->EulerAngles().z, row.turn, 1e-3f);
+        ExpectNear(transform->LossyScale(), row.scale);
+    }
 }
 
 TEST_F(TransformTest, ChildrenAreOrderedAndFoundByNameOrPath) {
