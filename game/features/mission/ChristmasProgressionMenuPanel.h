@@ -2,6 +2,7 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/routine/Routine.h"
+#include "engine/text/TimeSpan.h"
 #include "engine/util/Event.h"
 #include "game/features/mission/LiveEventPanel.h"
 #include "game/features/mission/PanelPopTweens.h"
