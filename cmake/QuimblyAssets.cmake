@@ -5,8 +5,8 @@
 # QUIMBLY_BUILT_ASSETS.
 set(QUIMBLY_BUILT_ASSETS "${PROJECT_BINARY_DIR}/assets")
 file(GLOB_RECURSE quimbly_source_assets CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/assets/*")
-set(quimbly_assets_stamp "${PROJECT_BINARY_DIR}/assets.stamp")
-add_custom_command(OUTPUT "${quimbly_assets_stamp}"
+set(QUIMBLY_ASSETS_STAMP "${PROJECT_BINARY_DIR}/assets.stamp")
+add_custom_command(OUTPUT "${QUIMBLY_ASSETS_STAMP}"
     COMMAND "${CMAKE_COMMAND}" -E rm -rf "${QUIMBLY_BUILT_ASSETS}"
     COMMAND "${CMAKE_COMMAND}" -E copy_directory "${PROJECT_SOURCE_DIR}/assets"
         "${QUIMBLY_BUILT_ASSETS}"
@@ -17,8 +17,15 @@ add_custom_command(OUTPUT "${quimbly_assets_stamp}"
     COMMAND lingwa_data import "${QUIMBLY_BUILT_ASSETS}" Localization/ConsentTexts
         "${PROJECT_SOURCE_DIR}/assets"
     COMMAND "${CMAKE_COMMAND}" -E rm -rf "${QUIMBLY_BUILT_ASSETS}/Localization/Sheets"
-    COMMAND "${CMAKE_COMMAND}" -E touch "${quimbly_assets_stamp}"
+    COMMAND "${CMAKE_COMMAND}" -E touch "${QUIMBLY_ASSETS_STAMP}"
     DEPENDS ${quimbly_source_assets} level_assets lingwa_data
     COMMENT "Assembling the shipped assets with the generated level assets"
     VERBATIM)
-add_custom_target(quimbly_assets ALL DEPENDS "${quimbly_assets_stamp}")
+add_custom_target(quimbly_assets ALL DEPENDS "${QUIMBLY_ASSETS_STAMP}")
+
+# quimbly_reads_assets(<target>): <target> reads the assembled assets when it runs, so it links
+# only once they are assembled. Its compiles need not wait: a target dependency would hold them
+# back until the tools that assemble the assets are built.
+function(quimbly_reads_assets target)
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${QUIMBLY_ASSETS_STAMP}")
+endfunction()

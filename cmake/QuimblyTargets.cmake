@@ -10,16 +10,25 @@ set(QUIMBLY_TEST_PRECOMPILED_HEADERS ${QUIMBLY_LIBRARY_PRECOMPILED_HEADERS} <gmo
     <gtest/gtest.h>)
 
 # quimbly_build_cost(<target> LIBRARY|TEST <files per unity batch, 0 for none>)
-# The first target of a kind builds its kind's precompiled header; the others reuse it (every
-# target of a tree compiles with the same flags).
+# A kind's precompiled header is built by a target of its own that compiles nothing else, and
+# every target of the kind reuses it (every target of a tree compiles with the same flags):
+# reusing it from a real target would hold every other target's compiles back until that one
+# is built and linked.
 function(quimbly_build_cost target kind batch)
-    get_property(owner GLOBAL PROPERTY QUIMBLY_${kind}_PCH_OWNER)
-    if(owner)
-        target_precompile_headers(${target} REUSE_FROM ${owner})
-    else()
-        target_precompile_headers(${target} PRIVATE ${QUIMBLY_${kind}_PRECOMPILED_HEADERS})
-        set_property(GLOBAL PROPERTY QUIMBLY_${kind}_PCH_OWNER ${target})
+    string(TOLOWER "quimbly_${kind}_pch" owner)
+    if(NOT TARGET ${owner})
+        set(stub "${PROJECT_BINARY_DIR}/${owner}.cpp")
+        if(NOT EXISTS "${stub}")
+            file(WRITE "${stub}" "// Compiles only the precompiled header.\n")
+        endif()
+        add_library(${owner} OBJECT "${stub}")
+        target_link_libraries(${owner} PRIVATE nlohmann_json::nlohmann_json)
+        if(kind STREQUAL "TEST")
+            target_link_libraries(${owner} PRIVATE GTest::gmock GTest::gtest)
+        endif()
+        target_precompile_headers(${owner} PRIVATE ${QUIMBLY_${kind}_PRECOMPILED_HEADERS})
     endif()
+    target_precompile_headers(${target} REUSE_FROM ${owner})
     if(NOT QUIMBLY_UNITY_BUILD OR batch EQUAL 0)
         return()
     endif()
@@ -70,7 +79,7 @@ function(quimbly_unit_test target folder)
         GTest::gtest_main)
     quimbly_build_cost(${target} TEST 8)
     # The tests read the assembled assets folder (cmake/QuimblyAssets.cmake).
-    add_dependencies(${target} quimbly_assets)
+    quimbly_reads_assets(${target})
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
         PROPERTIES ENVIRONMENT "QUIMBLY_ASSETS=${QUIMBLY_BUILT_ASSETS}" TIMEOUT 120)
 endfunction()

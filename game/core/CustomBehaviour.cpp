@@ -1,5 +1,6 @@
 #include "game/core/CustomBehaviour.h"
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/object/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

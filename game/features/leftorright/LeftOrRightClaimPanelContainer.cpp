@@ -4,6 +4,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/routine/MainThreadQueue.h"
+#include "engine/routine/Routine.h"
 #include "engine/routine/Waits.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/ui/CanvasGroup.h"

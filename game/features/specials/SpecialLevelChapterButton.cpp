@@ -5,6 +5,7 @@
 #include "engine/object/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/WeakAction.h"
 #include "game/features/mission/ChristmasEventManager.h"

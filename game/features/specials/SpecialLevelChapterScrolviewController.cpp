@@ -41,7 +41,7 @@ void SpecialLevelChapterScrolviewController::LoadScrollview(
             return;
         }
         const float x = i < normalizedXPositions.size() ? normalizedXPositions[i] : 1.f;
-        button->NormalizedPositionInScrollView = engine::Vector2(x, 1.f);
+        button->NormalizedPositionInScrollView = engine::Vector2{x, 1.f};
         button->PrepareButtonAtFirst(chapters[i]);
         buttons.push_back(button);
         if (chapters[i] && chapters[i]->IsCompleted()) completed.push_back(i);
@@ -111,11 +111,11 @@ SpecialLevelChapterScrolviewController::GetButtonByChapterData(const Chapter& ch
 void SpecialLevelChapterScrolviewController::AutoScrollTo(float x) {
     if (!scrollRect) return;
     if (!_isChapterCompletionPanelScroll) {
-        scrollRect->SetNormalizedPosition(engine::Vector2(x, 1.f));
+        scrollRect->SetNormalizedPosition(engine::Vector2{x, 1.f});
         return;
     }
     const float start = x - slcsc::kGlideLead > 0.f ? x - slcsc::kGlideLead : 0.f;
-    scrollRect->SetNormalizedPosition(engine::Vector2(start, 1.f));
+    scrollRect->SetNormalizedPosition(engine::Vector2{start, 1.f});
     ScrollToTarget(x);
 }
 
@@ -127,7 +127,7 @@ void SpecialLevelChapterScrolviewController::ScrollToTarget(float x) {
                           [scroll](float value) {
                               if (scroll) {
                                   scroll->SetNormalizedPosition(
-                                      engine::Vector2(value, scroll->NormalizedPosition().y));
+                                      engine::Vector2{value, scroll->NormalizedPosition().y});
                               }
                           },
                           x, slcsc::kGlideSeconds)

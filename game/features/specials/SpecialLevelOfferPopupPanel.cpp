@@ -1,6 +1,8 @@
 #include "game/features/specials/SpecialLevelOfferPopupPanel.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/WeakAction.h"

@@ -1,6 +1,9 @@
 #include "game/features/timed/TimeEventFailPage.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/ui/CustomButton.h"
 #include "game/features/timed/TimeLevelEventController.h"
 
 namespace game {

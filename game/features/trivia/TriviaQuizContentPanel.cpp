@@ -1,6 +1,7 @@
 #include "game/features/trivia/TriviaQuizContentPanel.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/object/Transform.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/WeakAction.h"

@@ -5,7 +5,7 @@
 #include "game/services/offers/ProgressionOfferData.h"
 
 namespace services {
-struct AdDTO;
+class AdDTO;
 struct IapProduct;
 } // namespace services
 

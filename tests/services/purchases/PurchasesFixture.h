@@ -49,13 +49,17 @@ protected:
                  {{"title", id}, {"price", 1.99}, {"isoCurrencyCode", "EUR"},
                   {"localizedPriceString", "1,99 €"}}}};
     }
+    /// The reward lists are spelled as arrays: a braced list of one JSON value initialises a
+    /// JSON parameter as that value with clang, as a one-element array with g++.
     static nlohmann::json Catalogue() {
-        return nlohmann::json::array(
+        using nlohmann::json;
+        return json::array(
             {Product(kNoAds, ProductType::NonConsumable,
-                     {Reward("hints", 5), Reward("coins", 100, true)}),
-             Product(kHintPack, ProductType::Consumable, {Reward("hints", 10)}),
-             Product(kVip, ProductType::Subscription, {Reward("hints", 3), Reward("keys", 2)}),
-             Product(kUltra, ProductType::NonConsumable, {Reward("hints", 20)})});
+                     json::array({Reward("hints", 5), Reward("coins", 100, true)})),
+             Product(kHintPack, ProductType::Consumable, json::array({Reward("hints", 10)})),
+             Product(kVip, ProductType::Subscription,
+                     json::array({Reward("hints", 3), Reward("keys", 2)})),
+             Product(kUltra, ProductType::NonConsumable, json::array({Reward("hints", 20)}))});
     }
 
     /// Writes "Config/TradwinConfig" with `changes` over the test catalogue.

@@ -2,6 +2,7 @@
 
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/routine/Waits.h"
 #include "engine/sprites/SpriteRenderer.h"
 #include "framework/log/DebugLine.h"

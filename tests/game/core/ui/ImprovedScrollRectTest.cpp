@@ -42,31 +42,31 @@ protected:
 TEST_F(MultiFingerScroll, FingersMoveOneCombinedPointerUntilTheLastOneLifts) {
     Down(0, {100, 100});
     EXPECT_TRUE(view->IsScrolling());
-    EXPECT_EQ(view->ScrollingOffset(), engine::Vector2(100, 100));
+    EXPECT_EQ(view->ScrollingOffset(), (engine::Vector2{100, 100}));
     Down(1, {300, 100});
     Move(0, {100, 120});
     Move(1, {300, 120});
-    EXPECT_EQ(view->ScrollingOffset(), engine::Vector2(100, 140))
+    EXPECT_EQ(view->ScrollingOffset(), (engine::Vector2{100, 140}))
         << "two fingers moving alike scroll twice as far";
     Up(0, {100, 120});
     EXPECT_TRUE(view->IsScrolling()) << "lifting the first finger keeps the drag";
     Up(1, {300, 120});
     EXPECT_FALSE(view->IsScrolling());
-    EXPECT_EQ(view->ScrollingOffset(), engine::Vector2(0, 0));
+    EXPECT_EQ(view->ScrollingOffset(), (engine::Vector2{0, 0}));
     EXPECT_EQ(view->ActiveTouchCount(), 0u);
 }
 
 TEST_F(MultiFingerScroll, AMoveOfAnUnknownFingerIsIgnored) {
     Down(0, {100, 100});
     Move(3, {500, 500});
-    EXPECT_EQ(view->ScrollingOffset(), engine::Vector2(100, 100));
+    EXPECT_EQ(view->ScrollingOffset(), (engine::Vector2{100, 100}));
 }
 
 TEST_F(MultiFingerScroll, DisablingEndsTheDragButKeepsTheFingers) {
     Down(0, {100, 100});
     view->SetEnabled(false);
     EXPECT_FALSE(view->IsScrolling());
-    EXPECT_EQ(view->ScrollingOffset(), engine::Vector2(0, 0));
+    EXPECT_EQ(view->ScrollingOffset(), (engine::Vector2{0, 0}));
     EXPECT_EQ(view->ActiveTouchCount(), 1u);
 }
 

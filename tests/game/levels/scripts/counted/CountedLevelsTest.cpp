@@ -324,7 +324,7 @@ TEST_F(CountedLevelTest, Level392DropsEachItemOntoItsTrolleyPlaceAndKeepsItThere
     EXPECT_GT(PositionOf(item).y, -80.f + 200.f) << "it drops from above its place";
     RunFor(1.2f);
     const Vector2 rest = PositionOf(item);
-    EXPECT_EQ(rest, Vector2(230.f, -80.f));
+    EXPECT_EQ(rest, (Vector2{230.f, -80.f}));
     const auto sprite = item.As<game::MechanicBase>()->MechanicExtras->itemSprite;
     EXPECT_EQ(sprite->SortingOrder(), 4);
     Drag(rest, {0.f, -400.f});
