@@ -82,6 +82,9 @@ public:
     }
     /// Every component, the transform first.
     std::vector<Ref<Component>> AllComponents() const;
+    /// The list itself, for walks too frequent to copy it: destroyed components stay in it until
+    /// the end of the frame, so a reader skips them.
+    const std::vector<std::shared_ptr<Component>>& ComponentList() const { return components_; }
 
     /// The first active object with this name across the loaded scenes; a name with '/' is a
     /// path from a root object.

@@ -107,26 +107,34 @@ public:
     }
 
     void Visit(const SceneObject& object) {
-        if (const auto nested = std::static_pointer_cast<Canvas>(object.FindComponent(&SceneObject::IsA<Canvas>));
-            nested && nested.get() != &canvas_) {
+        // Read in place: the walk passes every object of the tree on each pointer move.
+        const auto& components = object.ComponentList();
+        for (const auto& component : components) {
+            if (component->IsDestroyed() || !SceneObject::IsA<Canvas>(component.get())) continue;
+            const auto* nested = static_cast<const Canvas*>(component.get());
             // A disabled canvas hides its tree; one that sorts by itself is walked on its own.
-            if (!nested->IsLive() || nested->OverrideSorting()) return;
+            if (nested != &canvas_ && (!nested->IsLive() || nested->OverrideSorting())) return;
+            break;
         }
-        for (const auto& component : object.CollectComponents(&SceneObject::IsA<Graphic>))
-            Consider(object, std::static_pointer_cast<Graphic>(component));
+        for (const auto& component : components) {
+            if (!component->IsDestroyed() && SceneObject::IsA<Graphic>(component.get()))
+                Consider(object, component);
+        }
         for (const auto& child : object.GetTransform()->Children()) {
             if (child->ActiveSelf()) Visit(*child);
         }
     }
 
 private:
-    void Consider(const SceneObject& object, const std::shared_ptr<Graphic>& graphic) {
+    void Consider(const SceneObject& object, const std::shared_ptr<Component>& component) {
         DrawKey key{sortingLayer_, sortingOrder_, canvasIndex_, drawIndex_++};
+        const auto* graphic = static_cast<const Graphic*>(component.get());
         if (!graphic->IsLive() || !graphic->RaycastTarget() || !graphic->Covers(worldPoint_.XY()))
             return;
         if (!CanvasGroup::AllowsRaycasts(object) || (best_ && best_->key > key)) return;
         Vector3 onPlane{worldPoint_.x, worldPoint_.y, graphic->GetTransform()->Position().z};
-        best_ = GraphicHit{key, Ref<Graphic>(graphic), onPlane, camera_};
+        best_ = GraphicHit{key, Ref<Graphic>(std::static_pointer_cast<Graphic>(component)),
+                           onPlane, camera_};
     }
 
     const Canvas& canvas_;

@@ -16,29 +16,37 @@ RectTransform::~RectTransform() = default;
 
 namespace {
 
-bool IsRootCanvasObject(const SceneObject& object) {
-    auto canvas = object.GetComponent<Canvas>();
-    return canvas && canvas->IsRootCanvas();
+/// The topmost object from `object` up that holds a canvas, which holds the root canvas of the
+/// tree; null when there is none.
+const SceneObject* RootCanvasHolder(const SceneObject& object) {
+    const SceneObject* holder = nullptr;
+    for (auto current = object.GetTransform(); current; current = current->Parent()) {
+        const auto owner = current->GetSceneObject();
+        if (owner->FindComponent(&SceneObject::IsA<Canvas>)) holder = owner.Get();
+    }
+    return holder;
 }
 
 } // namespace
 
-Vector2 RectTransform::OfferedSize(const SceneObject& object) {
-    if (IsRootCanvasObject(object)) return Screen::Size();
+Vector2 RectTransform::OfferedSize(const SceneObject& object, const SceneObject* rootCanvasHolder) {
+    if (&object == rootCanvasHolder) return Screen::Size();
     auto rect = object.GetComponent<RectTransform>();
-    return rect ? rect->SizeInParent() : Vector2{};
+    return rect ? rect->SizeInParent(rootCanvasHolder) : Vector2{};
 }
 
 Vector2 RectTransform::Size() const {
     auto object = GetSceneObject();
     if (!object) return {};
-    if (IsRootCanvasObject(*object)) return Screen::Size();
-    return SizeInParent();
+    const SceneObject* rootCanvasHolder = RootCanvasHolder(*object);
+    if (object.Get() == rootCanvasHolder) return Screen::Size();
+    return SizeInParent(rootCanvasHolder);
 }
 
-Vector2 RectTransform::SizeInParent() const {
+Vector2 RectTransform::SizeInParent(const SceneObject* rootCanvasHolder) const {
     auto parent = GetTransform()->Parent();
-    Vector2 parentSize = parent ? OfferedSize(*parent->GetSceneObject()) : Screen::Size();
+    Vector2 parentSize =
+        parent ? OfferedSize(*parent->GetSceneObject(), rootCanvasHolder) : Screen::Size();
     return {sizeDelta_.x + (anchorMax_.x - anchorMin_.x) * parentSize.x,
             sizeDelta_.y + (anchorMax_.y - anchorMin_.y) * parentSize.y};
 }

@@ -59,11 +59,11 @@ public:
     }
 
 private:
-    /// The size of the rect an object offers its children.
-    static Vector2 OfferedSize(const SceneObject& object);
-    /// The resolved size of a rect that is not a root canvas's: the size each level up asks
-    /// for, without asking again whether its object holds a root canvas.
-    Vector2 SizeInParent() const;
+    /// The size of the rect an object offers its children; `rootCanvasHolder` is the object of
+    /// the tree's root canvas, found once per size so no level up asks again.
+    static Vector2 OfferedSize(const SceneObject& object, const SceneObject* rootCanvasHolder);
+    /// The resolved size of a rect that is not a root canvas's.
+    Vector2 SizeInParent(const SceneObject* rootCanvasHolder) const;
 
     Vector2 sizeDelta_{100.f, 100.f};
     Vector2 pivot_{0.5f, 0.5f};
