@@ -25,25 +25,38 @@ std::vector<std::string_view> SplitPath(std::string_view path) {
     return parts;
 }
 
+/// Below an object that passed, a child is active in the hierarchy when it is active itself (a
+/// destroyed object has left its parent's children), so only the start walks up to ask.
 template <class Visit>
-bool WalkDown(const SceneObject& object, bool includeInactive, Visit&& visit) {
-    if (!includeInactive && !object.ActiveInHierarchy()) return false;
+bool WalkDownFrom(const SceneObject& object, bool includeInactive, Visit&& visit) {
     if (visit(object)) return true;
     for (const auto& child : object.GetTransform()->Children()) {
         if (!includeInactive && !child->ActiveSelf()) continue;
-        if (WalkDown(*child, includeInactive, visit)) return true;
+        if (WalkDownFrom(*child, includeInactive, visit)) return true;
     }
     return false;
+}
+
+template <class Visit>
+bool WalkDown(const SceneObject& object, bool includeInactive, Visit&& visit) {
+    if (!includeInactive && !object.ActiveInHierarchy()) return false;
+    return WalkDownFrom(object, includeInactive, visit);
+}
+
+Ref<SceneObject> FindActiveByNameFrom(const std::shared_ptr<SceneObject>& object,
+                                      std::string_view name) {
+    if (object->Name() == name) return Ref<SceneObject>(object);
+    for (const auto& child : object->GetTransform()->Children()) {
+        if (!child->ActiveSelf()) continue;
+        if (auto found = FindActiveByNameFrom(child, name)) return found;
+    }
+    return {};
 }
 
 Ref<SceneObject> FindActiveByName(const std::shared_ptr<SceneObject>& object,
                                   std::string_view name) {
     if (!object->ActiveInHierarchy()) return {};
-    if (object->Name() == name) return Ref<SceneObject>(object);
-    for (const auto& child : object->GetTransform()->Children()) {
-        if (auto found = FindActiveByName(child, name)) return found;
-    }
-    return {};
+    return FindActiveByNameFrom(object, name);
 }
 
 } // namespace
