@@ -3,6 +3,19 @@
 #   -DCASE=order|boot-order|consent-asked|ads-service|bad|bad-scenario|autoplay|autoplay-fresh|
 #          autoplay-chapters|autoplay-output|trace|repeat|date|side-modes|
 #          decision-during-completion|tour|remote-cache
+# Fails unless every item of the list `expected` occurs in `text`, each at or after the one before.
+function(expect_in_order text expected)
+    set(from 0)
+    foreach(item IN LISTS expected)
+        string(SUBSTRING "${text}" ${from} -1 rest)
+        string(FIND "${rest}" "${item}" at)
+        if(at EQUAL -1)
+            message(FATAL_ERROR "no '${item}' after offset ${from}:\n${text}")
+        endif()
+        math(EXPR from "${from} + ${at}")
+    endforeach()
+endfunction()
+
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data")
 
@@ -62,15 +75,7 @@ elseif(CASE STREQUAL "boot-order")
     foreach(chain
             "Vigent: Initializing...;Ending tracking custom process PlayerDataManager;PrivacyPolicy: Initializing...;Package PrivacyPolicy initialization completed;DataUsageConsentManager: Initializing...;Package DataUsageConsentManager initialization completed;Dorvish: Initializing...;Package Dorvish initialization completed;Requor: Initializing...;Package Requor initialization completed;Kestrow: Initializing..."
             "Package DataUsageConsentManager initialization completed;Pellmor: Initializing...;Package Pellmor initialization completed;Kestrow: Initializing...")
-        set(from 0)
-        foreach(expected IN LISTS chain)
-            string(SUBSTRING "${err}" ${from} -1 rest)
-            string(FIND "${rest}" "${expected}" at)
-            if(at EQUAL -1)
-                message(FATAL_ERROR "no '${expected}' after offset ${from}:\n${err}")
-            endif()
-            math(EXPR from "${from} + ${at}")
-        endforeach()
+        expect_in_order("${err}" "${chain}")
     endforeach()
     string(FIND "${err}" "[PackageName, DataUsageConsentManager]\n[PackageInitResult, Initialized]" at)
     if(at EQUAL -1)
@@ -203,15 +208,7 @@ elseif(CASE STREQUAL "trace")
         "\"module\":\"PlayerDataManager\",\"result\":\"Initialized\""
         "\"sdk\":\"Adjust\",\"call\":\"trackEvent\""
         "\"sdk\":\"FirebaseAnalytics\",\"call\":\"LogEvent\",\"args\":[\"LevelStart\",[\"LevelIndexName\",\"Index\"],[\"Value\",1]]")
-    set(from 0)
-    foreach(expected IN LISTS order)
-        string(SUBSTRING "${trace}" ${from} -1 rest)
-        string(FIND "${rest}" "${expected}" at)
-        if(at EQUAL -1)
-            message(FATAL_ERROR "the trace lacks '${expected}' after offset ${from}:\n${trace}")
-        endif()
-        math(EXPR from "${from} + ${at}")
-    endforeach()
+    expect_in_order("${trace}" "${order}")
 elseif(CASE STREQUAL "repeat")
     # The same command twice, each from a fresh data folder: the same trace to the byte and the
     # same report apart from the measured CPU time.
