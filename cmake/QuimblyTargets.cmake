@@ -67,7 +67,8 @@ function(quimbly_layer_library target folder)
 endfunction()
 
 # quimbly_unit_test(<target> <folder> [DEPENDS <targets>...])
-# One GoogleTest executable per layer, made of every test source under <folder>.
+# One GoogleTest executable per layer, made of every test source under <folder>; CTest runs its
+# cases in groups by suite (cmake/AddGoogleTestGroups.cmake).
 function(quimbly_unit_test target folder)
     cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
@@ -80,6 +81,15 @@ function(quimbly_unit_test target folder)
     quimbly_build_cost(${target} TEST 8)
     # The tests read the assembled assets folder (cmake/QuimblyAssets.cmake).
     quimbly_reads_assets(${target})
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "QUIMBLY_ASSETS=${QUIMBLY_BUILT_ASSETS}" TIMEOUT 120)
+    set(groups "${CMAKE_CURRENT_BINARY_DIR}/${target}_groups.cmake")
+    add_custom_command(TARGET ${target} POST_BUILD
+        COMMAND "${CMAKE_COMMAND}" -D "EXECUTABLE=$<TARGET_FILE:${target}>" -D "OUTPUT=${groups}"
+            -D GROUP_SIZE=25 -D "ENVIRONMENT=QUIMBLY_ASSETS=${QUIMBLY_BUILT_ASSETS}" -D TIMEOUT=120
+            -P "${PROJECT_SOURCE_DIR}/cmake/AddGoogleTestGroups.cmake"
+        BYPRODUCTS "${groups}" VERBATIM)
+    # Before the first build there is no list yet: CTest then reports the executable not built.
+    set(include "${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake")
+    file(WRITE "${include}" "if(EXISTS [==[${groups}]==])\n  include([==[${groups}]==])\n"
+        "else()\n  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)\nendif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include}")
 endfunction()
