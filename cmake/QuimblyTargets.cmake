@@ -10,6 +10,7 @@ set(QUIMBLY_TEST_PRECOMPILED_HEADERS ${QUIMBLY_LIBRARY_PRECOMPILED_HEADERS} <gmo
     <gtest/gtest.h>)
 
 # quimbly_build_cost(<target> LIBRARY|TEST <files per unity batch, 0 for none>)
+# Compile options of a kind (QUIMBLY_<kind>_COMPILE_OPTIONS) apply to its header and its targets.
 # A kind's precompiled header is built by a target of its own that compiles nothing else, and
 # every target of the kind reuses it (every target of a tree compiles with the same flags):
 # reusing it from a real target would hold every other target's compiles back until that one
@@ -27,8 +28,10 @@ function(quimbly_build_cost target kind batch)
             target_link_libraries(${owner} PRIVATE GTest::gmock GTest::gtest)
         endif()
         target_precompile_headers(${owner} PRIVATE ${QUIMBLY_${kind}_PRECOMPILED_HEADERS})
+        target_compile_options(${owner} PRIVATE ${QUIMBLY_${kind}_COMPILE_OPTIONS})
     endif()
     target_precompile_headers(${target} REUSE_FROM ${owner})
+    target_compile_options(${target} PRIVATE ${QUIMBLY_${kind}_COMPILE_OPTIONS})
     if(NOT QUIMBLY_UNITY_BUILD OR batch EQUAL 0)
         return()
     endif()
