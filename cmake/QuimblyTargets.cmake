@@ -9,14 +9,15 @@ set(QUIMBLY_LIBRARY_PRECOMPILED_HEADERS <algorithm> <functional> <map> <memory> 
 set(QUIMBLY_TEST_PRECOMPILED_HEADERS ${QUIMBLY_LIBRARY_PRECOMPILED_HEADERS} <gmock/gmock.h>
     <gtest/gtest.h>)
 
-# quimbly_build_cost(<target> LIBRARY|TEST <files per unity batch, 0 for none>)
-# Compile options of a kind (QUIMBLY_<kind>_COMPILE_OPTIONS) apply to its header and its targets.
+# quimbly_build_cost(<target> LIBRARY|TEST <files per unity batch, 0 for none>
+#                    [COMPILE_OPTIONS <options>...])
 # A kind's precompiled header is built by a target of its own that compiles nothing else, and
-# every target of the kind reuses it (every target of a tree compiles with the same flags):
-# reusing it from a real target would hold every other target's compiles back until that one
-# is built and linked.
+# every target of the kind with the same compile options reuses it: reusing it from a real
+# target would hold every other target's compiles back until that one is built and linked.
 function(quimbly_build_cost target kind batch)
-    string(TOLOWER "quimbly_${kind}_pch" owner)
+    cmake_parse_arguments(ARG "" "" "COMPILE_OPTIONS" ${ARGN})
+    string(MAKE_C_IDENTIFIER "${ARG_COMPILE_OPTIONS}" variant)
+    string(TOLOWER "quimbly_${kind}${variant}_pch" owner)
     if(NOT TARGET ${owner})
         set(stub "${PROJECT_BINARY_DIR}/${owner}.cpp")
         if(NOT EXISTS "${stub}")
@@ -28,10 +29,10 @@ function(quimbly_build_cost target kind batch)
             target_link_libraries(${owner} PRIVATE GTest::gmock GTest::gtest)
         endif()
         target_precompile_headers(${owner} PRIVATE ${QUIMBLY_${kind}_PRECOMPILED_HEADERS})
-        target_compile_options(${owner} PRIVATE ${QUIMBLY_${kind}_COMPILE_OPTIONS})
+        target_compile_options(${owner} PRIVATE ${ARG_COMPILE_OPTIONS})
     endif()
     target_precompile_headers(${target} REUSE_FROM ${owner})
-    target_compile_options(${target} PRIVATE ${QUIMBLY_${kind}_COMPILE_OPTIONS})
+    target_compile_options(${target} PRIVATE ${ARG_COMPILE_OPTIONS})
     if(NOT QUIMBLY_UNITY_BUILD OR batch EQUAL 0)
         return()
     endif()
@@ -42,14 +43,16 @@ function(quimbly_build_cost target kind batch)
     endif()
 endfunction()
 
-# quimbly_layer_library(<target> <folder> [EXCLUDE <subfolder>] [UNITY_BATCH <files>]
+# quimbly_layer_library(<target> <folder> [HOT_PATH] [EXCLUDE <subfolder>] [UNITY_BATCH <files>]
 #                       [DEPENDS <targets>...])
 # Builds every source file under <folder> (but those under EXCLUDE) into one static library,
 # <target>_code: one library per layer. <target> is what the layers above link: it takes the
 # whole archive, because components register themselves by name from files nothing else
-# references. A layer without sources yet is only an interface target.
+# references. A layer without sources yet is only an interface target. A HOT_PATH layer (its
+# code runs every frame) always compiles with the tree's optimisation; the others take
+# QUIMBLY_LAYER_COMPILE_OPTIONS.
 function(quimbly_layer_library target folder)
-    cmake_parse_arguments(ARG "" "EXCLUDE;UNITY_BATCH" "DEPENDS" ${ARGN})
+    cmake_parse_arguments(ARG "HOT_PATH" "EXCLUDE;UNITY_BATCH" "DEPENDS" ${ARGN})
     if(NOT ARG_UNITY_BATCH)
         set(ARG_UNITY_BATCH 16)
     endif()
@@ -63,7 +66,11 @@ function(quimbly_layer_library target folder)
         add_library(${target}_code STATIC ${sources})
         target_include_directories(${target}_code PUBLIC "${PROJECT_SOURCE_DIR}")
         target_link_libraries(${target}_code PUBLIC ${ARG_DEPENDS})
-        quimbly_build_cost(${target}_code LIBRARY ${ARG_UNITY_BATCH})
+        set(options ${QUIMBLY_LAYER_COMPILE_OPTIONS})
+        if(ARG_HOT_PATH)
+            set(options "")
+        endif()
+        quimbly_build_cost(${target}_code LIBRARY ${ARG_UNITY_BATCH} COMPILE_OPTIONS ${options})
         target_link_libraries(${target} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${target}_code>")
     endif()
     target_link_libraries(${target} INTERFACE ${ARG_DEPENDS})
@@ -81,7 +88,7 @@ function(quimbly_unit_test target folder)
     add_executable(${target} ${sources})
     target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} quimbly_test_support GTest::gmock GTest::gtest
         GTest::gtest_main)
-    quimbly_build_cost(${target} TEST 8)
+    quimbly_build_cost(${target} TEST 8 COMPILE_OPTIONS ${QUIMBLY_TEST_COMPILE_OPTIONS})
     # The tests read the assembled assets folder (cmake/QuimblyAssets.cmake).
     quimbly_reads_assets(${target})
     set(groups "${CMAKE_CURRENT_BINARY_DIR}/${target}_groups.cmake")
