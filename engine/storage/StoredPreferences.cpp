@@ -219,6 +219,18 @@ Attempt TryOpen(Store& store) {
                                                : Failure(raw, result);
     }
 
+    // A file without pages is being created and holds nothing that a power loss could take, so
+    // its creation does not wait for the disk: a file torn by one reads as damaged at the next
+    // open and is replaced like any damaged file.
+    std::string pages;
+    if ((result = QueryText(raw, "PRAGMA page_count", pages)) != SQLITE_OK) {
+        return Failure(raw, result);
+    }
+    if (pages == "0" && (result = sqlite3_exec(raw, "PRAGMA synchronous=OFF", nullptr, nullptr,
+                                               nullptr)) != SQLITE_OK) {
+        return Failure(raw, result);
+    }
+
     std::string mode;
     if ((result = QueryText(raw, "PRAGMA journal_mode=WAL", mode)) != SQLITE_OK) {
         return Failure(raw, result);
@@ -230,9 +242,9 @@ Attempt TryOpen(Store& store) {
                            "' runs in journal mode '" + mode + "' instead of WAL.");
     }
     // Under WAL, NORMAL may lose the newest commits on power loss but never tears one.
-    const char* setup = "PRAGMA synchronous=NORMAL;"
-                        "CREATE TABLE IF NOT EXISTS prefs ("
-                        "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)";
+    const char* setup = "CREATE TABLE IF NOT EXISTS prefs ("
+                        "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
+                        "PRAGMA synchronous=NORMAL";
     if ((result = sqlite3_exec(raw, setup, nullptr, nullptr, nullptr)) != SQLITE_OK) {
         return Failure(raw, result);
     }
