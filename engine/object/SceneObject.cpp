@@ -30,7 +30,7 @@ std::vector<std::string_view> SplitPath(std::string_view path) {
 template <class Visit>
 bool WalkDownFrom(const SceneObject& object, bool includeInactive, Visit&& visit) {
     if (visit(object)) return true;
-    for (const auto& child : object.GetTransform()->Children()) {
+    for (const auto& child : object.TransformInPlace().Children()) {
         if (!includeInactive && !child->ActiveSelf()) continue;
         if (WalkDownFrom(*child, includeInactive, visit)) return true;
     }
@@ -46,7 +46,7 @@ bool WalkDown(const SceneObject& object, bool includeInactive, Visit&& visit) {
 Ref<SceneObject> FindActiveByNameFrom(const std::shared_ptr<SceneObject>& object,
                                       std::string_view name) {
     if (object->Name() == name) return Ref<SceneObject>(object);
-    for (const auto& child : object->GetTransform()->Children()) {
+    for (const auto& child : object->TransformInPlace().Children()) {
         if (!child->ActiveSelf()) continue;
         if (auto found = FindActiveByNameFrom(child, name)) return found;
     }
@@ -86,6 +86,7 @@ Ref<SceneObject> SceneObject::Create(std::string name, Ref<Transform> parent) {
         scene->roots_.push_back(object);
     }
     object->transform_->live_ = object->ActiveInHierarchy();
+    HierarchyOrderChanged();
     return Ref<SceneObject>(object);
 }
 

@@ -49,6 +49,9 @@ public:
     void SetActive(bool active);
 
     Ref<Transform> GetTransform() const;
+    /// The transform itself, for walks that do not keep it: no reference is counted up and
+    /// down at each object passed.
+    Transform& TransformInPlace() const { return *transform_; }
     /// The scene this object belongs to; null once destroyed.
     std::shared_ptr<Scene> GetScene() const;
 
@@ -123,6 +126,12 @@ public:
         return known[id] != 0;
     }
 
+    /// Changes whenever objects may have changed places in the hierarchy order (scenes in load
+    /// order, then depth first): a creation, a re-parent, a sibling move, a move to another
+    /// scene, a scene load or unload. A removal leaves the others in their order, so it does
+    /// not count. Caches of that order compare it.
+    static unsigned long long HierarchyOrderVersion() { return hierarchyOrder_; }
+
     SceneObject(std::string name, std::weak_ptr<Scene> scene);
     /// Sets the scene of this object and everything beneath it; root lists are the caller's.
     void AssignSceneToSubtree(const std::weak_ptr<Scene>& scene);
@@ -148,6 +157,10 @@ private:
             result.emplace_back(std::dynamic_pointer_cast<T>(component));
         return result;
     }
+
+    static void HierarchyOrderChanged() { ++hierarchyOrder_; }
+
+    static inline unsigned long long hierarchyOrder_ = 1;
 
     std::string name_;
     std::string tag_ = "Untagged";

@@ -6,6 +6,7 @@
 #include "engine/object/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/sprites/SortingLayers.h"
 #include "engine/sprites/SpriteRenderer.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandlers.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 #include <optional>
@@ -93,6 +95,15 @@ struct GraphicHit {
     Ref<Camera> camera;
 };
 
+/// The first rect transform on the object, which gives its graphics their area; null without.
+const RectTransform* RectOf(const std::vector<std::shared_ptr<Component>>& components) {
+    for (const auto& component : components) {
+        if (!component->IsDestroyed() && SceneObject::IsA<RectTransform>(component.get()))
+            return static_cast<const RectTransform*>(component.get());
+    }
+    return nullptr;
+}
+
 /// Walks a canvas's tree in drawing order, keeping the topmost graphic that takes the ray.
 class CanvasWalk {
 public:
@@ -103,10 +114,20 @@ public:
         sortingLayer_ = sorting.first;
         sortingOrder_ = sorting.second;
         canvasIndex_ = canvasIndex;
-        worldPoint_ = canvas.ScreenToWorldPoint(screenPosition);
+        worldPoint_ = Camera::ScreenToWorld(camera_.Get(), Vector3(screenPosition));
     }
 
-    void Visit(const SceneObject& object) {
+    /// The tree from the canvas's object down.
+    void Walk(const SceneObject& start) {
+        const RectTransform* rect = RectOf(start.ComponentList());
+        Visit(start, rect, rect ? rect->Size() : Vector2{}, RectTransform::OfferedSizeOf(start));
+    }
+
+private:
+    /// `size` is the resolved size of `rect`, and `offered` the rect the object offers its
+    /// children: each level's sizes come from the one above, not from a walk up per graphic.
+    void Visit(const SceneObject& object, const RectTransform* rect, Vector2 size,
+               Vector2 offered) {
         // Read in place: the walk passes every object of the tree on each pointer move.
         const auto& components = object.ComponentList();
         for (const auto& component : components) {
@@ -118,21 +139,26 @@ public:
         }
         for (const auto& component : components) {
             if (!component->IsDestroyed() && SceneObject::IsA<Graphic>(component.get()))
-                Consider(object, component);
+                Consider(object, component, rect, size);
         }
-        for (const auto& child : object.GetTransform()->Children()) {
-            if (child->ActiveSelf()) Visit(*child);
+        for (const auto& child : object.TransformInPlace().Children()) {
+            if (!child->ActiveSelf()) continue;
+            const RectTransform* childRect = RectOf(child->ComponentList());
+            const Vector2 childSize = childRect ? childRect->SizeWithin(offered) : Vector2{};
+            Visit(*child, childRect, childSize, childSize);
         }
     }
 
-private:
-    void Consider(const SceneObject& object, const std::shared_ptr<Component>& component) {
+    void Consider(const SceneObject& object, const std::shared_ptr<Component>& component,
+                  const RectTransform* rect, Vector2 size) {
         DrawKey key{sortingLayer_, sortingOrder_, canvasIndex_, drawIndex_++};
         const auto* graphic = static_cast<const Graphic*>(component.get());
-        if (!graphic->IsLive() || !graphic->RaycastTarget() || !graphic->Covers(worldPoint_.XY()))
+        // The cheap answers first: most graphics a ray passes lie elsewhere or below the best.
+        if (!graphic->IsLive() || !graphic->RaycastTarget() || (best_ && best_->key > key))
             return;
-        if (!CanvasGroup::AllowsRaycasts(object) || (best_ && best_->key > key)) return;
-        Vector3 onPlane{worldPoint_.x, worldPoint_.y, graphic->GetTransform()->Position().z};
+        if (!rect || !rect->ContainsWorldPoint(worldPoint_.XY(), size)) return;
+        if (!CanvasGroup::AllowsRaycasts(object)) return;
+        Vector3 onPlane{worldPoint_.x, worldPoint_.y, object.TransformInPlace().Position().z};
         best_ = GraphicHit{key, Ref<Graphic>(std::static_pointer_cast<Graphic>(component)),
                            onPlane, camera_};
     }
@@ -148,13 +174,17 @@ private:
 };
 
 std::optional<GraphicHit> RaycastGraphics(Vector2 screenPosition,
-                                          const std::vector<std::shared_ptr<Canvas>>& canvases) {
+                                          const std::vector<std::weak_ptr<Canvas>>& canvases) {
     std::optional<GraphicHit> best;
-    for (std::size_t i = 0; i < canvases.size(); ++i) {
-        const auto& canvas = canvases[i];
+    int index = 0;
+    for (const auto& entry : canvases) {
+        const auto canvas = entry.lock();
+        if (!canvas || canvas->IsDestroyed()) continue;
+        const auto object = canvas->GetSceneObject();
+        if (!object) continue;
+        const int canvasIndex = index++;
         if (!canvas->IsSortingRoot() || !canvas->IsShown()) continue;
-        CanvasWalk(*canvas, static_cast<int>(i), screenPosition, best)
-            .Visit(*canvas->GetSceneObject());
+        CanvasWalk(*canvas, canvasIndex, screenPosition, best).Walk(*object);
     }
     return best;
 }
@@ -187,12 +217,12 @@ RaycastResult RaycastColliders(Vector2 screenPosition) {
 
 /// Where `object` stands in the hierarchy: its scene's place among the loaded scenes, then the
 /// sibling index of each object from its root down to it. Ordered as vectors, depth first.
-std::vector<int> HierarchyPlace(const SceneObject& object) {
+std::vector<int> HierarchyPlace(const SceneObject& object,
+                                const std::vector<std::shared_ptr<Scene>>& scenes) {
     std::vector<int> place;
     for (auto transform = object.GetTransform(); transform; transform = transform->Parent()) {
         place.push_back(transform->SiblingIndex());
     }
-    const auto scenes = SceneManager::Current().LoadedScenesShared();
     const auto scene = std::find(scenes.begin(), scenes.end(), object.GetScene());
     place.push_back(static_cast<int>(scene - scenes.begin()));
     std::reverse(place.begin(), place.end());
@@ -224,23 +254,27 @@ void EventSystem::RemoveCanvas(const Canvas& canvas) {
         const auto live = entry.lock();
         return !live || live.get() == &canvas;
     });
+    orderedAt_ = 0;
 }
 
-std::vector<std::shared_ptr<Canvas>> EventSystem::Canvases() const {
-    std::vector<std::pair<std::vector<int>, std::shared_ptr<Canvas>>> placed;
+const std::vector<std::weak_ptr<Canvas>>& EventSystem::Canvases() const {
+    const auto version = SceneObject::HierarchyOrderVersion();
+    if (orderedAt_ == version) return ordered_;
+    const auto scenes = SceneManager::Current().LoadedScenesShared();
+    std::vector<std::pair<std::vector<int>, std::weak_ptr<Canvas>>> placed;
     for (const auto& entry : canvases_) {
         auto canvas = entry.lock();
         if (!canvas || canvas->IsDestroyed()) continue;
         auto object = canvas->GetSceneObject();
         if (!object) continue;
-        placed.emplace_back(HierarchyPlace(*object), std::move(canvas));
+        placed.emplace_back(HierarchyPlace(*object, scenes), entry);
     }
     std::stable_sort(placed.begin(), placed.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<std::shared_ptr<Canvas>> canvases;
-    canvases.reserve(placed.size());
-    for (auto& [place, canvas] : placed) canvases.push_back(std::move(canvas));
-    return canvases;
+    ordered_.clear();
+    for (auto& [place, canvas] : placed) ordered_.push_back(std::move(canvas));
+    orderedAt_ = version;
+    return ordered_;
 }
 
 RaycastResult EventSystem::Raycast(Vector2 screenPosition) const {
