@@ -208,10 +208,13 @@ std::vector<std::shared_ptr<Component>> SceneObject::CollectInChildren(Component
 
 template <class Visit>
 bool SceneObject::WalkUp(const SceneObject& start, bool includeInactive, Visit&& visit) {
+    // Above an object that is active in the hierarchy every object is (a destroyed object
+    // leaves the hierarchy with all beneath it), so only an inactive start makes each level ask.
+    const bool askEach = !includeInactive && !start.ActiveInHierarchy();
     std::shared_ptr<const SceneObject> current =
         std::static_pointer_cast<const SceneObject>(start.shared_from_this());
     while (current) {
-        if ((includeInactive || current->ActiveInHierarchy()) && visit(*current)) return true;
+        if ((!askEach || current->ActiveInHierarchy()) && visit(*current)) return true;
         auto parent = current->transform_->parent_.lock();
         current = parent ? parent->owner_.lock() : nullptr;
     }

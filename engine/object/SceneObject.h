@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -146,15 +147,25 @@ private:
     template <class Visit>
     static bool WalkUp(const SceneObject& start, bool includeInactive, Visit&& visit);
 
+    /// A component that `IsA<T>` accepted (or null) as a T: a plain cast where the class tree
+    /// allows one, since the type check already answered; a cross cast to an interface needs
+    /// the checked one.
+    template <class T>
+    static std::shared_ptr<T> Downcast(const std::shared_ptr<Component>& component) {
+        if constexpr (requires { static_cast<T*>(std::declval<Component*>()); }) {
+            return std::static_pointer_cast<T>(component);
+        } else {
+            return std::dynamic_pointer_cast<T>(component);
+        }
+    }
     template <class T> static Ref<T> Cast(const std::shared_ptr<Component>& component) {
-        return Ref<T>(std::dynamic_pointer_cast<T>(component));
+        return Ref<T>(Downcast<T>(component));
     }
     template <class T>
     static std::vector<Ref<T>> CastAll(const std::vector<std::shared_ptr<Component>>& list) {
         std::vector<Ref<T>> result;
         result.reserve(list.size());
-        for (const auto& component : list)
-            result.emplace_back(std::dynamic_pointer_cast<T>(component));
+        for (const auto& component : list) result.emplace_back(Downcast<T>(component));
         return result;
     }
 
