@@ -85,11 +85,10 @@ Ref<SceneObject> ExecuteHierarchy(Ref<SceneObject> start, PointerEventData& data
 
 // Raycasts.
 
-/// Orders hits: greater draws above.
-using DrawKey = std::tuple<int, int, int, int>;
+/// Orders canvases: greater draws above (sorting layer, sorting order, hierarchy place).
+using CanvasKey = std::tuple<int, int, int>;
 
 struct GraphicHit {
-    DrawKey key;
     Ref<Graphic> graphic;
     Vector3 worldPoint;
     Ref<Camera> camera;
@@ -104,89 +103,91 @@ const RectTransform* RectOf(const std::vector<std::shared_ptr<Component>>& compo
     return nullptr;
 }
 
-/// Walks a canvas's tree in drawing order, keeping the topmost graphic that takes the ray.
+/// Walks a canvas's tree from the top of its drawing order down (later siblings and children
+/// draw above), stopping at the first graphic that takes the ray: the topmost of the canvas.
 class CanvasWalk {
 public:
-    CanvasWalk(const Canvas& canvas, int canvasIndex, Vector2 screenPosition,
-               std::optional<GraphicHit>& best)
-        : canvas_(canvas), camera_(canvas.EventCamera()), best_(best) {
-        auto sorting = canvas.SortingKey();
-        sortingLayer_ = sorting.first;
-        sortingOrder_ = sorting.second;
-        canvasIndex_ = canvasIndex;
-        worldPoint_ = Camera::ScreenToWorld(camera_.Get(), Vector3(screenPosition));
-    }
+    CanvasWalk(const Canvas& canvas, Vector2 screenPosition)
+        : canvas_(canvas), camera_(canvas.EventCamera()),
+          worldPoint_(Camera::ScreenToWorld(camera_.Get(), Vector3(screenPosition))) {}
 
     /// The tree from the canvas's object down.
-    void Walk(const SceneObject& start) {
+    std::optional<GraphicHit> Walk(const SceneObject& start) {
         const RectTransform* rect = RectOf(start.ComponentList());
         Visit(start, rect, rect ? rect->Size() : Vector2{}, RectTransform::OfferedSizeOf(start));
+        return std::move(hit_);
     }
 
 private:
     /// `size` is the resolved size of `rect`, and `offered` the rect the object offers its
     /// children: each level's sizes come from the one above, not from a walk up per graphic.
-    void Visit(const SceneObject& object, const RectTransform* rect, Vector2 size,
+    /// True once a graphic took the ray.
+    bool Visit(const SceneObject& object, const RectTransform* rect, Vector2 size,
                Vector2 offered) {
-        // Read in place: the walk passes every object of the tree on each pointer move.
+        // Read in place: the walk passes the objects of the tree on each pointer move.
         const auto& components = object.ComponentList();
         for (const auto& component : components) {
             if (component->IsDestroyed() || !SceneObject::IsA<Canvas>(component.get())) continue;
             const auto* nested = static_cast<const Canvas*>(component.get());
             // A disabled canvas hides its tree; one that sorts by itself is walked on its own.
-            if (nested != &canvas_ && (!nested->IsLive() || nested->OverrideSorting())) return;
+            if (nested != &canvas_ && (!nested->IsLive() || nested->OverrideSorting()))
+                return false;
             break;
         }
-        for (const auto& component : components) {
-            if (!component->IsDestroyed() && SceneObject::IsA<Graphic>(component.get()))
-                Consider(object, component, rect, size);
-        }
-        for (const auto& child : object.TransformInPlace().Children()) {
-            if (!child->ActiveSelf()) continue;
-            const RectTransform* childRect = RectOf(child->ComponentList());
+        const auto& children = object.TransformInPlace().Children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            if (!(*child)->ActiveSelf()) continue;
+            const RectTransform* childRect = RectOf((*child)->ComponentList());
             const Vector2 childSize = childRect ? childRect->SizeWithin(offered) : Vector2{};
-            Visit(*child, childRect, childSize, childSize);
+            if (Visit(**child, childRect, childSize, childSize)) return true;
         }
+        for (auto component = components.rbegin(); component != components.rend(); ++component) {
+            if (!(*component)->IsDestroyed() && SceneObject::IsA<Graphic>(component->get()) &&
+                Takes(object, *component, rect, size))
+                return true;
+        }
+        return false;
     }
 
-    void Consider(const SceneObject& object, const std::shared_ptr<Component>& component,
-                  const RectTransform* rect, Vector2 size) {
-        DrawKey key{sortingLayer_, sortingOrder_, canvasIndex_, drawIndex_++};
+    bool Takes(const SceneObject& object, const std::shared_ptr<Component>& component,
+               const RectTransform* rect, Vector2 size) {
         const auto* graphic = static_cast<const Graphic*>(component.get());
-        // The cheap answers first: most graphics a ray passes lie elsewhere or below the best.
-        if (!graphic->IsLive() || !graphic->RaycastTarget() || (best_ && best_->key > key))
-            return;
-        if (!rect || !rect->ContainsWorldPoint(worldPoint_.XY(), size)) return;
-        if (!CanvasGroup::AllowsRaycasts(object)) return;
+        if (!graphic->IsLive() || !graphic->RaycastTarget() || !rect ||
+            !rect->ContainsWorldPoint(worldPoint_.XY(), size) ||
+            !CanvasGroup::AllowsRaycasts(object))
+            return false;
         Vector3 onPlane{worldPoint_.x, worldPoint_.y, object.TransformInPlace().Position().z};
-        best_ = GraphicHit{key, Ref<Graphic>(std::static_pointer_cast<Graphic>(component)),
-                           onPlane, camera_};
+        hit_ = GraphicHit{Ref<Graphic>(std::static_pointer_cast<Graphic>(component)), onPlane,
+                          camera_};
+        return true;
     }
 
     const Canvas& canvas_;
     Ref<Camera> camera_;
-    std::optional<GraphicHit>& best_;
-    int sortingLayer_ = 0;
-    int sortingOrder_ = 0;
-    int canvasIndex_ = 0;
-    int drawIndex_ = 0;
     Vector3 worldPoint_;
+    std::optional<GraphicHit> hit_;
 };
 
+/// Casts into the canvases from the one drawn on top down; the first hit is the topmost.
 std::optional<GraphicHit> RaycastGraphics(Vector2 screenPosition,
                                           const std::vector<std::weak_ptr<Canvas>>& canvases) {
-    std::optional<GraphicHit> best;
+    std::vector<std::pair<CanvasKey, std::shared_ptr<Canvas>>> roots;
     int index = 0;
     for (const auto& entry : canvases) {
-        const auto canvas = entry.lock();
-        if (!canvas || canvas->IsDestroyed()) continue;
-        const auto object = canvas->GetSceneObject();
-        if (!object) continue;
-        const int canvasIndex = index++;
+        auto canvas = entry.lock();
+        if (!canvas || canvas->IsDestroyed() || !canvas->GetSceneObject()) continue;
+        const int place = index++;
         if (!canvas->IsSortingRoot() || !canvas->IsShown()) continue;
-        CanvasWalk(*canvas, canvasIndex, screenPosition, best).Walk(*object);
+        const auto sorting = canvas->SortingKey();
+        roots.emplace_back(CanvasKey{sorting.first, sorting.second, place}, std::move(canvas));
     }
-    return best;
+    std::sort(roots.begin(), roots.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [key, canvas] : roots) {
+        if (auto hit = CanvasWalk(*canvas, screenPosition).Walk(*canvas->GetSceneObject()))
+            return hit;
+    }
+    return std::nullopt;
 }
 
 RaycastResult RaycastColliders(Vector2 screenPosition) {
