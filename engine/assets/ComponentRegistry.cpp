@@ -37,7 +37,9 @@ const ComponentType::Operation* ComponentType::FindOperation(std::string_view na
 }
 
 ComponentRegistry& ComponentRegistry::Instance() {
-    static ComponentRegistry registry;
+    // Never destroyed: the types stay registered for the whole process, and tearing down a
+    // thousand of them would only delay its exit.
+    static ComponentRegistry& registry = *new ComponentRegistry;
     return registry;
 }
 

@@ -6,14 +6,32 @@
 #include <fstream>
 #include <map>
 #include <mutex>
-#include <sstream>
 
 namespace engine {
 
 namespace {
 
+using Cache = std::map<std::string, std::shared_ptr<const nlohmann::json>, std::less<>>;
+
 std::mutex g_cacheMutex;
-std::map<std::string, std::shared_ptr<const nlohmann::json>, std::less<>> g_cache;
+
+/// The parsed assets. Never destroyed: tearing down the trees of every asset loaded would only
+/// delay the process's exit.
+Cache& TheCache() {
+    static Cache& cache = *new Cache;
+    return cache;
+}
+
+/// The file's bytes in one read into a buffer of its size; empty when it cannot be read.
+std::string ReadAll(std::ifstream& stream) {
+    stream.seekg(0, std::ios::end);
+    const std::streamoff size = stream.tellg();
+    if (size <= 0) return {};
+    std::string text(static_cast<std::size_t>(size), '\0');
+    stream.seekg(0);
+    if (!stream.read(text.data(), size)) return {};
+    return text;
+}
 
 /// The parsed file at `path`; `keep` adds a fresh parse to the cache.
 std::shared_ptr<const nlohmann::json> LoadFile(std::string_view path, std::string* error,
@@ -25,7 +43,7 @@ std::shared_ptr<const nlohmann::json> LoadFile(std::string_view path, std::strin
     }
     {
         std::lock_guard lock(g_cacheMutex);
-        if (auto it = g_cache.find(path); it != g_cache.end()) return it->second;
+        if (auto it = TheCache().find(path); it != TheCache().end()) return it->second;
     }
     auto file = DataPaths::AssetsPath() / (std::string(path) + ".json");
     std::ifstream stream(file, std::ios::binary);
@@ -34,9 +52,7 @@ std::shared_ptr<const nlohmann::json> LoadFile(std::string_view path, std::strin
             *error = "Resource '" + std::string(path) + "' was not found (" + file.string() + ").";
         return nullptr;
     }
-    std::stringstream text;
-    text << stream.rdbuf();
-    auto parsed = nlohmann::json::parse(text.str(), nullptr, false);
+    auto parsed = nlohmann::json::parse(ReadAll(stream), nullptr, false);
     if (parsed.is_discarded()) {
         if (error)
             *error =
@@ -46,7 +62,7 @@ std::shared_ptr<const nlohmann::json> LoadFile(std::string_view path, std::strin
     auto shared = std::make_shared<const nlohmann::json>(std::move(parsed));
     if (!keep) return shared;
     std::lock_guard lock(g_cacheMutex);
-    g_cache.emplace(std::string(path), shared);
+    TheCache().emplace(std::string(path), shared);
     return shared;
 }
 
@@ -102,7 +118,7 @@ InstantiateResult Resources::Instantiate(std::string_view path, const Ref<Transf
 
 void Resources::ClearCache() {
     std::lock_guard lock(g_cacheMutex);
-    g_cache.clear();
+    TheCache().clear();
 }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/object/Object.h"
 #include "engine/object/Ref.h"
 
+#include <array>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -108,7 +109,8 @@ private:
     /// The per-step hooks this component's class leaves to the defaults, as found so far.
     enum IdleHook : unsigned char { kIdlePhysicsStep = 1, kIdleFrame = 2, kIdleAfterFrame = 4 };
     unsigned char idleHooks_ = 0;
-    int liveIndex_ = -1;
+    /// Its place in each of the engine's dispatch lists, -1 when not in it.
+    std::array<int, 4> dispatchSlots_{-1, -1, -1, -1};
     mutable std::atomic<int> classId_{-1};
     bool enabled_ = true;
     bool created_ = false;

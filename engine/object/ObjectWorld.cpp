@@ -45,6 +45,12 @@ std::shared_ptr<SceneObject> SharedOf(SceneObject& object) {
     return std::static_pointer_cast<SceneObject>(object.shared_from_this());
 }
 
+/// The per-step hook (a `Component::IdleHook`) whose dispatch list it is; none for the first
+/// list, that of every live component.
+unsigned char HookOf(std::size_t list) {
+    return list == 0 ? 0 : static_cast<unsigned char>(1U << (list - 1));
+}
+
 } // namespace
 
 ObjectWorld::ObjectWorld() {
@@ -74,7 +80,7 @@ void ObjectWorld::LogException() {
 }
 
 std::size_t ObjectWorld::LiveComponentCount() const {
-    return live_.size() - liveHoles_;
+    return lists_[kAllLive].slots.size() - lists_[kAllLive].holes;
 }
 
 void ObjectWorld::OnAttached(const std::shared_ptr<Component>& component) {
@@ -143,24 +149,48 @@ void ObjectWorld::OnEnabledChanged(Component& component) {
     }
 }
 
+void ObjectWorld::Enter(std::size_t list, Component& component) {
+    static_assert(std::tuple_size_v<decltype(Component::dispatchSlots_)> ==
+                  std::tuple_size_v<decltype(lists_)>);
+    auto& slots = lists_[list].slots;
+    component.dispatchSlots_[list] = static_cast<int>(slots.size());
+    slots.push_back({&component, component.started_});
+}
+
+void ObjectWorld::Leave(std::size_t list, Component& component) {
+    const int slot = component.dispatchSlots_[list];
+    if (slot < 0) return;
+    lists_[list].slots[static_cast<std::size_t>(slot)].component = nullptr;
+    ++lists_[list].holes;
+    component.dispatchSlots_[list] = -1;
+}
+
 void ObjectWorld::MakeLive(Component& component) {
     component.live_ = true;
     auto owner = component.owner_.lock();
     bool isTransform = owner && owner->transform_.get() == &component;
     if (isTransform) return;
-    component.liveIndex_ = static_cast<int>(live_.size());
     auto shared = std::static_pointer_cast<Component>(component.shared_from_this());
-    live_.push_back({shared, component.idleHooks_, component.started_});
+    Enter(kAllLive, component);
+    liveOwners_.push_back(shared);
+    for (std::size_t list = kPhysicsStepList; list < lists_.size(); ++list) {
+        if ((component.idleHooks_ & HookOf(list)) == 0) Enter(list, component);
+    }
     if (!component.started_) pendingStarts_.push_back(shared);
     Invoke([&] { component.OnEnable(); });
 }
 
 void ObjectWorld::MakeDead(Component& component) {
     component.live_ = false;
-    if (component.liveIndex_ < 0) return;
-    live_[static_cast<std::size_t>(component.liveIndex_)].component.reset();
-    component.liveIndex_ = -1;
-    ++liveHoles_;
+    const int slot = component.dispatchSlots_[kAllLive];
+    if (slot < 0) return;
+    auto& owner = liveOwners_[static_cast<std::size_t>(slot)];
+    if (dispatchDepth_ > 0) {
+        released_.push_back(std::move(owner));
+    } else {
+        owner.reset();
+    }
+    for (std::size_t list = 0; list < lists_.size(); ++list) Leave(list, component);
     Invoke([&] { component.OnDisable(); });
 }
 
@@ -170,50 +200,54 @@ void ObjectWorld::RunPendingStarts() {
         auto component = pendingStarts_[i].lock();
         if (!component || !component->live_ || component->started_) continue;
         component->started_ = true;
-        live_[static_cast<std::size_t>(component->liveIndex_)].started = true;
+        for (std::size_t list = 0; list < lists_.size(); ++list) {
+            const int slot = component->dispatchSlots_[list];
+            if (slot >= 0) lists_[list].slots[static_cast<std::size_t>(slot)].started = true;
+        }
         Invoke([&] { component->OnStart(); });
     }
     pendingStarts_.clear();
 }
 
-template <class Callback> void ObjectWorld::DispatchLive(Callback&& callback, unsigned char hook) {
-    const std::size_t count = live_.size();
+template <class Callback> void ObjectWorld::Dispatch(std::size_t list, Callback&& callback) {
+    ++dispatchDepth_;
+    const auto& slots = lists_[list].slots;
+    const unsigned char hook = HookOf(list);
+    const std::size_t count = slots.size();
     for (std::size_t i = 0; i < count; ++i) {
-        // One not started yet, or whose class does not override the hook, is skipped unread.
-        const auto& entry = live_[i];
-        if (!entry.component || !entry.started || (entry.idleHooks & hook) != 0) continue;
-        std::shared_ptr<Component> component = entry.component;
+        Component* component = slots[i].component;
+        if (component == nullptr || !slots[i].started) continue;
         Invoke([&] { callback(*component); });
-        // The callback may have taken the component out of its slot.
-        if (i < live_.size() && live_[i].component == component)
-            live_[i].idleHooks = component->idleHooks_;
+        // Still allocated: released components wait for the end of the dispatch.
+        if ((component->idleHooks_ & hook) != 0) Leave(list, *component);
     }
+    if (--dispatchDepth_ == 0) released_.clear();
 }
 
 void ObjectWorld::DispatchPhysicsStep() {
     RunPendingStarts();
-    DispatchLive([](Component& c) { c.OnPhysicsStep(); }, Component::kIdlePhysicsStep);
+    Dispatch(kPhysicsStepList, [](Component& c) { c.OnPhysicsStep(); });
 }
 
 void ObjectWorld::DispatchFrame() {
     RunPendingStarts();
-    DispatchLive([](Component& c) { c.OnFrame(); }, Component::kIdleFrame);
+    Dispatch(kFrameList, [](Component& c) { c.OnFrame(); });
 }
 
 void ObjectWorld::DispatchAfterFrame() {
-    DispatchLive([](Component& c) { c.OnAfterFrame(); }, Component::kIdleAfterFrame);
+    Dispatch(kAfterFrameList, [](Component& c) { c.OnAfterFrame(); });
 }
 
 void ObjectWorld::BroadcastApplicationPause(bool paused) {
-    DispatchLive([paused](Component& c) { c.OnApplicationPause(paused); });
+    Dispatch(kAllLive, [paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void ObjectWorld::BroadcastApplicationFocus(bool focused) {
-    DispatchLive([focused](Component& c) { c.OnApplicationFocus(focused); });
+    Dispatch(kAllLive, [focused](Component& c) { c.OnApplicationFocus(focused); });
 }
 
 void ObjectWorld::BroadcastApplicationQuit() {
-    DispatchLive([](Component& c) { c.OnApplicationQuit(); });
+    Dispatch(kAllLive, [](Component& c) { c.OnApplicationQuit(); });
 }
 
 void ObjectWorld::RequestDestroy(const std::shared_ptr<SceneObject>& object) {
@@ -244,11 +278,24 @@ void ObjectWorld::ProcessDestroys() {
         destroyObjects_.clear();
         for (const auto& object : objects) DestroyNow(object);
     }
-    if (liveHoles_ > 64 && liveHoles_ * 2 > live_.size()) {
-        std::erase_if(live_, [](const LiveEntry& entry) { return !entry.component; });
-        for (std::size_t i = 0; i < live_.size(); ++i)
-            live_[i].component->liveIndex_ = static_cast<int>(i);
-        liveHoles_ = 0;
+    CompactLists();
+}
+
+void ObjectWorld::CompactLists() {
+    for (std::size_t list = 0; list < lists_.size(); ++list) {
+        auto& [slots, holes] = lists_[list];
+        if (holes <= 64 || holes * 2 <= slots.size()) continue;
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            if (slots[i].component == nullptr) continue;
+            slots[kept] = slots[i];
+            if (list == kAllLive) liveOwners_[kept] = std::move(liveOwners_[i]);
+            slots[kept].component->dispatchSlots_[list] = static_cast<int>(kept);
+            ++kept;
+        }
+        slots.resize(kept);
+        if (list == kAllLive) liveOwners_.resize(kept);
+        holes = 0;
     }
 }
 

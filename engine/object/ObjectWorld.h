@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <exception>
 #include <memory>
 #include <vector>
@@ -57,13 +58,25 @@ public:
     std::size_t LiveComponentCount() const;
 
 private:
-    /// A live component (null once it stops being live) with what a dispatch checks first,
-    /// kept beside it so that the skipped ones are not read: whether it has started, and the
-    /// per-step hooks its class leaves to the defaults, as found so far (`Component::IdleHook`).
-    struct LiveEntry {
-        std::shared_ptr<Component> component;
-        unsigned char idleHooks = 0;
+    /// A place in a dispatch list: a component (null once it left the list) and whether it has
+    /// started, kept beside it so that a skipped place does not read the component.
+    struct Slot {
+        Component* component = nullptr;
         bool started = false;
+    };
+    /// Live components in the order they became live. Every live component is in the list of
+    /// all; a per-step hook's list leaves out those whose class leaves the hook to its default,
+    /// as found so far (`Component::IdleHook`), so that a frame reads only what it calls.
+    struct DispatchList {
+        std::vector<Slot> slots;
+        std::size_t holes = 0;
+    };
+    enum ListIndex : std::size_t {
+        kAllLive,
+        kPhysicsStepList,
+        kFrameList,
+        kAfterFrameList,
+        kListCount
     };
 
     static void LogException(const std::exception& error);
@@ -72,13 +85,21 @@ private:
     void Deactivate(SceneObject& object);
     void MakeLive(Component& component);
     void MakeDead(Component& component);
+    void Enter(std::size_t list, Component& component);
+    void Leave(std::size_t list, Component& component);
+    void CompactLists();
     void DestroyComponentNow(const std::shared_ptr<Component>& component);
-    /// `callback` on every live, started component; `hook` (a `Component::IdleHook`, 0 for
-    /// none) skips the components whose class leaves that hook to its default.
-    template <class Callback> void DispatchLive(Callback&& callback, unsigned char hook = 0);
+    /// `callback` on every started component of a list, in order; one that becomes live during
+    /// the walk waits for the next one.
+    template <class Callback> void Dispatch(std::size_t list, Callback&& callback);
 
-    std::vector<LiveEntry> live_;
-    std::size_t liveHoles_ = 0;
+    std::array<DispatchList, kListCount> lists_;
+    /// Keeps the live components alive, beside the list of all.
+    std::vector<std::shared_ptr<Component>> liveOwners_;
+    /// Components that stopped being live during a dispatch: a callback may destroy its own
+    /// component (or one further up the call stack), so they are released after the dispatch.
+    std::vector<std::shared_ptr<Component>> released_;
+    int dispatchDepth_ = 0;
     std::vector<std::weak_ptr<Component>> pendingStarts_;
     std::vector<std::shared_ptr<SceneObject>> destroyObjects_;
     std::vector<std::shared_ptr<Component>> destroyComponents_;

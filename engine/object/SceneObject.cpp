@@ -30,7 +30,7 @@ std::vector<std::string_view> SplitPath(std::string_view path) {
 template <class Visit>
 bool WalkDownFrom(const SceneObject& object, bool includeInactive, Visit&& visit) {
     if (visit(object)) return true;
-    for (const auto& child : object.GetTransform()->Children()) {
+    for (const auto& child : object.TransformInPlace().Children()) {
         if (!includeInactive && !child->ActiveSelf()) continue;
         if (WalkDownFrom(*child, includeInactive, visit)) return true;
     }
@@ -46,7 +46,7 @@ bool WalkDown(const SceneObject& object, bool includeInactive, Visit&& visit) {
 Ref<SceneObject> FindActiveByNameFrom(const std::shared_ptr<SceneObject>& object,
                                       std::string_view name) {
     if (object->Name() == name) return Ref<SceneObject>(object);
-    for (const auto& child : object->GetTransform()->Children()) {
+    for (const auto& child : object->TransformInPlace().Children()) {
         if (!child->ActiveSelf()) continue;
         if (auto found = FindActiveByNameFrom(child, name)) return found;
     }
@@ -86,6 +86,7 @@ Ref<SceneObject> SceneObject::Create(std::string name, Ref<Transform> parent) {
         scene->roots_.push_back(object);
     }
     object->transform_->live_ = object->ActiveInHierarchy();
+    HierarchyOrderChanged();
     return Ref<SceneObject>(object);
 }
 
@@ -207,10 +208,13 @@ std::vector<std::shared_ptr<Component>> SceneObject::CollectInChildren(Component
 
 template <class Visit>
 bool SceneObject::WalkUp(const SceneObject& start, bool includeInactive, Visit&& visit) {
+    // Above an object that is active in the hierarchy every object is (a destroyed object
+    // leaves the hierarchy with all beneath it), so only an inactive start makes each level ask.
+    const bool askEach = !includeInactive && !start.ActiveInHierarchy();
     std::shared_ptr<const SceneObject> current =
         std::static_pointer_cast<const SceneObject>(start.shared_from_this());
     while (current) {
-        if ((includeInactive || current->ActiveInHierarchy()) && visit(*current)) return true;
+        if ((!askEach || current->ActiveInHierarchy()) && visit(*current)) return true;
         auto parent = current->transform_->parent_.lock();
         current = parent ? parent->owner_.lock() : nullptr;
     }

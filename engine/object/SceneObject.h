@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -49,6 +50,9 @@ public:
     void SetActive(bool active);
 
     Ref<Transform> GetTransform() const;
+    /// The transform itself, for walks that do not keep it: no reference is counted up and
+    /// down at each object passed.
+    Transform& TransformInPlace() const { return *transform_; }
     /// The scene this object belongs to; null once destroyed.
     std::shared_ptr<Scene> GetScene() const;
 
@@ -123,6 +127,12 @@ public:
         return known[id] != 0;
     }
 
+    /// Changes whenever objects may have changed places in the hierarchy order (scenes in load
+    /// order, then depth first): a creation, a re-parent, a sibling move, a move to another
+    /// scene, a scene load or unload. A removal leaves the others in their order, so it does
+    /// not count. Caches of that order compare it.
+    static unsigned long long HierarchyOrderVersion() { return hierarchyOrder_; }
+
     SceneObject(std::string name, std::weak_ptr<Scene> scene);
     /// Sets the scene of this object and everything beneath it; root lists are the caller's.
     void AssignSceneToSubtree(const std::weak_ptr<Scene>& scene);
@@ -137,17 +147,31 @@ private:
     template <class Visit>
     static bool WalkUp(const SceneObject& start, bool includeInactive, Visit&& visit);
 
+    /// A component that `IsA<T>` accepted (or null) as a T: a plain cast where the class tree
+    /// allows one, since the type check already answered; a cross cast to an interface needs
+    /// the checked one.
+    template <class T>
+    static std::shared_ptr<T> Downcast(const std::shared_ptr<Component>& component) {
+        if constexpr (requires { static_cast<T*>(std::declval<Component*>()); }) {
+            return std::static_pointer_cast<T>(component);
+        } else {
+            return std::dynamic_pointer_cast<T>(component);
+        }
+    }
     template <class T> static Ref<T> Cast(const std::shared_ptr<Component>& component) {
-        return Ref<T>(std::dynamic_pointer_cast<T>(component));
+        return Ref<T>(Downcast<T>(component));
     }
     template <class T>
     static std::vector<Ref<T>> CastAll(const std::vector<std::shared_ptr<Component>>& list) {
         std::vector<Ref<T>> result;
         result.reserve(list.size());
-        for (const auto& component : list)
-            result.emplace_back(std::dynamic_pointer_cast<T>(component));
+        for (const auto& component : list) result.emplace_back(Downcast<T>(component));
         return result;
     }
+
+    static void HierarchyOrderChanged() { ++hierarchyOrder_; }
+
+    static inline unsigned long long hierarchyOrder_ = 1;
 
     std::string name_;
     std::string tag_ = "Untagged";

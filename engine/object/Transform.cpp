@@ -74,6 +74,7 @@ void Transform::SetParent(const Ref<Transform>& parent, bool worldPositionStays)
         if (auto newScene = scene.lock()) newScene->roots_.push_back(object);
     }
     Changed();
+    SceneObject::HierarchyOrderChanged();
     object->AssignSceneToSubtree(scene);
 
     if (worldPositionStays) {
@@ -155,6 +156,7 @@ void Transform::SetSiblingIndex(int index) {
     list->erase(std::remove(list->begin(), list->end(), object), list->end());
     index = std::clamp(index, 0, static_cast<int>(list->size()));
     list->insert(list->begin() + index, object);
+    SceneObject::HierarchyOrderChanged();
 }
 
 void Transform::SetAsLastSibling() {

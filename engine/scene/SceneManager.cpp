@@ -103,6 +103,7 @@ void SceneManager::Build(const std::string& name, int buildIndex, const Builder&
     }
     auto scene = std::make_shared<Scene>(name, buildIndex);
     scenes_.push_back(scene);
+    SceneObject::HierarchyOrderChanged();
     // The builder runs with the new scene active so that what it creates belongs to it.
     auto restore = active_;
     active_ = scene;
@@ -189,6 +190,7 @@ bool SceneManager::UnloadScene(std::string_view name) {
         return false;
     }
     scenes_.erase(std::remove(scenes_.begin(), scenes_.end(), scene), scenes_.end());
+    SceneObject::HierarchyOrderChanged();
     DestroyScene(scene);
     if (active_ == scene) SetActiveScene(scenes_.front());
     return true;
@@ -237,6 +239,7 @@ void SceneManager::MoveToSurvivorScene(const std::shared_ptr<SceneObject>& objec
     }
     survivors_->roots_.push_back(object);
     object->AssignSceneToSubtree(survivors_);
+    SceneObject::HierarchyOrderChanged();
 }
 
 void SceneManager::UnloadEverything() {

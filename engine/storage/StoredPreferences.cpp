@@ -6,7 +6,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -52,6 +54,9 @@ struct Store {
     Statement put;
     Statement remove;
     Statement removeAll;
+    /// A batch commits every second: its transaction's statements are compiled once.
+    Statement begin;
+    Statement commit;
     /// What reads answer: the file's contents with the batch applied.
     std::unordered_map<std::string, Value> values;
     /// The writes the file has not seen yet, by key; an empty value deletes the key.
@@ -219,6 +224,18 @@ Attempt TryOpen(Store& store) {
                                                : Failure(raw, result);
     }
 
+    // A file without pages is being created and holds nothing that a power loss could take, so
+    // its creation does not wait for the disk: a file torn by one reads as damaged at the next
+    // open and is replaced like any damaged file.
+    std::string pages;
+    if ((result = QueryText(raw, "PRAGMA page_count", pages)) != SQLITE_OK) {
+        return Failure(raw, result);
+    }
+    if (pages == "0" && (result = sqlite3_exec(raw, "PRAGMA synchronous=OFF", nullptr, nullptr,
+                                               nullptr)) != SQLITE_OK) {
+        return Failure(raw, result);
+    }
+
     std::string mode;
     if ((result = QueryText(raw, "PRAGMA journal_mode=WAL", mode)) != SQLITE_OK) {
         return Failure(raw, result);
@@ -230,9 +247,9 @@ Attempt TryOpen(Store& store) {
                            "' runs in journal mode '" + mode + "' instead of WAL.");
     }
     // Under WAL, NORMAL may lose the newest commits on power loss but never tears one.
-    const char* setup = "PRAGMA synchronous=NORMAL;"
-                        "CREATE TABLE IF NOT EXISTS prefs ("
-                        "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)";
+    const char* setup = "CREATE TABLE IF NOT EXISTS prefs ("
+                        "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
+                        "PRAGMA synchronous=NORMAL";
     if ((result = sqlite3_exec(raw, setup, nullptr, nullptr, nullptr)) != SQLITE_OK) {
         return Failure(raw, result);
     }
@@ -241,11 +258,19 @@ Attempt TryOpen(Store& store) {
         Prepare(raw, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)", result);
     Statement remove;
     Statement removeAll;
+    Statement begin;
+    Statement commit;
     if (result == SQLITE_OK) {
         remove = Prepare(raw, "DELETE FROM prefs WHERE key = ?1", result);
     }
     if (result == SQLITE_OK) {
         removeAll = Prepare(raw, "DELETE FROM prefs", result);
+    }
+    if (result == SQLITE_OK) {
+        begin = Prepare(raw, "BEGIN IMMEDIATE", result);
+    }
+    if (result == SQLITE_OK) {
+        commit = Prepare(raw, "COMMIT", result);
     }
     if (result != SQLITE_OK) {
         return Failure(raw, result);
@@ -261,6 +286,8 @@ Attempt TryOpen(Store& store) {
     store.put = std::move(put);
     store.remove = std::move(remove);
     store.removeAll = std::move(removeAll);
+    store.begin = std::move(begin);
+    store.commit = std::move(commit);
     store.values = std::move(values);
     return {Outcome::Ready, {}};
 }
@@ -345,6 +372,8 @@ void Disconnect(Store& store) {
     store.put.reset();
     store.remove.reset();
     store.removeAll.reset();
+    store.begin.reset();
+    store.commit.reset();
     store.db.reset();
     store.values.clear();
     store.batch.clear();
@@ -433,13 +462,15 @@ bool RunBatch(Store& store) {
     return true;
 }
 
-bool Execute(Store& store, const char* sql) {
-    if (sqlite3_exec(store.db.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK) {
-        return true;
+bool Execute(Store& store, sqlite3_stmt* statement) {
+    const bool done = sqlite3_step(statement) == SQLITE_DONE;
+    const std::string reason = done ? std::string() : sqlite3_errmsg(store.db.get());
+    sqlite3_reset(statement);
+    if (!done) {
+        EngineLog::Error("Cannot save the preferences database '" + store.file.string() +
+                         "': " + reason);
     }
-    EngineLog::Error("Cannot save the preferences database '" + store.file.string() +
-                     "': " + sqlite3_errmsg(store.db.get()));
-    return false;
+    return done;
 }
 
 bool HasBatch(const Store& store) {
@@ -447,10 +478,10 @@ bool HasBatch(const Store& store) {
 }
 
 bool Transact(Store& store) {
-    if (!Execute(store, "BEGIN IMMEDIATE")) {
+    if (!Execute(store, store.begin.get())) {
         return false;
     }
-    if (RunBatch(store) && Execute(store, "COMMIT")) {
+    if (RunBatch(store) && Execute(store, store.commit.get())) {
         return true;
     }
     sqlite3_exec(store.db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
@@ -483,10 +514,27 @@ template <typename Change> void Apply(Store& store, Change change) {
     }
 }
 
+// The same type and the same bits: a float's sign of zero and its NaN payload count.
+bool SameValue(const Value& a, const Value& b) {
+    if (a.index() != b.index()) {
+        return false;
+    }
+    if (const float* x = std::get_if<float>(&a)) {
+        return std::bit_cast<std::uint32_t>(*x) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+    }
+    return a == b;
+}
+
 void Put(const std::string& key, Value value) {
     Store& store = TheStore();
     std::lock_guard lock(store.mutex);
     if (!Open(store)) {
+        return;
+    }
+    // Reads answer what the file will hold, so a write of that very value changes nothing; the
+    // game sets some flags again on every level.
+    if (const auto found = store.values.find(key);
+        found != store.values.end() && SameValue(found->second, value)) {
         return;
     }
     Apply(store, [&] {

@@ -6,6 +6,7 @@
 #include "engine/object/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/sprites/SortingLayers.h"
 #include "engine/sprites/SpriteRenderer.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandlers.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 #include <optional>
@@ -83,80 +85,109 @@ Ref<SceneObject> ExecuteHierarchy(Ref<SceneObject> start, PointerEventData& data
 
 // Raycasts.
 
-/// Orders hits: greater draws above.
-using DrawKey = std::tuple<int, int, int, int>;
+/// Orders canvases: greater draws above (sorting layer, sorting order, hierarchy place).
+using CanvasKey = std::tuple<int, int, int>;
 
 struct GraphicHit {
-    DrawKey key;
     Ref<Graphic> graphic;
     Vector3 worldPoint;
     Ref<Camera> camera;
 };
 
-/// Walks a canvas's tree in drawing order, keeping the topmost graphic that takes the ray.
+/// The first rect transform on the object, which gives its graphics their area; null without.
+const RectTransform* RectOf(const std::vector<std::shared_ptr<Component>>& components) {
+    for (const auto& component : components) {
+        if (!component->IsDestroyed() && SceneObject::IsA<RectTransform>(component.get()))
+            return static_cast<const RectTransform*>(component.get());
+    }
+    return nullptr;
+}
+
+/// Walks a canvas's tree from the top of its drawing order down (later siblings and children
+/// draw above), stopping at the first graphic that takes the ray: the topmost of the canvas.
 class CanvasWalk {
 public:
-    CanvasWalk(const Canvas& canvas, int canvasIndex, Vector2 screenPosition,
-               std::optional<GraphicHit>& best)
-        : canvas_(canvas), camera_(canvas.EventCamera()), best_(best) {
-        auto sorting = canvas.SortingKey();
-        sortingLayer_ = sorting.first;
-        sortingOrder_ = sorting.second;
-        canvasIndex_ = canvasIndex;
-        worldPoint_ = canvas.ScreenToWorldPoint(screenPosition);
+    CanvasWalk(const Canvas& canvas, Vector2 screenPosition)
+        : canvas_(canvas), camera_(canvas.EventCamera()),
+          worldPoint_(Camera::ScreenToWorld(camera_.Get(), Vector3(screenPosition))) {}
+
+    /// The tree from the canvas's object down.
+    std::optional<GraphicHit> Walk(const SceneObject& start) {
+        const RectTransform* rect = RectOf(start.ComponentList());
+        Visit(start, rect, rect ? rect->Size() : Vector2{}, RectTransform::OfferedSizeOf(start));
+        return std::move(hit_);
     }
 
-    void Visit(const SceneObject& object) {
-        // Read in place: the walk passes every object of the tree on each pointer move.
+private:
+    /// `size` is the resolved size of `rect`, and `offered` the rect the object offers its
+    /// children: each level's sizes come from the one above, not from a walk up per graphic.
+    /// True once a graphic took the ray.
+    bool Visit(const SceneObject& object, const RectTransform* rect, Vector2 size,
+               Vector2 offered) {
+        // Read in place: the walk passes the objects of the tree on each pointer move.
         const auto& components = object.ComponentList();
         for (const auto& component : components) {
             if (component->IsDestroyed() || !SceneObject::IsA<Canvas>(component.get())) continue;
             const auto* nested = static_cast<const Canvas*>(component.get());
             // A disabled canvas hides its tree; one that sorts by itself is walked on its own.
-            if (nested != &canvas_ && (!nested->IsLive() || nested->OverrideSorting())) return;
+            if (nested != &canvas_ && (!nested->IsLive() || nested->OverrideSorting()))
+                return false;
             break;
         }
-        for (const auto& component : components) {
-            if (!component->IsDestroyed() && SceneObject::IsA<Graphic>(component.get()))
-                Consider(object, component);
+        const auto& children = object.TransformInPlace().Children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            if (!(*child)->ActiveSelf()) continue;
+            const RectTransform* childRect = RectOf((*child)->ComponentList());
+            const Vector2 childSize = childRect ? childRect->SizeWithin(offered) : Vector2{};
+            if (Visit(**child, childRect, childSize, childSize)) return true;
         }
-        for (const auto& child : object.GetTransform()->Children()) {
-            if (child->ActiveSelf()) Visit(*child);
+        for (auto component = components.rbegin(); component != components.rend(); ++component) {
+            if (!(*component)->IsDestroyed() && SceneObject::IsA<Graphic>(component->get()) &&
+                Takes(object, *component, rect, size))
+                return true;
         }
+        return false;
     }
 
-private:
-    void Consider(const SceneObject& object, const std::shared_ptr<Component>& component) {
-        DrawKey key{sortingLayer_, sortingOrder_, canvasIndex_, drawIndex_++};
+    bool Takes(const SceneObject& object, const std::shared_ptr<Component>& component,
+               const RectTransform* rect, Vector2 size) {
         const auto* graphic = static_cast<const Graphic*>(component.get());
-        if (!graphic->IsLive() || !graphic->RaycastTarget() || !graphic->Covers(worldPoint_.XY()))
-            return;
-        if (!CanvasGroup::AllowsRaycasts(object) || (best_ && best_->key > key)) return;
-        Vector3 onPlane{worldPoint_.x, worldPoint_.y, graphic->GetTransform()->Position().z};
-        best_ = GraphicHit{key, Ref<Graphic>(std::static_pointer_cast<Graphic>(component)),
-                           onPlane, camera_};
+        if (!graphic->IsLive() || !graphic->RaycastTarget() || !rect ||
+            !rect->ContainsWorldPoint(worldPoint_.XY(), size) ||
+            !CanvasGroup::AllowsRaycasts(object))
+            return false;
+        Vector3 onPlane{worldPoint_.x, worldPoint_.y, object.TransformInPlace().Position().z};
+        hit_ = GraphicHit{Ref<Graphic>(std::static_pointer_cast<Graphic>(component)), onPlane,
+                          camera_};
+        return true;
     }
 
     const Canvas& canvas_;
     Ref<Camera> camera_;
-    std::optional<GraphicHit>& best_;
-    int sortingLayer_ = 0;
-    int sortingOrder_ = 0;
-    int canvasIndex_ = 0;
-    int drawIndex_ = 0;
     Vector3 worldPoint_;
+    std::optional<GraphicHit> hit_;
 };
 
+/// Casts into the canvases from the one drawn on top down; the first hit is the topmost.
 std::optional<GraphicHit> RaycastGraphics(Vector2 screenPosition,
-                                          const std::vector<std::shared_ptr<Canvas>>& canvases) {
-    std::optional<GraphicHit> best;
-    for (std::size_t i = 0; i < canvases.size(); ++i) {
-        const auto& canvas = canvases[i];
+                                          const std::vector<std::weak_ptr<Canvas>>& canvases) {
+    std::vector<std::pair<CanvasKey, std::shared_ptr<Canvas>>> roots;
+    int index = 0;
+    for (const auto& entry : canvases) {
+        auto canvas = entry.lock();
+        if (!canvas || canvas->IsDestroyed() || !canvas->GetSceneObject()) continue;
+        const int place = index++;
         if (!canvas->IsSortingRoot() || !canvas->IsShown()) continue;
-        CanvasWalk(*canvas, static_cast<int>(i), screenPosition, best)
-            .Visit(*canvas->GetSceneObject());
+        const auto sorting = canvas->SortingKey();
+        roots.emplace_back(CanvasKey{sorting.first, sorting.second, place}, std::move(canvas));
     }
-    return best;
+    std::sort(roots.begin(), roots.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [key, canvas] : roots) {
+        if (auto hit = CanvasWalk(*canvas, screenPosition).Walk(*canvas->GetSceneObject()))
+            return hit;
+    }
+    return std::nullopt;
 }
 
 RaycastResult RaycastColliders(Vector2 screenPosition) {
@@ -187,12 +218,12 @@ RaycastResult RaycastColliders(Vector2 screenPosition) {
 
 /// Where `object` stands in the hierarchy: its scene's place among the loaded scenes, then the
 /// sibling index of each object from its root down to it. Ordered as vectors, depth first.
-std::vector<int> HierarchyPlace(const SceneObject& object) {
+std::vector<int> HierarchyPlace(const SceneObject& object,
+                                const std::vector<std::shared_ptr<Scene>>& scenes) {
     std::vector<int> place;
     for (auto transform = object.GetTransform(); transform; transform = transform->Parent()) {
         place.push_back(transform->SiblingIndex());
     }
-    const auto scenes = SceneManager::Current().LoadedScenesShared();
     const auto scene = std::find(scenes.begin(), scenes.end(), object.GetScene());
     place.push_back(static_cast<int>(scene - scenes.begin()));
     std::reverse(place.begin(), place.end());
@@ -224,23 +255,27 @@ void EventSystem::RemoveCanvas(const Canvas& canvas) {
         const auto live = entry.lock();
         return !live || live.get() == &canvas;
     });
+    orderedAt_ = 0;
 }
 
-std::vector<std::shared_ptr<Canvas>> EventSystem::Canvases() const {
-    std::vector<std::pair<std::vector<int>, std::shared_ptr<Canvas>>> placed;
+const std::vector<std::weak_ptr<Canvas>>& EventSystem::Canvases() const {
+    const auto version = SceneObject::HierarchyOrderVersion();
+    if (orderedAt_ == version) return ordered_;
+    const auto scenes = SceneManager::Current().LoadedScenesShared();
+    std::vector<std::pair<std::vector<int>, std::weak_ptr<Canvas>>> placed;
     for (const auto& entry : canvases_) {
         auto canvas = entry.lock();
         if (!canvas || canvas->IsDestroyed()) continue;
         auto object = canvas->GetSceneObject();
         if (!object) continue;
-        placed.emplace_back(HierarchyPlace(*object), std::move(canvas));
+        placed.emplace_back(HierarchyPlace(*object, scenes), entry);
     }
     std::stable_sort(placed.begin(), placed.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<std::shared_ptr<Canvas>> canvases;
-    canvases.reserve(placed.size());
-    for (auto& [place, canvas] : placed) canvases.push_back(std::move(canvas));
-    return canvases;
+    ordered_.clear();
+    for (auto& [place, canvas] : placed) ordered_.push_back(std::move(canvas));
+    orderedAt_ = version;
+    return ordered_;
 }
 
 RaycastResult EventSystem::Raycast(Vector2 screenPosition) const {

@@ -77,12 +77,16 @@ private:
     /// Records the finger's new position and what lies under it.
     void Track(Pointer& pointer, Vector2 position) const;
 
-    /// The reported canvases that still exist, in hierarchy order (scenes in load order, then
-    /// depth first), the order a search of the scenes finds them in.
-    std::vector<std::shared_ptr<Canvas>> Canvases() const;
+    /// The reported canvases in hierarchy order (scenes in load order, then depth first), the
+    /// order a search of the scenes finds them in. Sorted again only once the hierarchy order
+    /// or the reported set changed, so an entry may have been destroyed since.
+    const std::vector<std::weak_ptr<Canvas>>& Canvases() const;
 
     std::map<int, Pointer> pointers_;
     std::vector<std::weak_ptr<Canvas>> canvases_;
+    mutable std::vector<std::weak_ptr<Canvas>> ordered_;
+    /// The hierarchy order version `ordered_` was sorted at; 0 once the reported set changed.
+    mutable unsigned long long orderedAt_ = 0;
     float dragThreshold_ = kDefaultDragThreshold;
     ScopedSubscription subscription_;
 };

@@ -28,8 +28,6 @@ public:
 
     /// The nearest canvas at or above the object; null when there is none.
     Ref<Canvas> GetCanvas() const;
-    /// Whether its rect transform covers the world point, taken on its plane.
-    bool Covers(Vector2 worldPoint) const;
 
     template <class Owner> static void DescribeFields(FieldList<Owner>& fields) {
         fields.Add("color", &Graphic::color_)

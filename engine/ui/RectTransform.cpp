@@ -43,10 +43,17 @@ Vector2 RectTransform::Size() const {
     return SizeInParent(rootCanvasHolder);
 }
 
+Vector2 RectTransform::OfferedSizeOf(const SceneObject& object) {
+    return OfferedSize(object, RootCanvasHolder(object));
+}
+
 Vector2 RectTransform::SizeInParent(const SceneObject* rootCanvasHolder) const {
     auto parent = GetTransform()->Parent();
-    Vector2 parentSize =
-        parent ? OfferedSize(*parent->GetSceneObject(), rootCanvasHolder) : Screen::Size();
+    return SizeWithin(parent ? OfferedSize(*parent->GetSceneObject(), rootCanvasHolder)
+                             : Screen::Size());
+}
+
+Vector2 RectTransform::SizeWithin(Vector2 parentSize) const {
     return {sizeDelta_.x + (anchorMax_.x - anchorMin_.x) * parentSize.x,
             sizeDelta_.y + (anchorMax_.y - anchorMin_.y) * parentSize.y};
 }
@@ -64,11 +71,11 @@ Vector3 RectTransform::WorldCenter() const {
     return transform ? transform->TransformPoint(Vector3(LocalRect().Center())) : Vector3{};
 }
 
-bool RectTransform::ContainsWorldPoint(Vector2 worldPoint) const {
+bool RectTransform::ContainsWorldPoint(Vector2 worldPoint, Vector2 size) const {
     auto transform = GetTransform();
     if (!transform) return false;
     auto local = ToLocalPlane(*transform, worldPoint);
-    return local && LocalRect().Contains(*local);
+    return local && Rect::AroundPivot(size, pivot_).Contains(*local);
 }
 
 std::optional<Vector2> RectTransform::ScreenPointToLocalPoint(Vector2 screenPoint,

@@ -37,6 +37,11 @@ public:
 
     /// The resolved size, local units.
     Vector2 Size() const;
+    /// The resolved size inside a parent that offers a rect of `parentSize`.
+    Vector2 SizeWithin(Vector2 parentSize) const;
+    /// The size of the rect `object` offers its children to stretch over: its rect
+    /// transform's, the screen for a root canvas's object, else empty.
+    static Vector2 OfferedSizeOf(const SceneObject& object);
     /// Sets the size delta so that the resolved size becomes `size`.
     void SetSize(Vector2 size);
     /// The rect in local space, the pivot at the origin.
@@ -44,9 +49,10 @@ public:
     /// The rect's centre in world space.
     Vector3 WorldCenter() const;
 
-    /// Whether the rect covers the world point, taken on the element's plane. A flattened
-    /// element (zero scale) covers nothing.
-    bool ContainsWorldPoint(Vector2 worldPoint) const;
+    /// Whether the rect, at `size` (its resolved size, which a walk down the tree already
+    /// knows), covers the world point, taken on the element's plane. A flattened element
+    /// (zero scale) covers nothing.
+    bool ContainsWorldPoint(Vector2 worldPoint, Vector2 size) const;
     /// The screen point in local space, seen through `camera` (null: the screen overlay); none
     /// for a flattened element.
     std::optional<Vector2> ScreenPointToLocalPoint(Vector2 screenPoint, const Camera* camera) const;

@@ -1,11 +1,11 @@
 #include "engine/web/CurlWebTransport.h"
 
 #include "engine/Engine.h"
+#include "engine/log/EngineLog.h"
 #include "engine/routine/MainThreadQueue.h"
 #include "engine/time/Time.h"
 #include "engine/time/WallSeconds.h"
-
-#include <curl/curl.h>
+#include "engine/web/CurlLibrary.h"
 
 #include <algorithm>
 #include <chrono>
@@ -19,10 +19,8 @@ namespace engine {
 /// requests and cancels, and it hands completions back through the main-thread queue.
 class CurlWebTransport::Worker {
 public:
-    Worker() {
-        static std::once_flag initialized;
-        std::call_once(initialized, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-        multi_ = curl_multi_init();
+    explicit Worker(const CurlLibrary& curl) : curl_(curl) {
+        multi_ = curl_.multiInit();
         thread_ = std::thread([this] { Run(); });
     }
 
@@ -31,18 +29,18 @@ public:
             std::lock_guard lock(mutex_);
             stopping_ = true;
         }
-        curl_multi_wakeup(multi_);
+        curl_.multiWakeup(multi_);
         thread_.join();
-        for (auto& transfer : active_) curl_multi_remove_handle(multi_, transfer->easy);
+        for (auto& transfer : active_) curl_.multiRemoveHandle(multi_, transfer->easy);
         active_.clear();
-        curl_multi_cleanup(multi_);
+        curl_.multiCleanup(multi_);
     }
 
     Worker(const Worker&) = delete;
     Worker& operator=(const Worker&) = delete;
 
     void Add(std::uint64_t id, WebRequestDefinition definition, Deliver deliver) {
-        auto transfer = std::make_unique<Transfer>();
+        auto transfer = std::make_unique<Transfer>(curl_);
         transfer->id = id;
         transfer->definition = std::move(definition);
         transfer->deliver = std::move(deliver);
@@ -50,7 +48,7 @@ public:
             std::lock_guard lock(mutex_);
             incoming_.push_back(std::move(transfer));
         }
-        curl_multi_wakeup(multi_);
+        curl_.multiWakeup(multi_);
     }
 
     void Cancel(std::uint64_t id) {
@@ -58,7 +56,7 @@ public:
             std::lock_guard lock(mutex_);
             cancels_.push_back(id);
         }
-        curl_multi_wakeup(multi_);
+        curl_.multiWakeup(multi_);
     }
 
     int Finished() {
@@ -77,6 +75,8 @@ public:
 
 private:
     struct Transfer {
+        explicit Transfer(const CurlLibrary& library) : curl(library) {}
+        const CurlLibrary& curl;
         std::uint64_t id = 0;
         WebRequestDefinition definition;
         Deliver deliver;
@@ -87,8 +87,8 @@ private:
         char errorText[CURL_ERROR_SIZE] = {};
 
         ~Transfer() {
-            if (easy) curl_easy_cleanup(easy);
-            curl_slist_free_all(headers);
+            if (easy) curl.easyCleanup(easy);
+            curl.slistFreeAll(headers);
         }
     };
 
@@ -104,47 +104,47 @@ private:
     }
 
     bool Configure(Transfer& transfer) {
-        transfer.easy = curl_easy_init();
+        transfer.easy = curl_.easyInit();
         if (!transfer.easy) return false;
         const auto& definition = transfer.definition;
         CURL* easy = transfer.easy;
-        curl_easy_setopt(easy, CURLOPT_URL, definition.url.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorText);
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Worker::OnData);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
+        curl_.easySetopt(easy, CURLOPT_URL, definition.url.c_str());
+        curl_.easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
+        curl_.easySetopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_.easySetopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_.easySetopt(easy, CURLOPT_MAXREDIRS, 10L);
+        curl_.easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_.easySetopt(easy, CURLOPT_ERRORBUFFER, transfer.errorText);
+        curl_.easySetopt(easy, CURLOPT_WRITEFUNCTION, &Worker::OnData);
+        curl_.easySetopt(easy, CURLOPT_WRITEDATA, &transfer);
+        curl_.easySetopt(easy, CURLOPT_MAXFILESIZE_LARGE,
                          static_cast<curl_off_t>(definition.maxResponseBytes));
         if (definition.timeoutSeconds > 0.f) {
             // At least 1 ms: curl reads 0 as no limit.
             auto milliseconds = std::max(1L, static_cast<long>(definition.timeoutSeconds * 1000.f));
-            curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, milliseconds);
+            curl_.easySetopt(easy, CURLOPT_TIMEOUT_MS, milliseconds);
         }
-        if (definition.method == WebMethod::Head) curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+        if (definition.method == WebMethod::Head) curl_.easySetopt(easy, CURLOPT_NOBODY, 1L);
         if (definition.method == WebMethod::Post) {
-            curl_easy_setopt(easy, CURLOPT_POST, 1L);
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, definition.body.data());
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+            curl_.easySetopt(easy, CURLOPT_POST, 1L);
+            curl_.easySetopt(easy, CURLOPT_POSTFIELDS, definition.body.data());
+            curl_.easySetopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
                              static_cast<curl_off_t>(definition.body.size()));
         }
         for (const auto& [name, value] : definition.headers) {
             // "Name;" is curl's form for a header sent with an empty value.
             auto line = value.empty() ? name + ";" : name + ": " + value;
-            transfer.headers = curl_slist_append(transfer.headers, line.c_str());
+            transfer.headers = curl_.slistAppend(transfer.headers, line.c_str());
         }
-        if (transfer.headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
-        return curl_multi_add_handle(multi_, easy) == CURLM_OK;
+        if (transfer.headers) curl_.easySetopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
+        return curl_.multiAddHandle(multi_, easy) == CURLM_OK;
     }
 
-    static WebResponse Outcome(Transfer& transfer, CURLcode code) {
+    WebResponse Outcome(Transfer& transfer, CURLcode code) const {
         const auto& definition = transfer.definition;
         long statusCode = 0;
-        curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &statusCode);
-        std::string cause = transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(code);
+        curl_.easyGetinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &statusCode);
+        std::string cause = transfer.errorText[0] ? transfer.errorText : curl_.easyStrerror(code);
         WebResponse response;
         if (transfer.overflow || code == CURLE_FILESIZE_EXCEEDED) {
             response = TooLarge(definition);
@@ -154,13 +154,13 @@ private:
             response = WebResponse::Failure(WebStatus::ConnectionError, cause);
         } else {
             char* contentType = nullptr;
-            curl_easy_getinfo(transfer.easy, CURLINFO_CONTENT_TYPE, &contentType);
+            curl_.easyGetinfo(transfer.easy, CURLINFO_CONTENT_TYPE, &contentType);
             return Answered(definition, statusCode, std::move(transfer.received),
                             contentType ? contentType : "");
         }
         response.statusCode = statusCode;
         char* contentType = nullptr;
-        if (curl_easy_getinfo(transfer.easy, CURLINFO_CONTENT_TYPE, &contentType) == CURLE_OK &&
+        if (curl_.easyGetinfo(transfer.easy, CURLINFO_CONTENT_TYPE, &contentType) == CURLE_OK &&
             contentType)
             response.contentType = contentType;
         return response;
@@ -177,7 +177,7 @@ private:
     }
 
     void Drop(std::size_t index) {
-        curl_multi_remove_handle(multi_, active_[index]->easy);
+        curl_.multiRemoveHandle(multi_, active_[index]->easy);
         active_.erase(active_.begin() + static_cast<std::ptrdiff_t>(index));
     }
 
@@ -208,7 +208,7 @@ private:
 
     void CollectFinished() {
         int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+        while (CURLMsg* message = curl_.multiInfoRead(multi_, &left)) {
             if (message->msg != CURLMSG_DONE) continue;
             auto it = std::find_if(active_.begin(), active_.end(), [&](const auto& transfer) {
                 return transfer->easy == message->easy_handle;
@@ -228,10 +228,10 @@ private:
             }
             TakeRequests();
             int running = 0;
-            curl_multi_perform(multi_, &running);
+            curl_.multiPerform(multi_, &running);
             CollectFinished();
             // Wakes on socket activity, a wake-up call or, at the latest, after the timeout.
-            curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
+            curl_.multiPoll(multi_, nullptr, 0, 1000, nullptr);
         }
     }
 
@@ -242,12 +242,21 @@ private:
     int finished_ = 0;
     bool stopping_ = false;
 
+    const CurlLibrary& curl_;
     CURLM* multi_ = nullptr;
     std::vector<std::unique_ptr<Transfer>> active_; ///< The worker thread's own.
     std::thread thread_;
 };
 
-CurlWebTransport::CurlWebTransport() : worker_(std::make_unique<Worker>()) {}
+CurlWebTransport::CurlWebTransport() {
+    std::string error;
+    if (const CurlLibrary* curl = CurlLibrary::Get(error)) {
+        worker_ = std::make_unique<Worker>(*curl);
+    } else {
+        unavailable_ = "No network library: " + error;
+        EngineLog::Error(unavailable_);
+    }
+}
 
 CurlWebTransport::~CurlWebTransport() = default;
 
@@ -257,12 +266,20 @@ void CurlWebTransport::Start(std::uint64_t id, WebRequestDefinition definition, 
         paceWallStart_ = WallSeconds();
         paceEngineStart_ = Time::RealtimeSinceStartupPrecise();
     }
+    if (!worker_) {
+        MainThreadQueue::Post(
+            [deliver = std::move(deliver),
+             response = WebResponse::Failure(WebStatus::ConnectionError, unavailable_)] {
+                deliver(response);
+            });
+        return;
+    }
     ++started_;
     worker_->Add(id, std::move(definition), std::move(deliver));
 }
 
 void CurlWebTransport::Cancel(std::uint64_t id) {
-    worker_->Cancel(id);
+    if (worker_) worker_->Cancel(id);
 }
 
 void CurlWebTransport::BeforeInput() {
@@ -270,6 +287,7 @@ void CurlWebTransport::BeforeInput() {
 }
 
 void CurlWebTransport::PaceToRealTime() {
+    if (!worker_) return;
     int finished = worker_->Finished();
     if (finished == started_ || Engine::Current().Clock() != ClockMode::Simulated) {
         pacing_ = false;

@@ -3,6 +3,7 @@
 #include "engine/web/WebTransport.h"
 
 #include <memory>
+#include <string>
 
 namespace engine {
 
@@ -35,7 +36,10 @@ private:
     bool pacing_ = false;
     int started_ = 0;
     int seenFinished_ = 0;
+    /// Null when libcurl could not be loaded: every request then fails at once with
+    /// `unavailable_`.
     std::unique_ptr<Worker> worker_;
+    std::string unavailable_;
 };
 
 } // namespace engine

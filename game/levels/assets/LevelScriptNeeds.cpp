@@ -3,20 +3,26 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
 
 namespace game {
 
 namespace {
 
-std::map<std::string, LevelScriptNeeds, std::less<>>& Table() {
-    static auto* table = new std::map<std::string, LevelScriptNeeds, std::less<>>();
+struct Declared {
+    LevelScriptNeeds (*declare)() = nullptr;
+    std::optional<LevelScriptNeeds> needs;
+};
+
+std::map<std::string, Declared, std::less<>>& Table() {
+    static auto* table = new std::map<std::string, Declared, std::less<>>();
     return *table;
 }
 
 } // namespace
 
-bool LevelScriptRegistry::Declare(std::string scriptType, LevelScriptNeeds needs) {
-    if (!Table().emplace(scriptType, std::move(needs)).second) {
+bool LevelScriptRegistry::Declare(std::string scriptType, LevelScriptNeeds (*needs)()) {
+    if (!Table().emplace(scriptType, Declared{needs, std::nullopt}).second) {
         std::fprintf(stderr, "The level script '%s' declares its needs twice.\n",
                      scriptType.c_str());
         std::abort();
@@ -26,12 +32,15 @@ bool LevelScriptRegistry::Declare(std::string scriptType, LevelScriptNeeds needs
 
 const LevelScriptNeeds* LevelScriptRegistry::Find(std::string_view scriptType) {
     const auto it = Table().find(scriptType);
-    return it == Table().end() ? nullptr : &it->second;
+    if (it == Table().end()) return nullptr;
+    auto& declared = it->second;
+    if (!declared.needs) declared.needs = declared.declare();
+    return &*declared.needs;
 }
 
 std::vector<std::string> LevelScriptRegistry::Names() {
     std::vector<std::string> names;
-    for (const auto& [name, needs] : Table()) names.push_back(name);
+    for (const auto& [name, declared] : Table()) names.push_back(name);
     return names;
 }
 

@@ -28,7 +28,9 @@ struct LevelScriptNeeds {
 /// taken name is a programming error: it is reported on standard error and the process stops.
 class LevelScriptRegistry {
 public:
-    static bool Declare(std::string scriptType, LevelScriptNeeds needs);
+    /// Declares the needs that `needs` answers; it runs when they are first asked for, so
+    /// hundreds of declarations cost the process start next to nothing.
+    static bool Declare(std::string scriptType, LevelScriptNeeds (*needs)());
     /// The declared needs, or null for a script that declared none.
     static const LevelScriptNeeds* Find(std::string_view scriptType);
     static std::vector<std::string> Names();
@@ -41,4 +43,5 @@ public:
 #define QUIMBLY_REGISTER_LEVEL(Type, ...)                                                          \
     QUIMBLY_REGISTER_COMPONENT(Type);                                                              \
     static const bool QUIMBLY_REGISTRY_CONCAT(declaredNeeds_, __COUNTER__) =                       \
-        ::game::LevelScriptRegistry::Declare(#Type, ::game::LevelScriptNeeds __VA_ARGS__)
+        ::game::LevelScriptRegistry::Declare(#Type,                                               \
+                                             [] { return ::game::LevelScriptNeeds __VA_ARGS__; })

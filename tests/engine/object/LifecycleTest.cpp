@@ -1,9 +1,14 @@
+#include "engine/object/ObjectWorld.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ProbeComponent.h"
 
 #include <gmock/gmock.h>
+
+#include <functional>
+#include <ostream>
+#include <utility>
 
 namespace {
 
@@ -180,5 +185,98 @@ TEST_F(LifecycleOrder, NullReferenceInsideACallbackIsLoggedNotFatal) {
     EXPECT_EQ(probe->frames, 2);
     EXPECT_EQ(Log().Count(engine::LogSeverity::Exception), 2);
 }
+
+} // namespace
+
+namespace {
+
+using engine::SceneObject;
+using testing_support::ProbeComponent;
+
+/// Three probes "a", "b" and "c" on objects of their own, in that order, after their first
+/// frame. The test holds no reference to them, so that nothing but the engine keeps them.
+struct DispatchScene {
+    std::vector<std::string> journal;
+    std::vector<SceneObject*> objects;
+    std::vector<ProbeComponent*> probes;
+
+    ProbeComponent* AddProbe(SceneObject& object, const std::string& label) {
+        auto probe = object.AddComponent<ProbeComponent>(label, &journal);
+        probe->onFrame = [this, label] { journal.push_back(label + ".frame"); };
+        return probe.Get();
+    }
+    static void DestroyNow(SceneObject* object) {
+        engine::ObjectWorld::Current().DestroyNow(
+            std::static_pointer_cast<SceneObject>(object->shared_from_this()));
+    }
+};
+
+struct DispatchRow {
+    const char* name;
+    std::function<void(DispatchScene&)> prepare;
+    /// What "a" does in its next frame.
+    std::function<void(DispatchScene&)> act;
+    /// The journal of that frame, "|", and the journal of the frame after.
+    std::vector<std::string> journal;
+};
+
+void PrintTo(const DispatchRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class DispatchDuringAFrame : public testing_support::EngineTest,
+                             public testing::WithParamInterface<DispatchRow> {
+protected:
+    /// A member, since shutdown still calls into it.
+    DispatchScene scene;
+};
+
+TEST_P(DispatchDuringAFrame, LaterCallsFollowWhatACallbackChanged) {
+    for (const char* label : {"a", "b", "c"}) {
+        auto object = SceneObject::Create(label);
+        scene.objects.push_back(object.Get());
+        scene.probes.push_back(scene.AddProbe(*object, label));
+    }
+    Frame();
+    if (GetParam().prepare) GetParam().prepare(scene);
+    scene.journal.clear();
+    auto record = scene.probes[0]->onFrame;
+    bool acted = false;
+    scene.probes[0]->onFrame = [&, record] {
+        record();
+        if (!std::exchange(acted, true)) GetParam().act(scene);
+    };
+    Frame();
+    scene.journal.push_back("|");
+    Frame();
+    EXPECT_THAT(scene.journal, testing::ElementsAreArray(GetParam().journal));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, DispatchDuringAFrame,
+    testing::Values(
+        DispatchRow{
+            "ItsOwnObjectDestroyedAtOnce",
+            nullptr,
+            [](DispatchScene& s) { DispatchScene::DestroyNow(s.objects[0]); },
+            {"a.frame", "a.disable", "a.destroy", "b.frame", "c.frame", "|", "b.frame", "c.frame"}},
+        DispatchRow{"ALaterObjectDestroyedAtOnce",
+                    nullptr,
+                    [](DispatchScene& s) { DispatchScene::DestroyNow(s.objects[1]); },
+                    {"a.frame", "b.disable", "b.destroy", "c.frame", "|", "a.frame", "c.frame"}},
+        DispatchRow{"ALaterComponentDisabled",
+                    nullptr,
+                    [](DispatchScene& s) { s.probes[1]->SetEnabled(false); },
+                    {"a.frame", "b.disable", "c.frame", "|", "a.frame", "c.frame"}},
+        DispatchRow{"AComponentAddedStartsNextFrameLast",
+                    nullptr,
+                    [](DispatchScene& s) { s.AddProbe(*s.objects[0], "d"); },
+                    {"a.frame", "d.create", "d.enable", "b.frame", "c.frame", "|", "d.start",
+                     "a.frame", "b.frame", "c.frame", "d.frame"}},
+        DispatchRow{"AReEnabledComponentWaitsAndRejoinsLast",
+                    [](DispatchScene& s) { s.probes[1]->SetEnabled(false); },
+                    [](DispatchScene& s) { s.probes[1]->SetEnabled(true); },
+                    {"a.frame", "b.enable", "c.frame", "|", "a.frame", "c.frame", "b.frame"}}),
+    [](const testing::TestParamInfo<DispatchRow>& tested) { return tested.param.name; });
 
 } // namespace

@@ -209,6 +209,18 @@ TEST_F(StoredPreferencesTest, TypedValuesComeBackExactlyBeforeAndAfterARestart) 
     }
 }
 
+TEST_F(StoredPreferencesTest, ARewriteThatChangesOnlyTheSignOfZeroOrTheTypeIsStored) {
+    StoredPreferences::SetFloat("zero", 0.f);
+    StoredPreferences::SetInt("one", 1);
+    StoredPreferences::SetFloat("zero", -0.f);
+    StoredPreferences::SetFloat("one", 1.f);
+    Restart();
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(StoredPreferences::GetFloat("zero", 9.f)),
+              std::bit_cast<std::uint32_t>(-0.f));
+    EXPECT_EQ(StoredPreferences::GetFloat("one", 9.f), 1.f);
+    EXPECT_EQ(StoredPreferences::GetInt("one", 9), 9) << "still the int";
+}
+
 TEST_F(StoredPreferencesTest, ReadingAKeyAsAnotherTypeAnswersTheDefault) {
     StoredPreferences::SetInt("int", 5);
     StoredPreferences::SetFloat("float", 1.5f);

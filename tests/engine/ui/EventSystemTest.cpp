@@ -228,6 +228,16 @@ void SetLayer(const Ref<SceneObject>& canvas, const char* layer) {
     canvas->GetComponent<engine::Canvas>()->SetSortingLayerName(layer);
 }
 
+/// Makes the object's rect span its parent's.
+Ref<SceneObject> Stretch(const Ref<SceneObject>& object) {
+    auto rect = object->GetComponent<engine::RectTransform>();
+    if (!rect) rect = object->AddComponent<engine::RectTransform>();
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetSizeDelta({0, 0});
+    return object;
+}
+
 const TopmostRow kTopmostRows[] = {
     {"HigherSortingOrderWinsOverHierarchyOrder",
      [] {
@@ -398,6 +408,25 @@ const TopmostRow kTopmostRows[] = {
          group->SetEnabled(false);
      },
      "Panel"},
+    {"StretchedElementOnARootCanvasSpansTheScreen",
+     [] { Stretch(MakeImage("Full", MakeCanvas("C"), {300, 0})); },
+     "Full"},
+    {"StretchedChildSpansItsParentsRect",
+     [] {
+         // The panel spans x -50..350; its child is 100 wide unless it stretches.
+         auto panel = MakeImage("Panel", MakeCanvas("C"), {150, 0}, {400, 400});
+         Stretch(MakeImage("Fill", panel, {150, 0}));
+     },
+     "Fill"},
+    {"StretchedTreeOfACanvasSortingByItselfSpansTheRectAboveIt",
+     [] {
+         auto panel = MakeImage("Panel", MakeCanvas("Outer"), {150, 0}, {400, 400});
+         auto inner = Stretch(MakeCanvas("Inner", 5, panel));
+         inner->GetComponent<engine::Canvas>()->SetOverrideSorting(true);
+         inner->GetTransform()->SetPosition({150, 0, 0});
+         Stretch(MakeImage("Fill", inner, {150, 0}));
+     },
+     "Fill"},
     {"NothingUnderThePoint",
      [] {
          MakeImage("Aside", MakeCanvas("C"), {300, 300});
@@ -406,6 +435,44 @@ const TopmostRow kTopmostRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(EventSystem, Topmost, testing::ValuesIn(kTopmostRows),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// Two canvases that tie on their sorting, the second hit until a move puts the first after it.
+
+struct CanvasMoveRow {
+    const char* name;
+    std::function<void(const Ref<SceneObject>& first)> move;
+};
+
+void PrintTo(const CanvasMoveRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class CanvasMove : public UiTest, public testing::WithParamInterface<CanvasMoveRow> {};
+
+TEST_P(CanvasMove, ATieFollowsTheNewHierarchyOrder) {
+    auto first = MakeCanvas("A", 3);
+    MakeImage("First", first);
+    MakeImage("Second", MakeCanvas("B", 3));
+    auto hit = EventSystem::Current().Raycast(ScreenAt({}));
+    ASSERT_TRUE(hit);
+    ASSERT_EQ(hit.object->Name(), "Second");
+    GetParam().move(first);
+    hit = EventSystem::Current().Raycast(ScreenAt({}));
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.object->Name(), "First");
+}
+
+const CanvasMoveRow kCanvasMoveRows[] = {
+    {"LastSibling", [](const auto& first) { first->GetTransform()->SetAsLastSibling(); }},
+    {"UnderALaterRoot",
+     [](const auto& first) {
+         first->GetTransform()->SetParent(SceneObject::Create("Holder")->GetTransform());
+     }},
+    {"ToTheSceneThatSurvivesLoads", [](const auto& first) { engine::KeepAcrossSceneLoads(first); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(EventSystem, CanvasMove, testing::ValuesIn(kCanvasMoveRows),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(UiTest, ADestroyedCanvasIsNoLongerHit) {
