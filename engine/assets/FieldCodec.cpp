@@ -20,6 +20,14 @@ void BindContext::Fail(std::string_view problem) {
 
 namespace detail {
 
+void AppendField(std::vector<FieldBinding>& fields, std::string_view name,
+                 void* (*toDeclaring)(void*), std::unique_ptr<const FieldAccess> access) {
+    FieldBinding& field = fields.emplace_back();
+    field.name = name;
+    field.access = std::move(access);
+    field.toDeclaring = toDeclaring;
+}
+
 bool ReadNumber(const nlohmann::json& json, double& out, BindContext& context) {
     if (!json.is_number()) {
         context.Fail("expects a number");
@@ -76,6 +84,18 @@ std::shared_ptr<SceneObject> ReadObjectReference(const nlohmann::json& json, Bin
 
 std::vector<std::shared_ptr<Component>> ComponentsOf(const std::shared_ptr<SceneObject>& object) {
     return object->CollectComponents([](const Component*) { return true; });
+}
+
+std::shared_ptr<Component> PickComponent(const nlohmann::json& json, BindContext& context,
+                                         const std::shared_ptr<SceneObject>& object, int index,
+                                         bool (*matches)(const Component&)) {
+    int seen = 0;
+    for (const auto& component : ComponentsOf(object)) {
+        if (component && matches(*component) && seen++ == index) return component;
+    }
+    context.Fail("refers to '" + json.value("ref", std::string()) +
+                 "', which has no matching component");
+    return nullptr;
 }
 
 } // namespace detail
