@@ -28,6 +28,32 @@ void AppendField(std::vector<FieldBinding>& fields, std::string_view name,
     field.toDeclaring = toDeclaring;
 }
 
+bool ReadRecord(const nlohmann::json& json, void* record, const std::vector<FieldBinding>& fields,
+                BindContext& context) {
+    if (!json.is_object()) {
+        context.Fail("expects a record (a JSON object)");
+        return false;
+    }
+    bool ok = true;
+    for (const auto& item : json.items()) {
+        const std::string& key = item.key();
+        auto it = std::find_if(fields.begin(), fields.end(),
+                               [&key](const FieldBinding& f) { return f.name == key; });
+        if (it == fields.end()) {
+            context.Fail("has the unknown record member '" + key + "'");
+            ok = false;
+            continue;
+        }
+        ok = it->Read(record, item.value(), context) && ok;
+    }
+    return ok;
+}
+
+void CopyRecord(const void* from, void* to, const std::vector<FieldBinding>& fields,
+                const CloneContext& context) {
+    for (const auto& field : fields) field.Copy(from, to, context);
+}
+
 bool ReadNumber(const nlohmann::json& json, double& out, BindContext& context) {
     if (!json.is_number()) {
         context.Fail("expects a number");

@@ -312,6 +312,13 @@ private:
 void AppendField(std::vector<FieldBinding>& fields, std::string_view name,
                  void* (*toDeclaring)(void*), std::unique_ptr<const FieldAccess> access);
 
+/// A record's members from a JSON object, onto `record` of the class that lists `fields`; an
+/// unknown member fails. Out of line, as is the copy: every record type would repeat them.
+bool ReadRecord(const nlohmann::json& json, void* record, const std::vector<FieldBinding>& fields,
+                BindContext& context);
+void CopyRecord(const void* from, void* to, const std::vector<FieldBinding>& fields,
+                const CloneContext& context);
+
 template <class Derived, class Base> void* Upcast(void* derived) {
     return static_cast<Base*>(static_cast<Derived*>(derived));
 }
@@ -348,27 +355,10 @@ template <class T> struct FieldCodec<T, std::enable_if_t<detail::IsRecord<T>::va
         return list;
     }
     static bool Read(const nlohmann::json& json, T& out, BindContext& context) {
-        if (!json.is_object()) {
-            context.Fail("expects a record (a JSON object)");
-            return false;
-        }
-        bool ok = true;
-        for (const auto& item : json.items()) {
-            const std::string& key = item.key();
-            auto& fields = List().Fields();
-            auto it = std::find_if(fields.begin(), fields.end(),
-                                   [&key](const auto& f) { return f.name == key; });
-            if (it == fields.end()) {
-                context.Fail("has the unknown record member '" + key + "'");
-                ok = false;
-                continue;
-            }
-            ok = it->Read(&out, item.value(), context) && ok;
-        }
-        return ok;
+        return detail::ReadRecord(json, &out, List().Fields(), context);
     }
     static void Copy(const T& from, T& to, const CloneContext& context) {
-        for (const auto& field : List().Fields()) field.Copy(&from, &to, context);
+        detail::CopyRecord(&from, &to, List().Fields(), context);
     }
 };
 
