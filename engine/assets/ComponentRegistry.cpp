@@ -43,18 +43,41 @@ ComponentRegistry& ComponentRegistry::Instance() {
     return registry;
 }
 
-bool ComponentRegistry::Add(ComponentType type) {
-    if (const ComponentType* existing = Find(type.name_)) {
-        if (existing->type_ == type.type_) return true;
-        std::fprintf(stderr, "Component type name '%s' is registered twice.\n", type.name_.c_str());
+bool ComponentRegistry::Add(std::string name, const std::type_info& type,
+                            std::shared_ptr<Component> (*factory)(),
+                            std::vector<ComponentType::Field> (*describe)(),
+                            std::vector<ComponentType::Operation> (*describeOperations)(),
+                            bool (*matches)(const Component&)) {
+    if (const ComponentType* existing = Find(name)) {
+        if (existing->type_ == std::type_index(type)) return true;
+        std::fprintf(stderr, "Component type name '%s' is registered twice.\n", name.c_str());
         std::abort();
     }
-    types_.push_back(std::make_unique<ComponentType>(std::move(type)));
-    const ComponentType* added = types_.back().get();
-    byName_.emplace(added->name_, added);
+    auto added = std::make_unique<ComponentType>();
+    added->name_ = std::move(name);
+    added->type_ = type;
+    added->factory_ = factory;
+    added->describe_ = describe;
+    added->describeOperations_ = describeOperations;
+    added->matches_ = matches;
+    types_.push_back(std::move(added));
+    const ComponentType* registered = types_.back().get();
+    byName_.emplace(registered->name_, registered);
     // A type registered under a second name is found by its first.
-    byType_.try_emplace(added->type_, added);
+    byType_.try_emplace(registered->type_, registered);
     return true;
+}
+
+std::vector<ComponentType::Field>
+ComponentRegistry::OnOwner(const std::vector<FieldBinding>& fields, void* (*toOwner)(Component*)) {
+    std::vector<ComponentType::Field> result;
+    result.reserve(fields.size());
+    for (const auto& field : fields) {
+        ComponentType::Field described{field};
+        described.toOwner = toOwner;
+        result.push_back(std::move(described));
+    }
+    return result;
 }
 
 const ComponentType* ComponentRegistry::Find(std::string_view name) const {

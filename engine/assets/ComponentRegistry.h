@@ -75,14 +75,8 @@ public:
     /// is reported on standard error and the process stops.
     template <class T> bool Register(std::string name) {
         static_assert(std::is_base_of_v<Component, T>);
-        ComponentType type;
-        type.name_ = std::move(name);
-        type.type_ = typeid(T);
-        type.factory_ = &Make<T>;
-        type.describe_ = &Describe<T>;
-        type.describeOperations_ = &DescribeOperations<T>;
-        type.matches_ = &Matches<T>;
-        return Add(std::move(type));
+        return Add(std::move(name), typeid(T), &Make<T>, &Describe<T>, &DescribeOperations<T>,
+                   &Matches<T>);
     }
 
     const ComponentType* Find(std::string_view name) const;
@@ -90,7 +84,13 @@ public:
     std::vector<std::string> Names() const;
 
 private:
-    bool Add(ComponentType type);
+    // Out of line, as is the copying of a field list: every registered type calls them.
+    bool Add(std::string name, const std::type_info& type, std::shared_ptr<Component> (*factory)(),
+             std::vector<ComponentType::Field> (*describe)(),
+             std::vector<ComponentType::Operation> (*describeOperations)(),
+             bool (*matches)(const Component&));
+    static std::vector<ComponentType::Field> OnOwner(const std::vector<FieldBinding>& fields,
+                                                     void* (*toOwner)(Component*));
 
     template <class T> static std::shared_ptr<Component> Make() { return std::make_shared<T>(); }
 
@@ -99,17 +99,13 @@ private:
     }
 
     template <class T> static std::vector<ComponentType::Field> Describe() {
-        std::vector<ComponentType::Field> result;
         if constexpr (detail::IsRecord<T>::value) {
             FieldList<T> list;
             T::DescribeFields(list);
-            for (const auto& field : list.Fields()) {
-                ComponentType::Field described{field};
-                described.toOwner = &ToOwner<T>;
-                result.push_back(std::move(described));
-            }
+            return OnOwner(list.Fields(), &ToOwner<T>);
+        } else {
+            return {};
         }
-        return result;
     }
 
     template <class T, class = void> struct HasOperations : std::false_type {};

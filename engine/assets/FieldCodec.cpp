@@ -20,6 +20,40 @@ void BindContext::Fail(std::string_view problem) {
 
 namespace detail {
 
+void AppendField(std::vector<FieldBinding>& fields, std::string_view name,
+                 void* (*toDeclaring)(void*), std::unique_ptr<const FieldAccess> access) {
+    FieldBinding& field = fields.emplace_back();
+    field.name = name;
+    field.access = std::move(access);
+    field.toDeclaring = toDeclaring;
+}
+
+bool ReadRecord(const nlohmann::json& json, void* record, const std::vector<FieldBinding>& fields,
+                BindContext& context) {
+    if (!json.is_object()) {
+        context.Fail("expects a record (a JSON object)");
+        return false;
+    }
+    bool ok = true;
+    for (const auto& item : json.items()) {
+        const std::string& key = item.key();
+        auto it = std::find_if(fields.begin(), fields.end(),
+                               [&key](const FieldBinding& f) { return f.name == key; });
+        if (it == fields.end()) {
+            context.Fail("has the unknown record member '" + key + "'");
+            ok = false;
+            continue;
+        }
+        ok = it->Read(record, item.value(), context) && ok;
+    }
+    return ok;
+}
+
+void CopyRecord(const void* from, void* to, const std::vector<FieldBinding>& fields,
+                const CloneContext& context) {
+    for (const auto& field : fields) field.Copy(from, to, context);
+}
+
 bool ReadNumber(const nlohmann::json& json, double& out, BindContext& context) {
     if (!json.is_number()) {
         context.Fail("expects a number");
@@ -76,6 +110,18 @@ std::shared_ptr<SceneObject> ReadObjectReference(const nlohmann::json& json, Bin
 
 std::vector<std::shared_ptr<Component>> ComponentsOf(const std::shared_ptr<SceneObject>& object) {
     return object->CollectComponents([](const Component*) { return true; });
+}
+
+std::shared_ptr<Component> PickComponent(const nlohmann::json& json, BindContext& context,
+                                         const std::shared_ptr<SceneObject>& object, int index,
+                                         bool (*matches)(const Component&)) {
+    int seen = 0;
+    for (const auto& component : ComponentsOf(object)) {
+        if (component && matches(*component) && seen++ == index) return component;
+    }
+    context.Fail("refers to '" + json.value("ref", std::string()) +
+                 "', which has no matching component");
+    return nullptr;
 }
 
 } // namespace detail

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/FieldAccess.h"
 #include "engine/math/Color.h"
 #include "engine/math/NumberAs.h"
 #include "engine/math/Quaternion.h"
@@ -90,6 +91,12 @@ bool ReadFloats(const nlohmann::json& json, float* out, int count, BindContext& 
 std::shared_ptr<SceneObject> ReadObjectReference(const nlohmann::json& json, BindContext& context,
                                                  bool& isNull, int& index);
 std::vector<std::shared_ptr<Component>> ComponentsOf(const std::shared_ptr<SceneObject>& object);
+/// The `index`-th component on `object` that `matches` accepts; when there is none, records an
+/// error naming the reference in `json` and gives null. Out of line: every reference type
+/// a field holds would otherwise carry its own copy.
+std::shared_ptr<Component> PickComponent(const nlohmann::json& json, BindContext& context,
+                                         const std::shared_ptr<SceneObject>& object, int index,
+                                         bool (*matches)(const Component&));
 
 /// Why `value` does not fit a field of type `T`.
 template <class T> std::string NumberProblem(double value) {
@@ -244,18 +251,13 @@ template <class T> struct FieldCodec<Ref<T>> {
             out = Ref<SceneObject>(object);
             return true;
         } else {
-            int seen = 0;
-            for (const auto& component : detail::ComponentsOf(object)) {
-                if (auto typed = std::dynamic_pointer_cast<T>(component)) {
-                    if (seen++ == index) {
-                        out = Ref<T>(typed);
-                        return true;
-                    }
-                }
-            }
-            context.Fail("refers to '" + json.value("ref", std::string()) +
-                         "', which has no matching component");
-            return false;
+            auto component =
+                detail::PickComponent(json, context, object, index, [](const Component& c) {
+                    return dynamic_cast<const T*>(&c) != nullptr;
+                });
+            if (!component) return false;
+            out = Ref<T>(std::dynamic_pointer_cast<T>(component));
+            return true;
         }
     }
     static void Copy(const Ref<T>& from, Ref<T>& to, const CloneContext& context) {
@@ -269,40 +271,53 @@ template <class T> struct FieldCodec<Ref<T>> {
 /// subclass that lists a base's members shares the base's code, paying one small cast per base.
 struct FieldBinding {
     std::string name;
-    std::function<bool(void* declaring, const nlohmann::json&, BindContext&)> read;
-    std::function<void(const void* from, void* to, const CloneContext&)> copy;
-    std::function<void(void* declaring)> reset;
+    std::shared_ptr<const FieldAccess> access;
     void* (*toDeclaring)(void* lister) = nullptr;
 
     /// On an object of the class that lists the field.
     bool Read(void* lister, const nlohmann::json& json, BindContext& context) const {
-        return read(toDeclaring(lister), json, context);
+        return access->Read(toDeclaring(lister), json, context);
     }
     void Copy(const void* from, void* to, const CloneContext& context) const {
-        copy(toDeclaring(const_cast<void*>(from)), toDeclaring(to), context);
+        access->Copy(toDeclaring(const_cast<void*>(from)), toDeclaring(to), context);
     }
-    void Reset(void* lister) const { reset(toDeclaring(lister)); }
+    void Reset(void* lister) const { access->Reset(toDeclaring(lister)); }
 };
 
 namespace detail {
 /// `member` of `Base`: made once per member type and declaring class.
-template <class Base, class Value> FieldBinding MemberBinding(Value Base::*member) {
-    return {{},
-            [member](void* owner, const nlohmann::json& json, BindContext& context) {
-                return FieldCodec<Value>::Read(json, static_cast<Base*>(owner)->*member, context);
-            },
-            [member](const void* from, void* to, const CloneContext& context) {
-                FieldCodec<Value>::Copy(static_cast<const Base*>(from)->*member,
-                                        static_cast<Base*>(to)->*member, context);
-            },
-            [member](void* owner) {
-                if constexpr (std::is_default_constructible_v<Value> &&
-                              std::is_move_assignable_v<Value>) {
-                    static_cast<Base*>(owner)->*member = Value{};
-                }
-            },
-            nullptr};
-}
+template <class Base, class Value> class MemberAccess final : public FieldAccess {
+public:
+    explicit MemberAccess(Value Base::*member) : member_(member) {}
+
+    bool Read(void* declaring, const nlohmann::json& json, BindContext& context) const override {
+        return FieldCodec<Value>::Read(json, static_cast<Base*>(declaring)->*member_, context);
+    }
+    void Copy(const void* from, void* to, const CloneContext& context) const override {
+        FieldCodec<Value>::Copy(static_cast<const Base*>(from)->*member_,
+                                static_cast<Base*>(to)->*member_, context);
+    }
+    void Reset(void* declaring) const override {
+        if constexpr (std::is_default_constructible_v<Value> && std::is_move_assignable_v<Value>) {
+            static_cast<Base*>(declaring)->*member_ = Value{};
+        }
+    }
+
+private:
+    Value Base::*member_;
+};
+
+/// Appends a field. Out of line: every listing class calls it for every field it lists, its
+/// bases' included.
+void AppendField(std::vector<FieldBinding>& fields, std::string_view name,
+                 void* (*toDeclaring)(void*), std::unique_ptr<const FieldAccess> access);
+
+/// A record's members from a JSON object, onto `record` of the class that lists `fields`; an
+/// unknown member fails. Out of line, as is the copy: every record type would repeat them.
+bool ReadRecord(const nlohmann::json& json, void* record, const std::vector<FieldBinding>& fields,
+                BindContext& context);
+void CopyRecord(const void* from, void* to, const std::vector<FieldBinding>& fields,
+                const CloneContext& context);
 
 template <class Derived, class Base> void* Upcast(void* derived) {
     return static_cast<Base*>(static_cast<Derived*>(derived));
@@ -317,12 +332,10 @@ public:
 
     /// Adds a field; members of base classes work too, so a subclass's list starts with its
     /// base's `DescribeFields(list)`.
-    template <class Value, class Base> FieldList& Add(std::string name, Value Base::*member) {
+    template <class Value, class Base> FieldList& Add(std::string_view name, Value Base::*member) {
         static_assert(std::is_base_of_v<Base, Owner>);
-        FieldBinding field = detail::MemberBinding(member);
-        field.name = std::move(name);
-        field.toDeclaring = &detail::Upcast<Owner, Base>;
-        fields_.push_back(std::move(field));
+        detail::AppendField(fields_, name, &detail::Upcast<Owner, Base>,
+                            std::make_unique<detail::MemberAccess<Base, Value>>(member));
         return *this;
     }
     const std::vector<Field>& Fields() const { return fields_; }
@@ -342,27 +355,10 @@ template <class T> struct FieldCodec<T, std::enable_if_t<detail::IsRecord<T>::va
         return list;
     }
     static bool Read(const nlohmann::json& json, T& out, BindContext& context) {
-        if (!json.is_object()) {
-            context.Fail("expects a record (a JSON object)");
-            return false;
-        }
-        bool ok = true;
-        for (const auto& item : json.items()) {
-            const std::string& key = item.key();
-            auto& fields = List().Fields();
-            auto it = std::find_if(fields.begin(), fields.end(),
-                                   [&key](const auto& f) { return f.name == key; });
-            if (it == fields.end()) {
-                context.Fail("has the unknown record member '" + key + "'");
-                ok = false;
-                continue;
-            }
-            ok = it->Read(&out, item.value(), context) && ok;
-        }
-        return ok;
+        return detail::ReadRecord(json, &out, List().Fields(), context);
     }
     static void Copy(const T& from, T& to, const CloneContext& context) {
-        for (const auto& field : List().Fields()) field.Copy(&from, &to, context);
+        detail::CopyRecord(&from, &to, List().Fields(), context);
     }
 };
 
