@@ -52,24 +52,9 @@ Vector2 Raw(b2Vec2 v) {
     return {v.x, v.y};
 }
 
-/// One walk up the parents, where asking for each world value would walk once per value.
-void Compose(const Transform& transform, WorldPose& pose) {
-    auto parent = transform.Parent();
-    if (!parent) {
-        pose = {transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale()};
-        return;
-    }
-    Compose(*parent, pose);
-    pose.position =
-        pose.position + pose.rotation.Rotate(Vector3::Scale(pose.scale, transform.LocalPosition()));
-    pose.rotation = pose.rotation * transform.LocalRotation();
-    pose.scale = Vector3::Scale(pose.scale, transform.LocalScale());
-}
-
+/// The transform keeps its world values until a placement above or at it changes.
 WorldPose WorldPoseOf(const Transform& transform) {
-    WorldPose pose;
-    Compose(transform, pose);
-    return pose;
+    return {transform.Position(), transform.Rotation(), transform.LossyScale()};
 }
 
 Placement PlacementOf(const WorldPose& pose) {
