@@ -49,8 +49,7 @@ endfunction()
 # <target>_code: one library per layer. <target> is what the layers above link: it takes the
 # whole archive, because components register themselves by name from files nothing else
 # references. A layer without sources yet is only an interface target. A HOT_PATH layer (its
-# code runs every frame) always compiles with the tree's optimisation; the others take
-# QUIMBLY_LAYER_COMPILE_OPTIONS.
+# code runs every frame) also takes QUIMBLY_HOT_PATH_COMPILE_OPTIONS.
 function(quimbly_layer_library target folder)
     cmake_parse_arguments(ARG "HOT_PATH" "EXCLUDE;UNITY_BATCH" "DEPENDS" ${ARGN})
     if(NOT ARG_UNITY_BATCH)
@@ -66,9 +65,9 @@ function(quimbly_layer_library target folder)
         add_library(${target}_code STATIC ${sources})
         target_include_directories(${target}_code PUBLIC "${PROJECT_SOURCE_DIR}")
         target_link_libraries(${target}_code PUBLIC ${ARG_DEPENDS})
-        set(options ${QUIMBLY_LAYER_COMPILE_OPTIONS})
+        set(options "")
         if(ARG_HOT_PATH)
-            set(options "")
+            set(options ${QUIMBLY_HOT_PATH_COMPILE_OPTIONS})
         endif()
         quimbly_build_cost(${target}_code LIBRARY ${ARG_UNITY_BATCH} COMPILE_OPTIONS ${options})
         target_link_libraries(${target} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${target}_code>")
@@ -88,7 +87,7 @@ function(quimbly_unit_test target folder)
     add_executable(${target} ${sources})
     target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} quimbly_test_support GTest::gmock GTest::gtest
         GTest::gtest_main)
-    quimbly_build_cost(${target} TEST 8 COMPILE_OPTIONS ${QUIMBLY_TEST_COMPILE_OPTIONS})
+    quimbly_build_cost(${target} TEST 8)
     # The tests read the assembled assets folder (cmake/QuimblyAssets.cmake).
     quimbly_reads_assets(${target})
     set(groups "${CMAKE_CURRENT_BINARY_DIR}/${target}_groups.cmake")
