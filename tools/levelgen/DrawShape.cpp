@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace levelgen {
+namespace levelgen::DrawShape {
 namespace {
 
 constexpr float kRowY = 100.f;
@@ -74,6 +74,6 @@ void Build(const Json& row, LevelTree& tree) {
 }
 
 } // namespace
-} // namespace levelgen
+} // namespace levelgen::DrawShape
 
-LEVELGEN_FAMILY("draw", levelgen::Build);
+LEVELGEN_FAMILY("draw", levelgen::DrawShape::Build);

@@ -10,7 +10,7 @@
 
 #include <string>
 
-namespace levelgen {
+namespace levelgen::DrawToTargetShape {
 namespace {
 
 constexpr float kTopRowY = 400.f;
@@ -49,6 +49,6 @@ void Build(const Json& row, LevelTree& tree) {
 }
 
 } // namespace
-} // namespace levelgen
+} // namespace levelgen::DrawToTargetShape
 
-LEVELGEN_FAMILY("drawtarget", levelgen::Build);
+LEVELGEN_FAMILY("drawtarget", levelgen::DrawToTargetShape::Build);

@@ -21,7 +21,7 @@
 #include <cmath>
 #include <string>
 
-namespace levelgen {
+namespace levelgen::ScratchShape {
 namespace {
 
 /// Where a cover sits unless the row says otherwise.
@@ -104,13 +104,13 @@ void Build(const Json& row, LevelTree& tree) {
 
 } // namespace
 
-std::string ScratchShape::AddPart(const Json& part, LevelTree& tree, int index) {
+std::string AddPart(const Json& part, LevelTree& tree, int index) {
     const std::string eraser = BuildPart(part, index, false, tree);
     const auto [centre, size] = PlacementOf(part);
     tree.AddHint(Scrub::Path(centre, size));
     return eraser;
 }
 
-} // namespace levelgen
+} // namespace levelgen::ScratchShape
 
-LEVELGEN_FAMILY("scratch", levelgen::Build);
+LEVELGEN_FAMILY("scratch", levelgen::ScratchShape::Build);

@@ -4,7 +4,7 @@
 // the button, default [0, 150]).
 #include "tools/levelgen/LevelGen.h"
 
-namespace levelgen {
+namespace levelgen::TapShape {
 namespace {
 
 void Build(const Json& row, LevelTree& tree) {
@@ -16,6 +16,6 @@ void Build(const Json& row, LevelTree& tree) {
 }
 
 } // namespace
-} // namespace levelgen
+} // namespace levelgen::TapShape
 
-LEVELGEN_FAMILY("tap", levelgen::Build);
+LEVELGEN_FAMILY("tap", levelgen::TapShape::Build);

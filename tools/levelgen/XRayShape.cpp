@@ -5,7 +5,7 @@
 // [0, 250]).
 #include "tools/levelgen/LevelGen.h"
 
-namespace levelgen {
+namespace levelgen::XRayShape {
 namespace {
 
 /// The middle slot of the shipped scene's slot row.
@@ -23,6 +23,6 @@ void Build(const Json& row, LevelTree& tree) {
 }
 
 } // namespace
-} // namespace levelgen
+} // namespace levelgen::XRayShape
 
-LEVELGEN_FAMILY("xray", levelgen::Build);
+LEVELGEN_FAMILY("xray", levelgen::XRayShape::Build);
