@@ -21,10 +21,11 @@ void BindContext::Fail(std::string_view problem) {
 namespace detail {
 
 void AppendField(std::vector<FieldBinding>& fields, std::string_view name,
-                 void* (*toDeclaring)(void*), std::unique_ptr<const FieldAccess> access) {
+                 void* (*toDeclaring)(void*), const FieldAccess* access) {
+    std::shared_ptr<const FieldAccess> owned(access);
     FieldBinding& field = fields.emplace_back();
     field.name = name;
-    field.access = std::move(access);
+    field.access = std::move(owned);
     field.toDeclaring = toDeclaring;
 }
 

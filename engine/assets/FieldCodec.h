@@ -307,10 +307,11 @@ private:
     Value Base::*member_;
 };
 
-/// Appends a field. Out of line: every listing class calls it for every field it lists, its
-/// bases' included.
+/// Appends a field and takes ownership of `access`. Out of line: every listing class calls it
+/// for every field it lists, its bases' included. A plain pointer, as a smart pointer to each
+/// member's own access class would cost the compiler more than the access class itself.
 void AppendField(std::vector<FieldBinding>& fields, std::string_view name,
-                 void* (*toDeclaring)(void*), std::unique_ptr<const FieldAccess> access);
+                 void* (*toDeclaring)(void*), const FieldAccess* access);
 
 /// A record's members from a JSON object, onto `record` of the class that lists `fields`; an
 /// unknown member fails. Out of line, as is the copy: every record type would repeat them.
@@ -335,7 +336,7 @@ public:
     template <class Value, class Base> FieldList& Add(std::string_view name, Value Base::*member) {
         static_assert(std::is_base_of_v<Base, Owner>);
         detail::AppendField(fields_, name, &detail::Upcast<Owner, Base>,
-                            std::make_unique<detail::MemberAccess<Base, Value>>(member));
+                            new detail::MemberAccess<Base, Value>(member));
         return *this;
     }
     const std::vector<Field>& Fields() const { return fields_; }
