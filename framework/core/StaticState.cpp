@@ -25,6 +25,12 @@ void StaticState::Register(std::function<void()> reset) {
     Resets().resets.push_back(std::move(reset));
 }
 
+std::atomic<bool>& StaticState::NewFlag() {
+    auto* flag = new std::atomic<bool>(false);
+    Register([flag] { *flag = false; });
+    return *flag;
+}
+
 void StaticState::ResetForTests() {
     std::vector<std::function<void()>> resets;
     {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 
 namespace framework {
@@ -13,6 +14,8 @@ public:
 
     /// Adds a reset; thread-safe. Resets run in registration order.
     static void Register(std::function<void()> reset);
+    /// A leaked flag that starts false and goes back to false on every reset.
+    static std::atomic<bool>& NewFlag();
     /// Forgets every registered state (tests only; never while an engine runs framework objects).
     static void ResetForTests();
 };

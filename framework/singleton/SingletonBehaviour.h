@@ -5,6 +5,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/object/TypeNames.h"
 #include "framework/core/LazyValue.h"
+#include "framework/core/StaticState.h"
 
 #include <atomic>
 
@@ -51,12 +52,8 @@ private:
         return *holder;
     }
     static std::atomic<bool>& ShuttingDown() {
-        static auto* flag = [] {
-            auto* made = new std::atomic<bool>(false);
-            StaticState::Register([made] { *made = false; });
-            return made;
-        }();
-        return *flag;
+        static auto& flag = StaticState::NewFlag();
+        return flag;
     }
 };
 
