@@ -7,21 +7,58 @@
 #include "engine/object/Transform.h"
 #include "engine/object/TypeNames.h"
 
+#include <array>
+#include <iterator>
 #include <map>
+#include <vector>
 
 namespace engine {
 
 namespace {
 
+enum ObjectMember {
+    kName,
+    kActive,
+    kTag,
+    kLayer,
+    kPosition,
+    kRotation,
+    kScale,
+    kComponents,
+    kChildren
+};
 const char* const kObjectMembers[] = {"name",     "active", "tag",        "layer",   "position",
                                       "rotation", "scale",  "components", "children"};
+enum ComponentMember { kType, kEnabled, kFields };
 const char* const kComponentMembers[] = {"type", "enabled", "fields"};
 
-template <std::size_t N> bool IsKnown(const std::string& key, const char* const (&members)[N]) {
-    for (const char* member : members) {
-        if (key == member) return true;
+/// The members of `entry` that `names` lists, by their place in it, found in one pass; every
+/// other member is reported as unknown.
+template <std::size_t N>
+std::array<const nlohmann::json*, N>
+FindMembers(const nlohmann::json& entry, const char* const (&names)[N], BindContext& context) {
+    std::array<const nlohmann::json*, N> found{};
+    for (auto it = entry.begin(); it != entry.end(); ++it) {
+        const std::string& key = it.key();
+        std::size_t i = 0;
+        while (i < N && key != names[i]) ++i;
+        if (i == N) {
+            context.Fail("has the unknown member '" + key + "'");
+        } else {
+            found[i] = &it.value();
+        }
     }
-    return false;
+    return found;
+}
+
+/// An object's path: its parent's and its name, "Object" when it has no name text.
+std::string ChildPath(const std::string& parentPath, const nlohmann::json& json) {
+    std::string path = parentPath;
+    if (!path.empty()) path += '/';
+    const auto name = json.is_object() ? json.find("name") : json.end();
+    path += name != json.end() && name->is_string() ? name->get_ref<const std::string&>()
+                                                    : std::string("Object");
+    return path;
 }
 
 struct PendingComponent {
@@ -36,21 +73,22 @@ public:
     TreeBuilder(const std::string& assetName)
         : context_(assetName, [this](std::string_view path) { return Lookup(path); }) {}
 
-    std::shared_ptr<SceneObject> BuildObject(const nlohmann::json& json, const std::string& path,
+    /// Builds `json` below `parent`; the root's path is empty, a child's is its parent's path
+    /// and its name.
+    std::shared_ptr<SceneObject> BuildObject(const nlohmann::json& json,
+                                             const std::string& parentPath,
                                              const Ref<Transform>& parent, bool isRoot) {
+        const std::string path = isRoot ? std::string() : ChildPath(parentPath, json);
         context_.Enter(path, "", "");
         if (!json.is_object()) {
             context_.Fail("is not a JSON object");
             return nullptr;
         }
-        for (const auto& [key, value] : json.items()) {
-            if (!IsKnown(key, kObjectMembers))
-                context_.Fail("has the unknown member '" + key + "'");
-        }
+        const auto members = FindMembers(json, kObjectMembers, context_);
         std::string name = "Object";
-        if (json.contains("name")) FieldCodec<std::string>::Read(json["name"], name, context_);
+        if (members[kName]) FieldCodec<std::string>::Read(*members[kName], name, context_);
         bool active = true;
-        if (json.contains("active")) FieldCodec<bool>::Read(json["active"], active, context_);
+        if (members[kActive]) FieldCodec<bool>::Read(*members[kActive], active, context_);
 
         auto object = SceneObject::Create(name, parent).Shared();
         if (isRoot) {
@@ -60,31 +98,21 @@ public:
             object->SetActive(active);
         }
         paths_.emplace(path, object);
-        ReadPlacement(json, *object);
+        ReadPlacement(members, *object);
 
-        if (json.contains("components")) {
-            const auto& components = json["components"];
-            if (!components.is_array()) {
+        if (const auto* components = members[kComponents]) {
+            if (!components->is_array()) {
                 context_.Fail("has 'components' that is not a list");
             } else {
-                for (const auto& entry : components) AddComponent(entry, *object, path);
+                for (const auto& entry : *components) AddComponent(entry, *object, path);
             }
         }
-        if (json.contains("children")) {
-            const auto& children = json["children"];
-            if (!children.is_array()) {
+        if (const auto* children = members[kChildren]) {
+            if (!children->is_array()) {
                 context_.Fail("has 'children' that is not a list");
             } else {
-                for (const auto& child : children) {
-                    std::string childName =
-                        child.is_object() && child.contains("name") && child["name"].is_string()
-                            ? child["name"].get<std::string>()
-                            : "Object";
-                    std::string childPath = path;
-                    if (!childPath.empty()) childPath += '/';
-                    childPath += childName;
-                    BuildObject(child, childPath, object->GetTransform(), false);
-                }
+                for (const auto& child : *children)
+                    BuildObject(child, path, object->GetTransform(), false);
             }
         }
         return object;
@@ -92,7 +120,8 @@ public:
 
     void BindFields(std::vector<std::string>& unbound) {
         for (const auto& pending : pending_) {
-            std::map<std::string, bool> bound;
+            const auto& fields = pending.type->Fields();
+            std::vector<bool> bound(fields.size());
             if (pending.fields) {
                 if (!pending.fields->is_object()) {
                     context_.Enter(pending.objectPath, pending.type->Name(), "");
@@ -107,14 +136,14 @@ public:
                         continue;
                     }
                     field->Read(*pending.component, value, context_);
-                    bound[key] = true;
+                    bound[static_cast<std::size_t>(field - fields.data())] = true;
                 }
             }
-            for (const auto& field : pending.type->Fields()) {
-                if (!bound.count(field.name)) {
+            for (std::size_t i = 0; i < fields.size(); ++i) {
+                if (!bound[i]) {
                     unbound.push_back(
                         (pending.objectPath.empty() ? std::string("(root)") : pending.objectPath) +
-                        ": " + pending.type->Name() + "." + field.name);
+                        ": " + pending.type->Name() + "." + fields[i].name);
                 }
             }
         }
@@ -126,62 +155,55 @@ public:
 private:
     std::shared_ptr<SceneObject> Lookup(std::string_view path) const {
         if (path == ".") path = "";
-        auto it = paths_.find(std::string(path));
+        auto it = paths_.find(path);
         return it == paths_.end() ? nullptr : it->second;
     }
 
-    void ReadPlacement(const nlohmann::json& json, SceneObject& object) {
+    void ReadPlacement(const std::array<const nlohmann::json*, std::size(kObjectMembers)>& members,
+                       SceneObject& object) {
         auto transform = object.GetTransform();
         Vector3 value;
-        if (json.contains("position") &&
-            FieldCodec<Vector3>::Read(json["position"], value, context_)) {
+        if (members[kPosition] && FieldCodec<Vector3>::Read(*members[kPosition], value, context_))
             transform->SetLocalPosition(value);
-        }
-        if (json.contains("rotation") &&
-            FieldCodec<Vector3>::Read(json["rotation"], value, context_)) {
+        if (members[kRotation] && FieldCodec<Vector3>::Read(*members[kRotation], value, context_))
             transform->SetLocalEulerAngles(value);
-        }
-        if (json.contains("scale") && FieldCodec<Vector3>::Read(json["scale"], value, context_)) {
+        if (members[kScale] && FieldCodec<Vector3>::Read(*members[kScale], value, context_))
             transform->SetLocalScale(value);
-        }
-        if (json.contains("tag")) {
+        if (members[kTag]) {
             std::string tag;
-            if (FieldCodec<std::string>::Read(json["tag"], tag, context_)) object.SetTag(tag);
+            if (FieldCodec<std::string>::Read(*members[kTag], tag, context_)) object.SetTag(tag);
         }
-        if (json.contains("layer")) {
+        if (members[kLayer]) {
             int layer = 0;
-            if (FieldCodec<int>::Read(json["layer"], layer, context_)) object.SetLayer(layer);
+            if (FieldCodec<int>::Read(*members[kLayer], layer, context_)) object.SetLayer(layer);
         }
     }
 
     void AddComponent(const nlohmann::json& entry, SceneObject& object, const std::string& path) {
         context_.Enter(path, "", "");
-        if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
+        const auto type = entry.is_object() ? entry.find("type") : entry.end();
+        if (type == entry.end() || !type->is_string()) {
             context_.Fail("has a component without a 'type' text");
             return;
         }
-        auto typeName = entry["type"].get<std::string>();
+        const auto& typeName = type->get_ref<const std::string&>();
         context_.Enter(path, typeName, "");
-        for (const auto& [key, value] : entry.items()) {
-            if (!IsKnown(key, kComponentMembers))
-                context_.Fail("has the unknown member '" + key + "'");
-        }
-        const ComponentType* type = ComponentRegistry::Instance().Find(typeName);
-        if (!type) {
+        const auto members = FindMembers(entry, kComponentMembers, context_);
+        const ComponentType* registered = ComponentRegistry::Instance().Find(typeName);
+        if (!registered) {
             context_.Fail("is not a registered component type");
             return;
         }
-        auto component = type->Create();
+        auto component = registered->Create();
         bool enabled = true;
-        if (entry.contains("enabled")) FieldCodec<bool>::Read(entry["enabled"], enabled, context_);
+        if (members[kEnabled]) FieldCodec<bool>::Read(*members[kEnabled], enabled, context_);
         object.Attach(component);
         component->SetEnabled(enabled);
-        pending_.push_back(
-            {component, type, entry.contains("fields") ? &entry["fields"] : nullptr, path});
+        pending_.push_back({component, registered, members[kFields], path});
     }
 
     BindContext context_;
-    std::map<std::string, std::shared_ptr<SceneObject>> paths_;
+    std::map<std::string, std::shared_ptr<SceneObject>, std::less<>> paths_;
     std::vector<PendingComponent> pending_;
     bool rootActive_ = true;
 };

@@ -91,19 +91,20 @@ std::shared_ptr<SceneObject> ReadObjectReference(const nlohmann::json& json, Bin
                                                  bool& isNull, int& index) {
     isNull = json.is_null();
     if (isNull) return nullptr;
-    if (!json.is_object() || !json.contains("ref") || !json["ref"].is_string()) {
+    const auto ref = json.is_object() ? json.find("ref") : json.end();
+    if (ref == json.end() || !ref->is_string()) {
         context.Fail(R"(expects a reference such as {"ref": "path/to/object"} or null)");
         return nullptr;
     }
     index = 0;
-    if (json.contains("index")) {
-        if (!json["index"].is_number_integer() || json["index"].get<int>() < 0) {
+    if (const auto at = json.find("index"); at != json.end()) {
+        if (!at->is_number_integer() || at->get<int>() < 0) {
             context.Fail("has a reference index that is not a whole number of at least 0");
             return nullptr;
         }
-        index = json["index"].get<int>();
+        index = at->get<int>();
     }
-    auto path = json["ref"].get<std::string>();
+    const auto& path = ref->get_ref<const std::string&>();
     auto object = context.Resolve(path);
     if (!object) context.Fail("refers to '" + path + "', which is not in the asset");
     return object;

@@ -38,10 +38,12 @@ public:
     BindContext(std::string asset, ObjectResolver resolver)
         : asset_(std::move(asset)), resolver_(std::move(resolver)) {}
 
-    void Enter(std::string objectPath, std::string component, std::string field) {
-        objectPath_ = std::move(objectPath);
-        component_ = std::move(component);
-        field_ = std::move(field);
+    // Assigned in place: entered for every field of every component, where a copy each would
+    // cost an allocation.
+    void Enter(std::string_view objectPath, std::string_view component, std::string_view field) {
+        objectPath_.assign(objectPath);
+        component_.assign(component);
+        field_.assign(field);
     }
     /// Records an error naming the asset, the object path, the component and the field.
     void Fail(std::string_view problem);
