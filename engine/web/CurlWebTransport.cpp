@@ -141,29 +141,17 @@ private:
     }
 
     WebResponse Outcome(Transfer& transfer, CURLcode code) const {
-        const auto& definition = transfer.definition;
-        long statusCode = 0;
-        curl_.easyGetinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &statusCode);
-        std::string cause = transfer.errorText[0] ? transfer.errorText : curl_.easyStrerror(code);
-        WebResponse response;
-        if (transfer.overflow || code == CURLE_FILESIZE_EXCEEDED) {
-            response = TooLarge(definition);
-        } else if (code == CURLE_OPERATION_TIMEDOUT) {
-            response = WebResponse::Failure(WebStatus::Timeout, "Request timeout: " + cause);
-        } else if (code != CURLE_OK) {
-            response = WebResponse::Failure(WebStatus::ConnectionError, cause);
-        } else {
-            char* contentType = nullptr;
-            curl_.easyGetinfo(transfer.easy, CURLINFO_CONTENT_TYPE, &contentType);
-            return Answered(definition, statusCode, std::move(transfer.received),
-                            contentType ? contentType : "");
-        }
-        response.statusCode = statusCode;
+        TransferEnd end;
+        end.result = code;
+        curl_.easyGetinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &end.statusCode);
+        end.overflow = transfer.overflow;
+        end.cause = transfer.errorText[0] ? transfer.errorText : curl_.easyStrerror(code);
         char* contentType = nullptr;
         if (curl_.easyGetinfo(transfer.easy, CURLINFO_CONTENT_TYPE, &contentType) == CURLE_OK &&
             contentType)
-            response.contentType = contentType;
-        return response;
+            end.contentType = contentType;
+        end.body = std::move(transfer.received);
+        return CurlWebTransport::Outcome(transfer.definition, std::move(end));
     }
 
     void Post(const Transfer& transfer, WebResponse response) {
@@ -247,6 +235,23 @@ private:
     std::vector<std::unique_ptr<Transfer>> active_; ///< The worker thread's own.
     std::thread thread_;
 };
+
+WebResponse CurlWebTransport::Outcome(const WebRequestDefinition& definition, TransferEnd end) {
+    if (!end.overflow && end.result == CURLE_OK)
+        return Answered(definition, end.statusCode, std::move(end.body),
+                        std::move(end.contentType));
+    WebResponse response;
+    if (end.overflow || end.result == CURLE_FILESIZE_EXCEEDED) {
+        response = TooLarge(definition);
+    } else if (end.result == CURLE_OPERATION_TIMEDOUT) {
+        response = WebResponse::Failure(WebStatus::Timeout, "Request timeout: " + end.cause);
+    } else {
+        response = WebResponse::Failure(WebStatus::ConnectionError, end.cause);
+    }
+    response.statusCode = end.statusCode;
+    response.contentType = std::move(end.contentType);
+    return response;
+}
 
 CurlWebTransport::CurlWebTransport() {
     std::string error;

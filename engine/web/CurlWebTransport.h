@@ -26,6 +26,21 @@ public:
     void Cancel(std::uint64_t id) override;
     void BeforeInput() override;
 
+    /// How a transfer ended, as curl tells once it is done.
+    struct TransferEnd {
+        /// curl's result code (`CURLcode`).
+        int result = 0;
+        long statusCode = 0;
+        /// The answer grew over the request's `maxResponseBytes` while it arrived.
+        bool overflow = false;
+        /// curl's own words for a failure.
+        std::string cause;
+        std::string contentType;
+        std::string body;
+    };
+    /// The response a transfer that ended so comes to.
+    static WebResponse Outcome(const WebRequestDefinition& definition, TransferEnd end);
+
 private:
     class Worker;
     void PaceToRealTime();

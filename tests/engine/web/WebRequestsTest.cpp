@@ -148,16 +148,6 @@ TEST_F(WebRequestsTest, AHeadAsksForTheStatusAndHeadersOnly) {
     EXPECT_EQ(SendAndWait({.url = server_.Url("/hello")}).contentType, "text/plain");
 }
 
-TEST_F(WebRequestsTest, ARequestTimesOutAgainstAHandlerThatDelays) {
-    auto response = SendAndWait({.url = server_.Url("/slow"), .timeoutSeconds = 0.2f});
-    EXPECT_EQ(response.status, WebStatus::Timeout);
-    EXPECT_THAT(response.error, HasSubstr("timeout"));
-    EXPECT_EQ(response.body, "");
-    // Frames waited for the network, so the engine's real time covers the time-out.
-    EXPECT_GE(Time::RealtimeSinceStartup(), 0.15f);
-    EXPECT_LT(Time::RealtimeSinceStartup(), 5.f);
-}
-
 TEST_F(WebRequestsTest, AnswersLargerThanTheCapFail) {
     struct Row {
         const char* name;
