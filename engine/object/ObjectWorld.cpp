@@ -358,7 +358,7 @@ void ObjectWorld::DestroyNow(const std::shared_ptr<SceneObject>& object) {
     for (const auto& current : subtree) {
         current->transform_->children_.clear();
         current->transform_->parent_.reset();
-        Transform::Changed();
+        current->transform_->MarkWorldStale();
         for (const auto& component : current->components_) ReleaseFields(*component);
         current->components_.clear();
     }

@@ -73,7 +73,7 @@ void Transform::SetParent(const Ref<Transform>& parent, bool worldPositionStays)
         parent_.reset();
         if (auto newScene = scene.lock()) newScene->roots_.push_back(object);
     }
-    Changed();
+    MarkWorldStale();
     SceneObject::HierarchyOrderChanged();
     object->AssignSceneToSubtree(scene);
 
@@ -84,7 +84,7 @@ void Transform::SetParent(const Ref<Transform>& parent, bool worldPositionStays)
         localScale_ = {worldScale.x * SafeInverse(parentScale.x),
                        worldScale.y * SafeInverse(parentScale.y),
                        worldScale.z * SafeInverse(parentScale.z)};
-        Changed();
+        MarkWorldStale();
     }
     ObjectWorld::Current().OnHierarchyChanged(*object, wasActive);
 }
@@ -166,16 +166,34 @@ void Transform::SetAsLastSibling() {
 void Transform::SetLocalPosition(Vector3 position) {
     if (!CheckAlive("SetLocalPosition")) return;
     localPosition_ = position;
-    Changed();
+    MarkWorldStale();
+}
+
+void Transform::MarkWorldStale() {
+    if (worldStale_) return;
+    worldStale_ = true;
+    for (const auto& child : children_) child->transform_->MarkWorldStale();
+}
+
+void Transform::RefreshWorld() const {
+    if (!worldStale_) return;
+    if (auto parent = parent_.lock()) {
+        parent->RefreshWorld();
+        position_ = parent->position_ +
+                    parent->rotation_.Rotate(Vector3::Scale(parent->scale_, localPosition_));
+        rotation_ = parent->rotation_ * localRotation_;
+        scale_ = Vector3::Scale(parent->scale_, localScale_);
+    } else {
+        position_ = localPosition_;
+        rotation_ = localRotation_;
+        scale_ = localScale_;
+    }
+    worldStale_ = false;
 }
 
 Vector3 Transform::Position() const {
     if (!CheckAlive("Position")) return {};
-    if (positionAt_ != changes_) {
-        auto parent = parent_.lock();
-        position_ = parent ? parent->TransformPoint(localPosition_) : localPosition_;
-        positionAt_ = changes_;
-    }
+    RefreshWorld();
     return position_;
 }
 
@@ -186,22 +204,18 @@ void Transform::SetPosition(Vector3 position) {
     } else {
         localPosition_ = position;
     }
-    Changed();
+    MarkWorldStale();
 }
 
 void Transform::SetLocalRotation(Quaternion rotation) {
     if (!CheckAlive("SetLocalRotation")) return;
     localRotation_ = rotation;
-    Changed();
+    MarkWorldStale();
 }
 
 Quaternion Transform::Rotation() const {
     if (!CheckAlive("Rotation")) return {};
-    if (rotationAt_ != changes_) {
-        auto parent = parent_.lock();
-        rotation_ = parent ? parent->Rotation() * localRotation_ : localRotation_;
-        rotationAt_ = changes_;
-    }
+    RefreshWorld();
     return rotation_;
 }
 
@@ -212,22 +226,18 @@ void Transform::SetRotation(Quaternion rotation) {
     } else {
         localRotation_ = rotation;
     }
-    Changed();
+    MarkWorldStale();
 }
 
 void Transform::SetLocalScale(Vector3 scale) {
     if (!CheckAlive("SetLocalScale")) return;
     localScale_ = scale;
-    Changed();
+    MarkWorldStale();
 }
 
 Vector3 Transform::LossyScale() const {
     if (!CheckAlive("LossyScale")) return Vector3::One();
-    if (scaleAt_ != changes_) {
-        auto parent = parent_.lock();
-        scale_ = parent ? Vector3::Scale(parent->LossyScale(), localScale_) : localScale_;
-        scaleAt_ = changes_;
-    }
+    RefreshWorld();
     return scale_;
 }
 

@@ -61,17 +61,17 @@ private:
     friend class ObjectWorld;
     friend class SceneObject;
 
-    /// Marks every transform's world values stale; called on any change of a placement or of a
-    /// parent link.
-    static void Changed() { ++changes_; }
+    /// Marks the world values of this transform and of every transform below it stale; called
+    /// on any change of its placement or of its parent link. A stale transform's descendants
+    /// are all stale, so the walk stops at the first one that already is.
+    void MarkWorldStale();
+    /// Composes the world values from the parent's, when stale.
+    void RefreshWorld() const;
 
-    /// World values are composed through every parent, and read far more often than any
-    /// transform changes (a pointer cast reads them for every element it passes), so each is
-    /// kept until the next change anywhere.
-    static inline unsigned long long changes_ = 1;
-    mutable unsigned long long positionAt_ = 0;
-    mutable unsigned long long rotationAt_ = 0;
-    mutable unsigned long long scaleAt_ = 0;
+    /// World values are composed through every parent and read far more often than their
+    /// transform or its parents change (a pointer cast reads them for every element it passes),
+    /// so each transform keeps its own until one of them changes.
+    mutable bool worldStale_ = true;
     mutable Vector3 position_;
     mutable Quaternion rotation_;
     mutable Vector3 scale_;

@@ -60,21 +60,37 @@ TEST_F(TransformTest, WorldValuesFollowEachChangeAboveOnceRead) {
     };
     const Row rows[] = {
         {"none", [] {}, {1, 0, 0}, 0, {1, 1, 1}},
-        {"the root moves", [&] { root->GetTransform()->SetPosition({10, 0, 0}); }, {11, 0, 0}, 0,
+        {"the root moves",
+         [&] {
+             root->GetTransform()->SetPosition({10, 0, 0});
+         },
+         {11, 0, 0},
+         0,
          {1, 1, 1}},
         {"the middle turns",
-         [&] { middle->GetTransform()->SetLocalEulerAngles({0, 0, 90}); },
+         [&] {
+             middle->GetTransform()->SetLocalEulerAngles({0, 0, 90});
+         },
          {10, 1, 0},
          90,
          {1, 1, 1}},
         {"the root scales",
-         [&] { root->GetTransform()->SetLocalScale({2, 2, 1}); },
+         [&] {
+             root->GetTransform()->SetLocalScale({2, 2, 1});
+         },
          {10, 2, 0},
          90,
          {2, 2, 1}},
         {"the middle changes parent",
          [&] { middle->GetTransform()->SetParent(other->GetTransform(), false); },
          {0, -4, 0},
+         90,
+         {1, 1, 1}},
+        {"the new parent moves",
+         [&] {
+             other->GetTransform()->SetPosition({0, -6, 0});
+         },
+         {0, -5, 0},
          90,
          {1, 1, 1}},
     };
