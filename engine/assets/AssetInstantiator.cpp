@@ -55,7 +55,7 @@ FindMembers(const nlohmann::json& entry, const char* const (&names)[N], BindCont
 std::string ChildPath(const std::string& parentPath, const nlohmann::json& json) {
     std::string path = parentPath;
     if (!path.empty()) path += '/';
-    const auto name = json.is_object() ? json.find("name") : json.end();
+    const auto name = json.find("name");
     path += name != json.end() && name->is_string() ? name->get_ref<const std::string&>()
                                                     : std::string("Object");
     return path;
@@ -181,7 +181,7 @@ private:
 
     void AddComponent(const nlohmann::json& entry, SceneObject& object, const std::string& path) {
         context_.Enter(path, "", "");
-        const auto type = entry.is_object() ? entry.find("type") : entry.end();
+        const auto type = entry.find("type");
         if (type == entry.end() || !type->is_string()) {
             context_.Fail("has a component without a 'type' text");
             return;

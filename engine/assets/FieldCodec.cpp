@@ -91,7 +91,7 @@ std::shared_ptr<SceneObject> ReadObjectReference(const nlohmann::json& json, Bin
                                                  bool& isNull, int& index) {
     isNull = json.is_null();
     if (isNull) return nullptr;
-    const auto ref = json.is_object() ? json.find("ref") : json.end();
+    const auto ref = json.find("ref");
     if (ref == json.end() || !ref->is_string()) {
         context.Fail(R"(expects a reference such as {"ref": "path/to/object"} or null)");
         return nullptr;

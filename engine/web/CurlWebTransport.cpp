@@ -140,7 +140,8 @@ private:
         return curl_.multiAddHandle(multi_, easy) == CURLM_OK;
     }
 
-    WebResponse Outcome(Transfer& transfer, CURLcode code) const {
+    /// What curl tells of a finished transfer; takes what arrived.
+    TransferEnd EndOf(Transfer& transfer, CURLcode code) const {
         TransferEnd end;
         end.result = code;
         curl_.easyGetinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &end.statusCode);
@@ -151,7 +152,7 @@ private:
             contentType)
             end.contentType = contentType;
         end.body = std::move(transfer.received);
-        return CurlWebTransport::Outcome(transfer.definition, std::move(end));
+        return end;
     }
 
     void Post(const Transfer& transfer, WebResponse response) {
@@ -203,7 +204,7 @@ private:
             });
             if (it == active_.end()) continue;
             auto code = message->data.result;
-            Post(**it, Outcome(**it, code));
+            Post(**it, Outcome((*it)->definition, EndOf(**it, code)));
             Drop(static_cast<std::size_t>(it - active_.begin()));
         }
     }
